@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// How a file dialog is set up: its title, the description of its one
+/// filter (which matches every file) and the name or pattern it starts with.
+struct ZFileDialogSpec {
+    std::string title;
+    std::string filterName;
+    std::string initialName;
+};
+
+/// The one way the editor asks the user something: message boxes and file
+/// dialogs. The real one uses QMessageBox and QFileDialog; tests script the
+/// answers so that no test waits in a modal loop.
+class ZPrompter {
+public:
+    virtual ~ZPrompter() = default;
+
+    /// A modal message captioned "Zovrane". type 0 and 48: exclamation
+    /// icon; 16: stop; 64: information. One OK button.
+    virtual void ShowMessage(const std::string& text, int type) = 0;
+    /// An open dialog for an existing file: its full path, or nothing on Cancel.
+    virtual std::optional<std::string> OpenFileName(const ZFileDialogSpec& spec) = 0;
+    /// A save dialog that asks before replacing a file and refuses a
+    /// read-only one: the full path, or nothing on Cancel.
+    virtual std::optional<std::string> SaveFileName(const ZFileDialogSpec& spec) = 0;
+    /// The victory location dialog with name and points preset: true on OK
+    /// with the edited values in name and points, false on Cancel with both
+    /// left as they were.
+    virtual bool EditVictory(std::string& name, unsigned& points) = 0;
+};

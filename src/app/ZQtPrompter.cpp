@@ -1,0 +1,74 @@
+#include "ZQtPrompter.h"
+
+#include "scenario/qt/ZVictoryDlg.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon IconOf(int type)
+{
+    switch (type) {
+    case 16:
+        return QMessageBox::Critical;
+    case 64:
+        return QMessageBox::Information;
+    default: // 0 and 48: the exclamation icon
+        return QMessageBox::Warning;
+    }
+}
+
+// One filter that matches every file, as "Map files (*)".
+QString FilterOf(const ZFileDialogSpec& spec)
+{
+    return QString::fromLatin1(spec.filterName).trimmed() + QStringLiteral(" (*)");
+}
+
+std::optional<std::string> Run(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst().toLocal8Bit().toStdString();
+}
+} // namespace
+
+void ZQtPrompter::ShowMessage(const std::string& text, int type)
+{
+    QMessageBox box(IconOf(type), QStringLiteral("Zovrane"), QString::fromLatin1(text), QMessageBox::Ok,
+                    m_pParent);
+    box.exec();
+}
+
+std::optional<std::string> ZQtPrompter::OpenFileName(const ZFileDialogSpec& spec)
+{
+    QFileDialog dialog(m_pParent, QString::fromLatin1(spec.title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(FilterOf(spec));
+    if (!spec.initialName.empty())
+        dialog.selectFile(QString::fromLatin1(spec.initialName));
+    return Run(dialog);
+}
+
+std::optional<std::string> ZQtPrompter::SaveFileName(const ZFileDialogSpec& spec)
+{
+    QFileDialog dialog(m_pParent, QString::fromLatin1(spec.title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(FilterOf(spec));
+    if (!spec.initialName.empty())
+        dialog.selectFile(QString::fromLatin1(spec.initialName));
+    return Run(dialog);
+}
+
+bool ZQtPrompter::EditVictory(std::string& name, unsigned& points)
+{
+    ZVictoryDlg dialog(m_pParent);
+    dialog.m_strName = QString::fromLatin1(name);
+    dialog.m_nPoints = points;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    name = dialog.m_strName.toLatin1().toStdString();
+    points = dialog.m_nPoints;
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ZPrompter.h"
+
+class QWidget;
+
+/// The real prompter: QMessageBox and QFileDialog, captioned "Zovrane", and
+/// the victory location dialog. Texts cross as Latin-1 so that every byte of
+/// a name or path survives unchanged.
+class ZQtPrompter : public ZPrompter {
+public:
+    /// parent owns the dialogs while they are open; may be nullptr.
+    explicit ZQtPrompter(QWidget* parent = nullptr) : m_pParent(parent) {}
+
+    void SetParent(QWidget* parent) { m_pParent = parent; }
+
+    void ShowMessage(const std::string& text, int type) override;
+    std::optional<std::string> OpenFileName(const ZFileDialogSpec& spec) override;
+    std::optional<std::string> SaveFileName(const ZFileDialogSpec& spec) override;
+    bool EditVictory(std::string& name, unsigned& points) override;
+
+private:
+    QWidget* m_pParent;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "LineSource.h"
+
+#include <cstdio>
+#include <string>
+
+/// A line source reading a file from disk, a chunk at a time, so that only
+/// the lines asked for are read even from a very large file.
+class FileLineSource : public LineSource {
+public:
+    /// Opens path for reading; IsOpen() tells whether that worked. A
+    /// directory does not open.
+    explicit FileLineSource(const std::string& path);
+    ~FileLineSource() override;
+    FileLineSource(const FileLineSource&) = delete;
+    FileLineSource& operator=(const FileLineSource&) = delete;
+
+    bool IsOpen() const { return m_pFile != nullptr; }
+
+protected:
+    std::size_t Refill(char* data, std::size_t capacity, bool& failed) override;
+
+private:
+    std::FILE* m_pFile = nullptr;
+};

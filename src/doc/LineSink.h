@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A sink of text written in text mode: each line feed becomes CR LF.
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+
+    /// Writes text, turning every "\n" into "\r\n". Returns false once a
+    /// write has failed.
+    virtual bool WriteString(std::string_view text) = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "FixedText.h"
+
+#include <cstddef>
+
+/// A source of text lines read in text mode: CR LF on disk reads as a single
+/// line feed; a lone CR is an ordinary character.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+
+    /// Reads one line into buf (n bytes): the characters up to and including
+    /// the line feed, but never more than n - 1 of them, then a NUL. The rest
+    /// of a longer line is what the next call returns. At the end of the
+    /// source it returns false and leaves buf exactly as it was.
+    bool ReadString(char* buf, std::size_t n);
+
+    template <std::size_t N>
+    bool ReadString(FixedText<N>& text) { return ReadString(text.Buffer(), N); }
+
+    /// True after a read failed for a reason other than the end of the data.
+    bool Failed() const { return m_bFailed; }
+
+protected:
+    /// Refills the buffer with the next raw bytes: returns how many were put
+    /// at data (at most capacity), 0 at the end of the data. Sets failed on a
+    /// read error.
+    virtual std::size_t Refill(char* data, std::size_t capacity, bool& failed) = 0;
+
+private:
+    int NextByte();
+    int PeekByte();
+
+    static constexpr std::size_t kChunk = 64 * 1024;
+    char m_buffer[kChunk];
+    std::size_t m_nPos = 0;
+    std::size_t m_nEnd = 0;
+    bool m_bEof = false;
+    bool m_bFailed = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "LineSink.h"
+
+#include <string>
+
+/// A line sink collecting the bytes in memory, for an atomic save or a test.
+class StringLineSink : public LineSink {
+public:
+    bool WriteString(std::string_view text) override;
+
+    /// The bytes written so far, with CR LF line ends.
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};

@@ -1,0 +1,12 @@
+#include "StringLineSource.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::size_t StringLineSource::Refill(char* data, std::size_t capacity, bool& /*failed*/)
+{
+    const std::size_t n = std::min(capacity, m_bytes.size() - m_nOffset);
+    std::memcpy(data, m_bytes.data() + m_nOffset, n);
+    m_nOffset += n;
+    return n;
+}

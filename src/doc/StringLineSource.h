@@ -1,0 +1,20 @@
+#pragma once
+
+#include "LineSource.h"
+
+#include <string>
+#include <string_view>
+
+/// A line source over bytes held in memory (a file's whole content).
+class StringLineSource : public LineSource {
+public:
+    /// Keeps its own copy of bytes.
+    explicit StringLineSource(std::string_view bytes) : m_bytes(bytes) {}
+
+protected:
+    std::size_t Refill(char* data, std::size_t capacity, bool& failed) override;
+
+private:
+    std::string m_bytes;
+    std::size_t m_nOffset = 0;
+};

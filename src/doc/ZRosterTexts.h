@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+/// The fixed texts of the deployment roster and its deploy file.
+namespace ZRosterTexts {
+inline constexpr std::string_view kFreeSlot = "FREE SLOT *";
+inline constexpr std::string_view kEndDeploy = "END-DEPLOY";
+inline constexpr std::string_view kDefaultValue = "50";
+
+/// The ten unit types, each padded with blanks to 16 characters.
+inline constexpr std::array<std::string_view, 10> kUnitTypes = {
+    "RIFLE           ", "MACHINEGUN      ", "ASSAULT         ", "RECON           ",
+    "SNIPER          ", "ANTITANK        ", "MORTAR          ", "ANTITANK_GUN    ",
+    "TANK            ", "VEHICLE         ",
+};
+inline constexpr std::string_view kRifle = kUnitTypes[0];
+
+/// Header titles of sections 0..5.
+inline constexpr std::array<std::string_view, 6> kSectionTitles = {
+    "BEGIN-DEPLOY US",
+    "BEGIN-DEPLOY GERMAN",
+    "BEGIN-DEPLOY US",
+    "BEGIN-DEPLOY GERMAN",
+    "BEGIN-DEPLOY US-HYPOTHETICAL",
+    "BEGIN-DEPLOY GERMAN-HYPOTHETICAL",
+};
+/// YES (0) / NO (1) words of sections 0..5 after the form's initialisation.
+inline constexpr std::array<int, 6> kDefaultYesNo = {0, 0, 1, 1, 0, 0};
+
+/// Sections 4 and 5 hold hypothetical positions.
+constexpr bool IsHypothetical(int section) { return section == 4 || section == 5; }
+} // namespace ZRosterTexts

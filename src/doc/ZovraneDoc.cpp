@@ -1,0 +1,190 @@
+#include "ZovraneDoc.h"
+
+#include "TextNumber.h"
+#include "ZEditMode.h"
+#include "ZRosterTexts.h"
+
+using namespace ZGeometry;
+
+CZovraneDoc::CZovraneDoc()
+{
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int col = 0; col < kGridColumns; ++col) {
+            FlagCell& flag = m_flagCells[GridCellIndex(row, col)];
+            flag.row = row;
+            flag.col = col;
+            flag.hasFlag = 0;
+            flag.y = row * kGridCellSize + 20;
+            flag.x = col * kGridCellSize + 20;
+        }
+    }
+    for (int t = 0; t < kTileCount; ++t) {
+        m_tileAtlas[t].srcX = (t / kAtlasTileRows) * kMapCellSize;
+        m_tileAtlas[t].srcY = (t % kAtlasTileRows) * kMapCellSize;
+    }
+    ResetMapCells();
+    m_nSelectedCell = 0;
+    ClearMapBuffers();
+    for (auto& row : m_mapTiles)
+        for (int& tile : row)
+            tile = kEmptyTile;
+    m_strMapPath.clear();
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int col = 0; col < kGridColumns; ++col) {
+            GridCell& cell = m_gridCells[GridCellIndex(row, col)];
+            cell.top = row * kGridCellSize;
+            cell.left = col * kGridCellSize;
+            cell.bottom = cell.top + kGridCellSize;
+            cell.right = cell.left + kGridCellSize;
+            cell.row = row;
+            cell.col = col;
+        }
+    }
+    for (auto& zone : m_zoneText)
+        for (auto& text : zone)
+            text.Clear();
+    for (int& mode : m_zoneMode)
+        mode = ZEditMode::kZoneIdle;
+    m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
+    m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
+    m_nPlaceCount = 0;
+    for (int k = 0; k < kGridCellCount; ++k) {
+        const int y = (k / kGridColumns) * kGridCellSize + 25;
+        const int x = (k % kGridColumns) * kGridCellSize + 25;
+        m_unitMarkers[k] = UnitMarker{y, x, 0, 0};
+        m_hypoMarkers[k] = HypoMarker{y, x, 0};
+    }
+    for (auto& section : m_slotPositions)
+        for (auto& slot : section)
+            for (auto& pos : slot) {
+                pos.rowText = "-2";
+                pos.colText = "-2";
+                pos.cell = 0;
+            }
+}
+
+bool CZovraneDoc::OnNewDocument()
+{
+    ClearMapBuffers();
+    ResetMapCells();
+    return true;
+}
+
+void CZovraneDoc::ResetMapCells()
+{
+    for (int col = 0; col < kMapColumns; ++col) {
+        for (int row = 0; row < kMapRows; ++row) {
+            MapCell& cell = m_mapCells[MapCellIndex(col, row)];
+            cell.tile = kEmptyTile;
+            cell.x = col * kMapCellSize;
+            cell.y = row * kMapCellSize;
+        }
+    }
+}
+
+void CZovraneDoc::ClearMapBuffers()
+{
+    for (auto& line : m_mapHeader)
+        line.Clear();
+    for (auto& line : m_mapLines)
+        line.Clear();
+    m_mapTrailer.Clear();
+}
+
+void CZovraneDoc::ApplyDeployDefaults()
+{
+    for (int s = 0; s < kSectionCount; ++s)
+        m_deploySections[s].title = ZRosterTexts::kSectionTitles[s];
+    m_szEndDeploy = ZRosterTexts::kEndDeploy;
+    for (int s = 0; s < 4; ++s)
+        m_deploySections[s].value = ZRosterTexts::kDefaultValue;
+    for (auto& section : m_deploySlots)
+        for (auto& slot : section)
+            slot.unitType = ZRosterTexts::kFreeSlot;
+    for (int s = 0; s < kSectionCount; ++s)
+        m_deploySections[s].yesNo = ZRosterTexts::kDefaultYesNo[s];
+}
+
+void CZovraneDoc::ApplyScenarioDefaults()
+{
+    m_strScenarioName = "Empty Name";
+    m_szScenarioNumber = "999";
+    m_szMapLoaded = "Map???";
+    m_szScenarioMap = "Map???";
+    static constexpr std::string_view kUs1[4] = {"0", "8", "14", "12"};
+    static constexpr std::string_view kGe1[4] = {"0", "0", "14", "4"};
+    for (int z = 0; z < kZoneCount; ++z)
+        for (int t = 0; t < 4; ++t)
+            m_zoneText[z][t] = z == 0 ? kUs1[t] : z == 4 ? kGe1[t] : "-1";
+    for (int v = 0; v < kVictoryCount; ++v)
+        ClearVictory(v);
+    SetFlagCounts(15, 0);
+    m_nFlagMode = ZEditMode::kFlagIdle;
+}
+
+void CZovraneDoc::ResetScenarioRecord()
+{
+    m_strScenarioName.clear();
+    m_szScenarioNumber.Clear();
+    m_szScenarioMap = "None";
+    for (auto& zone : m_zoneText)
+        for (auto& text : zone)
+            text = "-1";
+    for (int v = 0; v < kVictoryCount; ++v)
+        ClearVictory(v);
+    SetFlagCounts(15, 0);
+}
+
+void CZovraneDoc::SetFlagCounts(int left, int placed)
+{
+    m_nFlagsLeft = left;
+    m_nFlagsPlaced = placed;
+    m_szFlagsLeft = ToDecimal(left);
+    m_szFlagsPlaced = ToDecimal(placed);
+}
+
+void CZovraneDoc::ClearVictory(int v)
+{
+    VictoryLocation& loc = m_victory[v];
+    loc.name = "None";
+    loc.rowText = "0";
+    loc.colText = "0";
+    loc.pointsText = "0";
+}
+
+void CZovraneDoc::ZoneRectFromTexts(int z)
+{
+    const int row1 = ParseDecimal(m_zoneText[z][0].View());
+    const int col1 = ParseDecimal(m_zoneText[z][1].View());
+    const int row2 = ParseDecimal(m_zoneText[z][2].View());
+    const int col2 = ParseDecimal(m_zoneText[z][3].View());
+    ZRect& rect = m_zoneRect[z];
+    for (const GridCell& cell : m_gridCells) {
+        if (cell.row == row1 && cell.col == col1) {
+            rect.top = cell.top;
+            rect.left = cell.left;
+            break;
+        }
+    }
+    for (const GridCell& cell : m_gridCells) {
+        if (cell.row == row2 && cell.col == col2) {
+            rect.bottom = cell.bottom;
+            rect.right = cell.right;
+            break;
+        }
+    }
+}
+
+const TileAtlasEntry* CZovraneDoc::AtlasEntry(int tile) const
+{
+    if (tile < 0 || tile >= kTileCount)
+        return nullptr;
+    return &m_tileAtlas[tile];
+}
+
+int CZovraneDoc::GridCellAt(int mapX, int mapY)
+{
+    if (mapX < 0 || mapY < 0 || mapX >= kMapWidth || mapY >= kMapHeight)
+        return -1;
+    return mapX / kGridCellSize + (mapY / kGridCellSize) * kGridColumns;
+}

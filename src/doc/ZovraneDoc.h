@@ -1,0 +1,115 @@
+#pragma once
+
+#include "DeploySection.h"
+#include "DeploySlot.h"
+#include "FixedText.h"
+#include "FlagCell.h"
+#include "GridCell.h"
+#include "HypoMarker.h"
+#include "MapCell.h"
+#include "SlotPosition.h"
+#include "TileAtlasEntry.h"
+#include "UnitMarker.h"
+#include "VictoryLocation.h"
+#include "ZGeometry.h"
+#include "ZRect.h"
+
+#include <string>
+#include <string_view>
+
+/// The editor's one document: every table the editor works on, as fixed-size
+/// arrays addressed by index. The forms, the map view and the file readers
+/// and writers read and write the members directly. The pictures and open
+/// files live with the code that draws and opens them; the document keeps
+/// the data and the results of the last opens.
+///
+/// It is about 80 KB: create it on the heap.
+class CZovraneDoc {
+public:
+    /// Builds the tables: atlas, black map, grid, flag cells, markers, idle
+    /// modes and unplaced slot positions ("-2", "-2", cell 0).
+    CZovraneDoc();
+
+    /// The new-document reset: empties the map reader's line buffers and
+    /// gives every map cell tile 1170 again. Changes nothing else.
+    bool OnNewDocument();
+
+    /// The deployment form's roster defaults: titles, "END-DEPLOY", value
+    /// "50" for sections 0..3, every slot "FREE SLOT *", YES/NO 0,0,1,1,0,0.
+    /// Positions, markers and modes stay.
+    void ApplyDeployDefaults();
+
+    /// The scenario form's record defaults: "Empty Name", "999", "Map???"
+    /// as loaded and scenario map, the default corner texts, empty victory
+    /// locations, 15 flags left and 0 placed, flag mode idle. Zone
+    /// rectangles, flag marks and zone modes stay.
+    void ApplyScenarioDefaults();
+
+    /// The reset before a scenario file's lines are applied: empty name and
+    /// number, scenario map "None", all corner texts "-1", empty victory
+    /// locations, 15 left and 0 placed. Modes, rectangles and marks stay.
+    void ResetScenarioRecord();
+
+    /// Sets both flag counts and rewrites their texts.
+    void SetFlagCounts(int left, int placed);
+
+    /// Empties victory location v: "None", "0", "0", "0".
+    void ClearVictory(int v);
+
+    /// Rebuilds m_zoneRect[z] from its corner texts: a corner naming no grid
+    /// cell leaves its two coordinates as they were.
+    void ZoneRectFromTexts(int z);
+
+    /// The atlas entry of a tile number, or nullptr for a number outside
+    /// 0..1199 (such a cell is drawn as the empty black tile).
+    const TileAtlasEntry* AtlasEntry(int tile) const;
+
+    /// The grid cell at a map point, or -1 for a point outside the map.
+    static int GridCellAt(int mapX, int mapY);
+
+    int m_nSelectedCell = 0;
+    int m_nFlagsLeft = 0;
+    int m_nFlagsPlaced = 0;
+    FixedText<3> m_szFlagsLeft;
+    FixedText<3> m_szFlagsPlaced;
+    TileAtlasEntry m_tileAtlas[ZGeometry::kTileCount];
+    MapCell m_mapCells[ZGeometry::kMapCellCount];
+    FixedText<50> m_mapHeader[8];
+    FixedText<600> m_mapLines[ZGeometry::kMapRows];
+    int m_mapTiles[ZGeometry::kMapRows][ZGeometry::kMapColumns];
+    FixedText<10> m_mapTrailer;
+    int m_nMapOpenResult = 0;
+    int m_nScenarioOutResult = 0;
+    int m_nScenarioInResult = 0;
+    int m_zoneMode[ZGeometry::kZoneCount];
+    int m_nFlagMode = 2;
+    ZRect m_zoneRect[ZGeometry::kZoneCount];
+    std::string m_strMapPath;
+    std::string m_strMapName;
+    std::string m_strScenarioPath;
+    FixedText<8> m_szMapLoaded;
+    std::string m_strScenarioName;
+    FixedText<4> m_szScenarioNumber;
+    FixedText<7> m_szScenarioMap;
+    VictoryLocation m_victory[ZGeometry::kVictoryCount];
+    FixedText<60> m_scenarioLines[26];
+    GridCell m_gridCells[ZGeometry::kGridCellCount];
+    FixedText<3> m_zoneText[ZGeometry::kZoneCount][4];
+    FlagCell m_flagCells[ZGeometry::kGridCellCount];
+    DeploySection m_deploySections[ZGeometry::kSectionCount];
+    DeploySlot m_deploySlots[ZGeometry::kSectionCount][ZGeometry::kSlotCount];
+    SlotPosition m_slotPositions[ZGeometry::kSectionCount][ZGeometry::kSlotCount][ZGeometry::kPositionCount];
+    UnitMarker m_unitMarkers[ZGeometry::kGridCellCount];
+    HypoMarker m_hypoMarkers[ZGeometry::kGridCellCount];
+    FixedText<12> m_szEndDeploy;
+    int m_nDeployOutResult = 0;
+    int m_nPlaceSlot = 0;
+    int m_nPlaceSection = 0;
+    int m_nUnitPlaceMode = 0;
+    int m_nHypoPlaceMode = 0;
+    int m_nPlaceCount = 0;
+
+private:
+    void ResetMapCells();
+    void ClearMapBuffers();
+};

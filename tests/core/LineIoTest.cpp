@@ -1,0 +1,77 @@
+#include "doc/StringLineSink.h"
+#include "doc/StringLineSource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+// Every read of source with bound n, until the end.
+std::vector<std::string> ReadAll(const std::string& bytes, std::size_t n)
+{
+    StringLineSource source(bytes);
+    std::vector<std::string> lines;
+    std::string buf(n, 'x');
+    while (source.ReadString(buf.data(), n))
+        lines.emplace_back(buf.c_str());
+    return lines;
+}
+} // namespace
+
+TEST(LineSource, BoundedReadsTable)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::size_t bound;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Row> rows = {
+        {"CR LF reads as LF", "ab\r\ncd\r\n", 50, {"ab\n", "cd\n"}},
+        {"bare LF", "ab\ncd\n", 50, {"ab\n", "cd\n"}},
+        {"lone CR is a character", "a\rb\r\n", 50, {"a\rb\n"}},
+        {"no final line feed", "ab\ncd", 50, {"ab\n", "cd"}},
+        {"line of exactly bound-1 chars before LF", "abcd\n", 5, {"abcd", "\n"}},
+        {"longer line in pieces", "abcdefghij\n", 5, {"abcd", "efgh", "ij\n"}},
+        {"CR LF counts as one character", "abc\r\n", 5, {"abc\n"}},
+        {"empty lines", "\r\n\r\n", 10, {"\n", "\n"}},
+        {"empty file", "", 10, {}},
+        {"NUL bytes pass through", std::string("a\0b\n", 4), 10, {"a"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ReadAll(row.bytes, row.bound), row.lines);
+    }
+}
+
+TEST(LineSource, EndOfFileLeavesTheBufferAsItWas)
+{
+    StringLineSource source("only\n");
+    char buf[10] = "";
+    ASSERT_TRUE(source.ReadString(buf, sizeof buf));
+    EXPECT_STREQ(buf, "only\n");
+    EXPECT_FALSE(source.ReadString(buf, sizeof buf));
+    EXPECT_STREQ(buf, "only\n");
+}
+
+TEST(LineSource, CrLfSplitAcrossTheInternalBufferStillReadsAsOneLineFeed)
+{
+    std::string bytes(64 * 1024 - 1, 'a');
+    bytes += "\r\nb\r\n";
+    StringLineSource source(bytes);
+    std::string buf(70 * 1024, '\0');
+    ASSERT_TRUE(source.ReadString(buf.data(), buf.size()));
+    EXPECT_EQ(std::string(buf.c_str()).size(), 64u * 1024u); // 65535 'a' and one LF
+    ASSERT_TRUE(source.ReadString(buf.data(), buf.size()));
+    EXPECT_STREQ(buf.c_str(), "b\n");
+}
+
+TEST(LineSink, EveryLineFeedBecomesCrLf)
+{
+    StringLineSink sink;
+    sink.WriteString("29\tname\n");
+    sink.WriteString("\n");
+    sink.WriteString("a\rb\n");
+    EXPECT_EQ(sink.Bytes(), "29\tname\r\n\r\na\rb\r\n");
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/ZPrompter.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// A prompter whose answers are scripted up front and whose questions are
+/// recorded, so tests never block in a modal loop. An unscripted file
+/// dialog answers Cancel; an unscripted victory dialog answers Cancel.
+class ScriptedPrompter : public ZPrompter {
+public:
+    struct Message {
+        std::string text;
+        int type;
+    };
+    struct VictoryAnswer {
+        bool ok;
+        std::string name;
+        unsigned points;
+    };
+
+    void ShowMessage(const std::string& text, int type) override { m_messages.push_back({text, type}); }
+
+    std::optional<std::string> OpenFileName(const ZFileDialogSpec& spec) override
+    {
+        m_openSpecs.push_back(spec);
+        return Next(m_openAnswers);
+    }
+    std::optional<std::string> SaveFileName(const ZFileDialogSpec& spec) override
+    {
+        m_saveSpecs.push_back(spec);
+        return Next(m_saveAnswers);
+    }
+    bool EditVictory(std::string& name, unsigned& points) override
+    {
+        m_victoryPresets.emplace_back(name, points);
+        if (m_victoryAnswers.empty())
+            return false;
+        VictoryAnswer answer = m_victoryAnswers.front();
+        m_victoryAnswers.pop_front();
+        if (answer.ok) {
+            name = answer.name;
+            points = answer.points;
+        }
+        return answer.ok;
+    }
+
+    /// Scripts the next open dialog: a path, or std::nullopt for Cancel.
+    void AnswerOpen(std::optional<std::string> path) { m_openAnswers.push_back(std::move(path)); }
+    void AnswerSave(std::optional<std::string> path) { m_saveAnswers.push_back(std::move(path)); }
+    void AnswerVictory(bool ok, std::string name = {}, unsigned points = 0)
+    {
+        m_victoryAnswers.push_back({ok, std::move(name), points});
+    }
+
+    std::vector<Message> m_messages;
+    std::vector<ZFileDialogSpec> m_openSpecs;
+    std::vector<ZFileDialogSpec> m_saveSpecs;
+    std::vector<std::pair<std::string, unsigned>> m_victoryPresets;
+
+private:
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::optional<std::string>> m_openAnswers;
+    std::deque<std::optional<std::string>> m_saveAnswers;
+    std::deque<VictoryAnswer> m_victoryAnswers;
+};
