@@ -1,0 +1,72 @@
+// Any bytes as a scenario file, read into a document left in some earlier
+// state (chosen by the first bytes), then written back out.
+#include "doc/StringLineSink.h"
+#include "doc/StringLineSource.h"
+#include "doc/ZovraneDoc.h"
+#include "scenario/core/ScenarioReader.h"
+#include "scenario/core/ScenarioWriter.h"
+#include "scenario/core/ZScenarioFormOps.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+class CheckingFormOps : public ZScenarioFormOps {
+public:
+    void ShowText(int editId, const std::string&) override
+    {
+        if (editId != 1039 && editId != 1040 && editId != 1041 && editId != 1045 && editId != 1046)
+            std::abort();
+    }
+    void SetCheck(int boxId, bool) override
+    {
+        if (!((boxId >= 1024 && boxId <= 1026) || (boxId >= 1032 && boxId <= 1034)))
+            std::abort();
+    }
+    void SetZoneEntry(int entry, const std::string&) override
+    {
+        if (entry < 0 || entry > 7)
+            std::abort();
+    }
+    void RequestRepaint() override {}
+    void ShowMessage(const std::string&, int) override {}
+};
+
+// Puts the document in one of many earlier states: flags counted, modes
+// armed, names and zones from an earlier read.
+void ApplyState(CZovraneDoc& doc, std::uint8_t a, std::uint8_t b)
+{
+    doc.ApplyDeployDefaults();
+    doc.ApplyScenarioDefaults();
+    const int placed = a % 16;
+    doc.SetFlagCounts(15 - placed, placed);
+    doc.m_nFlagMode = (a >> 4) % 3;
+    for (int z = 0; z < 8; ++z) {
+        doc.m_zoneMode[z] = (b >> (z % 4)) & 3;
+        if (b & 0x80)
+            doc.m_zoneRect[z] = ZRect{z * 60, 0, z * 60 + 60, 900};
+    }
+    if (b & 0x40)
+        doc.m_szMapLoaded = "Map101";
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static auto doc = std::make_unique<CZovraneDoc>();
+    ApplyState(*doc, size > 0 ? data[0] : 0, size > 1 ? data[1] : 0);
+    CheckingFormOps form;
+    StringLineSource source(std::string_view(reinterpret_cast<const char*>(data), size));
+    ReadScenarioFile(*doc, source, form);
+
+    if (doc->m_nFlagsLeft + doc->m_nFlagsPlaced != 15 || doc->m_nFlagsLeft < 0 || doc->m_nFlagsPlaced < 0)
+        std::abort();
+    StringLineSink sink;
+    WriteScenarioFile(*doc, doc->m_strScenarioName, doc->m_szScenarioNumber.View(), doc->m_szScenarioMap.View(),
+                      sink);
+    return 0;
+}
