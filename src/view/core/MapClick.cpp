@@ -1,0 +1,163 @@
+#include "MapClick.h"
+
+#include "ZMapClickHost.h"
+#include "doc/TextNumber.h"
+#include "doc/ZEditMode.h"
+#include "doc/ZovraneDoc.h"
+
+#include <string>
+
+using namespace ZEditMode;
+using namespace ZGeometry;
+
+namespace {
+
+bool InsideMap(int mapX, int mapY)
+{
+    return mapX >= 0 && mapY >= 0 && mapX < kMapWidth && mapY < kMapHeight;
+}
+
+// Flag placing fills the location counted last by "PLACE FLAG". A mode left
+// armed while a scenario read recounted the flags to 0 has no location to
+// fill: the press then only returns the mode to idle and sets no mark, so
+// the map never shows a flag without a victory location behind it.
+void PlaceFlag(CZovraneDoc& doc, ZMapClickHost& host, int k)
+{
+    FlagCell& flag = doc.m_flagCells[k];
+    doc.m_nFlagMode = kFlagIdle;
+    const int v = doc.m_nFlagsPlaced - 1;
+    if (v < 0 || v >= kVictoryCount)
+        return;
+    flag.hasFlag = 1;
+
+    VictoryLocation& location = doc.m_victory[v];
+    std::string name = location.name.Str();
+    unsigned points = static_cast<unsigned>(ParseDecimal(location.pointsText.View()));
+    // OK hands back the edited values, Cancel the preset ones: both are taken.
+    host.RunVictoryDialog(name, points);
+
+    location.name = name;
+    location.pointsText = ToDecimal(points);
+    location.rowText = ToDecimal(flag.row);
+    location.colText = ToDecimal(flag.col);
+    host.RequestRepaint();
+}
+
+// Clearing empties the location counted off by "CLEAR FLAG"; with all 15
+// counted as placed there is none, and the press only returns the mode to
+// idle, leaving the flag marks as they are.
+void ClearFlag(CZovraneDoc& doc, ZMapClickHost& host, int k)
+{
+    doc.m_nFlagMode = kFlagIdle;
+    const int v = doc.m_nFlagsPlaced;
+    if (v < 0 || v >= kVictoryCount)
+        return;
+    doc.m_flagCells[k].hasFlag = 0;
+    doc.ClearVictory(v);
+    host.RequestRepaint();
+}
+
+void TakeZoneCorners(CZovraneDoc& doc, ZMapClickHost& host, int k)
+{
+    const GridCell& cell = doc.m_gridCells[k];
+    for (int z = 0; z < kZoneCount; ++z) {
+        int& mode = doc.m_zoneMode[z];
+        FixedText<3>* texts = doc.m_zoneText[z];
+        ZRect& rect = doc.m_zoneRect[z];
+        if (mode == kZoneFirstArmed) {
+            for (int i = 0; i < 4; ++i)
+                texts[i].Clear();
+            rect.top = cell.top;
+            rect.left = cell.left;
+            mode = kZoneFirstTaken;
+            texts[0] = ToDecimal(cell.row);
+            texts[1] = ToDecimal(cell.col);
+        }
+        if (mode == kZoneSecondArmed) {
+            rect.bottom = cell.bottom;
+            rect.right = cell.right;
+            mode = kZoneIdle;
+            texts[2] = ToDecimal(cell.row);
+            texts[3] = ToDecimal(cell.col);
+            host.RequestRepaint();
+        }
+        // The corner taken above waits for the next press.
+        if (mode == kZoneFirstTaken)
+            mode = kZoneSecondArmed;
+    }
+}
+
+// The slot being placed, or nullptr when the armed section or slot lies
+// outside the roster.
+SlotPosition* PlacePosition(CZovraneDoc& doc, int position)
+{
+    if (doc.m_nPlaceSection < 0 || doc.m_nPlaceSection >= kSectionCount || doc.m_nPlaceSlot < 0
+        || doc.m_nPlaceSlot >= kSlotCount || position < 0 || position >= kPositionCount)
+        return nullptr;
+    return &doc.m_slotPositions[doc.m_nPlaceSection][doc.m_nPlaceSlot][position];
+}
+
+void WritePosition(CZovraneDoc& doc, int position, int k)
+{
+    SlotPosition* target = PlacePosition(doc, position);
+    if (!target)
+        return;
+    const GridCell& cell = doc.m_gridCells[k];
+    target->rowText = ToDecimal(cell.row);
+    target->colText = ToDecimal(cell.col);
+    target->cell = k;
+}
+
+void PlaceUnit(CZovraneDoc& doc, ZMapClickHost& host, int k)
+{
+    const int c = doc.m_nPlaceCount;
+    if (c >= 0 && c <= 2) {
+        WritePosition(doc, c, k);
+        doc.m_unitMarkers[k].shown = 1;
+        host.RequestRepaint();
+        if (c == 2) {
+            host.ShowMessage("3 unit setup positions created.", 0);
+            host.ResetDeployForm();
+        }
+    }
+    ++doc.m_nPlaceCount;
+    if (doc.m_nPlaceCount > 2) {
+        doc.m_nPlaceCount = 0;
+        doc.m_nUnitPlaceMode = kPlaceIdle;
+    }
+}
+
+void PlaceHypothetical(CZovraneDoc& doc, ZMapClickHost& host, int k)
+{
+    WritePosition(doc, 0, k);
+    doc.m_hypoMarkers[k].shown = 1;
+    host.RequestRepaint();
+    host.ShowMessage("Hypothetical position created.", 0);
+    host.ResetDeployForm();
+    doc.m_nHypoPlaceMode = kPlaceIdle;
+}
+
+} // namespace
+
+void OnMapPress(CZovraneDoc& doc, ZMapClickHost& host, int mapX, int mapY)
+{
+    const int k = mapX / kGridCellSize + (mapY / kGridCellSize) * kGridColumns;
+    // A press beside the map (the pane may be wider or taller than it) names
+    // no grid cell: it is reported and leaves the document and modes alone.
+    if (!InsideMap(mapX, mapY)) {
+        host.ShowTileSelected(k, mapX, mapY);
+        return;
+    }
+    doc.m_nSelectedCell = k;
+    host.ShowTileSelected(k, mapX, mapY);
+
+    if (doc.m_nFlagMode == kFlagPlace)
+        PlaceFlag(doc, host, k);
+    if (doc.m_nFlagMode == kFlagClear)
+        ClearFlag(doc, host, k);
+    TakeZoneCorners(doc, host, k);
+    if (doc.m_nUnitPlaceMode == kPlaceArmed)
+        PlaceUnit(doc, host, k);
+    if (doc.m_nHypoPlaceMode == kPlaceArmed)
+        PlaceHypothetical(doc, host, k);
+}
