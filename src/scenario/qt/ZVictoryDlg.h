@@ -4,19 +4,35 @@
 #include <QString>
 
 class QLineEdit;
+class QPushButton;
+class ZPrompter;
 
 /// "Victory Location & Points": asks for one victory location's name (at
 /// most 25 characters) and points (0 to 100). The fields are loaded from
-/// m_strName and m_nPoints when the dialog opens (exec); OK validates them
-/// in order and takes them back; Cancel keeps the members as they were.
+/// m_strName and m_nPoints when the dialog is shown (exec or show); OK
+/// validates them in order and takes them back; Cancel keeps the members
+/// as they were.
 class ZVictoryDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ZVictoryDlg(QWidget* parent = nullptr);
+    /// Refusals are reported through prompter, or a real message box when
+    /// it is nullptr; prompter must outlive the dialog.
+    explicit ZVictoryDlg(QWidget* parent = nullptr, ZPrompter* prompter = nullptr);
 
-    int exec() override;
+    /// Validates the name, then the points; on a refusal the dialog stays
+    /// open with the refused field focused and selected.
+    void accept() override;
 
     QString m_strName;
     unsigned m_nPoints = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ZPrompter* m_pPrompter;
+    QLineEdit* m_pNameEdit;   // 1097
+    QLineEdit* m_pPointsEdit; // 1096
+    QPushButton* m_pOkButton; // 1
 };

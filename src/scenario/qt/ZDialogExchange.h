@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+class ZPrompter;
+
+/// Reading a dialog's edits back on OK, field by field in the dialog's
+/// order. The first refused field shows its message (type 48), takes the
+/// focus with its whole text selected, and stops the reading.
+class ZDialogExchange {
+public:
+    /// Messages go through prompter, or through a real message box over
+    /// dialog when prompter is nullptr.
+    ZDialogExchange(QWidget* dialog, ZPrompter* prompter) : m_pDialog(dialog), m_pPrompter(prompter) {}
+
+    /// The edit's text when it holds at most maxChars characters.
+    std::optional<QString> Text(QLineEdit* edit, int maxChars);
+    /// The edit's value when it holds an unsigned decimal number from
+    /// minValue to maxValue.
+    std::optional<unsigned> UnsignedIn(QLineEdit* edit, unsigned minValue, unsigned maxValue);
+
+    /// The value of an unsigned decimal text: at most its first 31
+    /// characters are read; blanks and tabs, an optional '+', at least one
+    /// digit, then only blanks and tabs. Values beyond UINT_MAX come back
+    /// as UINT_MAX + 1, so that a range test refuses them.
+    static std::optional<unsigned long long> ParseUnsigned(const QString& text);
+
+private:
+    void Fail(QLineEdit* edit, const QString& message);
+
+    QWidget* m_pDialog;
+    ZPrompter* m_pPrompter;
+};

@@ -1,0 +1,47 @@
+#include "ZVictoryDlg.h"
+
+#include "scenario/qt/ZDialogExchange.h"
+#include "scenario/qt/ZDialogTemplate.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+ZVictoryDlg::ZVictoryDlg(QWidget* parent, ZPrompter* prompter) : QDialog(parent), m_pPrompter(prompter)
+{
+    using namespace ZDialogTemplate;
+    setObjectName(QStringLiteral("victoryDialog"));
+    SetUp(this, QStringLiteral("Victory Location & Points"), 152, 55);
+    AddBackground(this, QStringLiteral(":/images/DIALOG2.png"), QStringLiteral("victoryBackground"));
+    m_pNameEdit = AddEdit(this, QRect(5, 15, 117, 12), QStringLiteral("victoryName"), QStringLiteral("Name"));
+    m_pPointsEdit = AddEdit(this, QRect(130, 15, 18, 12), QStringLiteral("victoryPoints"), QStringLiteral("Points"));
+    m_pOkButton = AddOkButton(this, QRect(7, 34, 140, 14), QStringLiteral("victoryOk"));
+    setTabOrder(m_pNameEdit, m_pPointsEdit);
+    setTabOrder(m_pPointsEdit, m_pOkButton);
+}
+
+void ZVictoryDlg::showEvent(QShowEvent* event)
+{
+    // Opening the dialog loads the fields; a window-system re-show does not.
+    if (!event->spontaneous()) {
+        m_pNameEdit->setText(m_strName);
+        m_pPointsEdit->setText(QString::number(m_nPoints));
+        m_pNameEdit->setFocus(Qt::OtherFocusReason);
+        m_pNameEdit->selectAll();
+    }
+    QDialog::showEvent(event);
+}
+
+void ZVictoryDlg::accept()
+{
+    ZDialogExchange exchange(this, m_pPrompter);
+    const std::optional<QString> name = exchange.Text(m_pNameEdit, 25);
+    if (!name)
+        return;
+    const std::optional<unsigned> points = exchange.UnsignedIn(m_pPointsEdit, 0, 100);
+    if (!points)
+        return;
+    m_strName = *name;
+    m_nPoints = *points;
+    QDialog::accept();
+}

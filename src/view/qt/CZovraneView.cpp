@@ -1,0 +1,135 @@
+#include "CZovraneView.h"
+
+#include "doc/ZGeometry.h"
+#include "doc/ZovraneDoc.h"
+#include "view/core/MapClick.h"
+#include "view/qt/ZViewClickHost.h"
+#include "view/render/ZMapPainter.h"
+
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+using namespace ZGeometry;
+
+CZovraneView::CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
+    : QAbstractScrollArea(parent), m_doc(doc), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("mapView"));
+    setAccessibleName(QStringLiteral("Map"));
+    viewport()->setObjectName(QStringLiteral("mapViewport"));
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateScrollBars();
+}
+
+void CZovraneView::OnInitialUpdate()
+{
+    UpdateScrollBars();
+    RequestRepaint();
+}
+
+void CZovraneView::RequestRepaint()
+{
+    // update() posts at most one paint for any number of calls before it runs.
+    viewport()->update();
+}
+
+QPoint CZovraneView::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CZovraneView::OnLButtonDown(const QPoint& point)
+{
+    const QPoint map = point + ScrollPosition();
+    ZViewClickHost host(*this, m_prompter);
+    OnMapPress(m_doc, host, map.x(), map.y());
+}
+
+void CZovraneView::UpdateScrollBars()
+{
+    // A shaft click scrolls by the whole map, an arrow click by one pixel.
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, kMapWidth - view.width()));
+    horizontalScrollBar()->setPageStep(kMapWidth);
+    horizontalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setRange(0, std::max(0, kMapHeight - view.height()));
+    verticalScrollBar()->setPageStep(kMapHeight);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void CZovraneView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const QPoint scroll = ScrollPosition();
+    painter.translate(-scroll.x(), -scroll.y());
+    ZMapPainter::Draw(painter, m_doc);
+}
+
+void CZovraneView::mousePressEvent(QMouseEvent* event)
+{
+    // Activation first: a completed placement then moves the active pane on
+    // to the deployment form.
+    if (m_onActivated)
+        m_onActivated();
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->position().toPoint());
+    event->accept();
+}
+
+void CZovraneView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CZovraneView::scrollContentsBy(int, int)
+{
+    RequestRepaint();
+}
+
+void CZovraneView::DrawFitted(QPainter& painter, const QRect& page, const CZovraneDoc& doc)
+{
+    if (page.width() <= 0 || page.height() <= 0)
+        return;
+    const double scale = std::min(double(page.width()) / kMapWidth, double(page.height()) / kMapHeight);
+    painter.save();
+    painter.translate(page.topLeft());
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(0, 0, kMapWidth, kMapHeight));
+    ZMapPainter::Draw(painter, doc);
+    painter.restore();
+}
+
+void CZovraneView::Print(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    DrawFitted(painter, painter.viewport(), m_doc);
+    painter.end();
+}
+
+void CZovraneView::OnFilePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        Print(printer);
+}
+
+void CZovraneView::OnFilePrintPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { Print(*target); });
+    dialog.exec();
+}

@@ -1,0 +1,229 @@
+#include "ScriptedPrompter.h"
+#include "doc/ZEditMode.h"
+#include "doc/ZovraneDoc.h"
+#include "view/qt/CZovraneView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ZEditMode;
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+};
+
+class MapView : public ::testing::Test {
+protected:
+    MapView() : m_doc(std::make_unique<CZovraneDoc>()), doc(*m_doc), view(doc, prompter)
+    {
+        doc.ApplyDeployDefaults();
+        doc.ApplyScenarioDefaults();
+        view.m_onTileSelected = [this](int cell, int x, int y) {
+            m_events.push_back(QStringLiteral("Tile Selected=%1 ").arg(cell).toStdString() + "at "
+                               + std::to_string(x) + "," + std::to_string(y));
+        };
+        view.m_onResetDeployForm = [this] { m_events.push_back("reset"); };
+        view.m_onActivated = [this] { m_events.push_back("activated"); };
+    }
+
+    void ShowAt(QSize size)
+    {
+        view.resize(size);
+        view.OnInitialUpdate();
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(20);
+    }
+
+    void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(view.viewport(), button, Qt::NoModifier, point);
+    }
+
+    std::unique_ptr<CZovraneDoc> m_doc;
+    CZovraneDoc& doc;
+    ScriptedPrompter prompter;
+    CZovraneView view;
+    std::vector<std::string> m_events;
+};
+
+TEST_F(MapView, NamesItself)
+{
+    EXPECT_EQ(view.objectName(), QStringLiteral("mapView"));
+    EXPECT_EQ(view.accessibleName(), QStringLiteral("Map"));
+}
+
+TEST_F(MapView, ScrollBarsSpanTheMapMinusTheViewport)
+{
+    ShowAt(QSize(600, 400));
+    const QSize port = view.viewport()->size();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 1500 - port.width());
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 900 - port.height());
+    EXPECT_EQ(view.horizontalScrollBar()->pageStep(), 1500);
+    EXPECT_EQ(view.verticalScrollBar()->pageStep(), 900);
+    EXPECT_EQ(view.horizontalScrollBar()->singleStep(), 1);
+    EXPECT_EQ(view.verticalScrollBar()->singleStep(), 1);
+
+    view.resize(1700, 1000);
+    QTest::qWait(20);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(MapView, PressAddsTheScrollPosition)
+{
+    ShowAt(QSize(600, 400));
+    view.horizontalScrollBar()->setValue(300);
+    view.verticalScrollBar()->setValue(120);
+    Click(QPoint(10, 10));
+    EXPECT_EQ(doc.m_nSelectedCell, 55);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"activated", "Tile Selected=55 at 310,130"}));
+}
+
+TEST_F(MapView, OtherButtonsOnlyActivate)
+{
+    ShowAt(QSize(600, 400));
+    doc.m_nSelectedCell = 3;
+    Click(QPoint(100, 100), Qt::RightButton);
+    EXPECT_EQ(doc.m_nSelectedCell, 3);
+    EXPECT_EQ(m_events, std::vector<std::string>{"activated"});
+}
+
+TEST_F(MapView, PlacementReportsThroughThePrompterAndResetsTheForm)
+{
+    ShowAt(QSize(600, 400));
+    doc.m_nPlaceSection = 4;
+    doc.m_nPlaceSlot = 0;
+    doc.m_nHypoPlaceMode = kPlaceArmed;
+    Click(QPoint(70, 70));
+    ASSERT_EQ(prompter.m_messages.size(), 1u);
+    EXPECT_EQ(prompter.m_messages[0].text, "Hypothetical position created.");
+    EXPECT_EQ(prompter.m_messages[0].type, 0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"activated", "Tile Selected=26 at 70,70", "reset"}));
+    EXPECT_EQ(doc.m_hypoMarkers[26].shown, 1);
+}
+
+TEST_F(MapView, FlagPlacingRunsTheVictoryDialogOfThePrompter)
+{
+    ShowAt(QSize(600, 400));
+    doc.SetFlagCounts(13, 2);
+    doc.m_victory[1].pointsText = "12";
+    doc.m_nFlagMode = kFlagPlace;
+    prompter.AnswerVictory(true, "Crossroads", 30);
+    Click(QPoint(130, 70)); // row 1, column 2
+    ASSERT_EQ(prompter.m_victoryPresets.size(), 1u);
+    EXPECT_EQ(prompter.m_victoryPresets[0], (std::pair<std::string, unsigned>{"None", 12}));
+    EXPECT_EQ(doc.m_victory[1].name.Str(), "Crossroads");
+    EXPECT_EQ(doc.m_victory[1].pointsText.Str(), "30");
+    EXPECT_EQ(doc.m_victory[1].rowText.Str(), "1");
+    EXPECT_EQ(doc.m_victory[1].colText.Str(), "2");
+}
+
+TEST_F(MapView, OnePressPaintsOnceHoweverManyModesAskForIt)
+{
+    ShowAt(QSize(600, 400));
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    QTest::qWait(20);
+    counter.m_nPaints = 0;
+
+    // Clearing, two second corners and a unit position each ask for a repaint.
+    doc.SetFlagCounts(14, 1);
+    doc.m_nFlagMode = kFlagClear;
+    doc.m_zoneMode[0] = kZoneSecondArmed;
+    doc.m_zoneMode[7] = kZoneSecondArmed;
+    doc.m_nUnitPlaceMode = kPlaceArmed;
+    Click(QPoint(10, 10));
+    QTest::qWait(50);
+    EXPECT_EQ(counter.m_nPaints, 1);
+
+    counter.m_nPaints = 0;
+    Click(QPoint(10, 10)); // nothing armed but the unit's second position
+    QTest::qWait(50);
+    EXPECT_EQ(counter.m_nPaints, 1);
+
+    counter.m_nPaints = 0;
+    doc.m_nUnitPlaceMode = kPlaceIdle;
+    Click(QPoint(10, 10)); // nothing armed: no repaint
+    QTest::qWait(50);
+    EXPECT_EQ(counter.m_nPaints, 0);
+}
+
+TEST_F(MapView, PaintsTheMapShiftedByTheScrollPosition)
+{
+    doc.m_zoneRect[4] = ZRect{300, 120, 360, 180}; // GE zone 1 on one cell
+    ShowAt(QSize(600, 400));
+    view.horizontalScrollBar()->setValue(300);
+    view.verticalScrollBar()->setValue(120);
+    QTest::qWait(20);
+    const QImage shot = view.viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 30), QColor(255, 0, 0));   // the zone's left edge at map x 300
+    EXPECT_EQ(shot.pixelColor(59, 30), QColor(255, 0, 0));  // its right edge at map x 359
+    EXPECT_EQ(shot.pixelColor(30, 30), QColor(0, 0, 0));    // the black empty map inside it
+    EXPECT_EQ(shot.pixelColor(60, 30), QColor(90, 90, 90)); // the next cell's grid line
+}
+
+TEST(MapViewPrint, FitsTheMapOnThePageKeepingItsShape)
+{
+    struct Row {
+        const char* name;
+        QSize page;
+        QPoint inside, outside;
+    };
+    const Row rows[] = {
+        {"tall page: half size", QSize(750, 900), QPoint(15, 15), QPoint(15, 460)},
+        {"wide page: a third", QSize(1500, 300), QPoint(10, 10), QPoint(510, 150)},
+        {"twice the map", QSize(3000, 1800), QPoint(60, 60), QPoint(-1, -1)},
+    };
+    auto doc = std::make_unique<CZovraneDoc>();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage page(row.page, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        CZovraneView::DrawFitted(painter, page.rect(), *doc);
+        painter.end();
+        EXPECT_EQ(page.pixelColor(row.inside), QColor(0, 0, 0));
+        if (row.outside.x() >= 0)
+            EXPECT_EQ(page.pixelColor(row.outside), QColor(Qt::white));
+        else
+            EXPECT_EQ(page.pixelColor(3000 - 30, 1800 - 30), QColor(0, 0, 0));
+    }
+}
+
+TEST(MapViewPrint, PrintsOnePageToAFile)
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    ScriptedPrompter prompter;
+    CZovraneView view(*doc, prompter);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("map.pdf")));
+    view.Print(printer);
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("map.pdf"))).size(), 1000);
+}
+
+} // namespace
