@@ -1,0 +1,131 @@
+// The scenario form's file commands: Load Map, SAVE and Open.
+#include "ZScenarioForm.h"
+
+#include "app/ZPrompter.h"
+#include "doc/FileLineSource.h"
+#include "doc/StringLineSink.h"
+#include "doc/ZovraneDoc.h"
+#include "scenario/core/MapFileReader.h"
+#include "scenario/core/ScenarioReader.h"
+#include "scenario/core/ScenarioWriter.h"
+#include "scenario/core/ZScenarioIds.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QLineEdit>
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace {
+const char* const kCannotOpen = "File can not be opened.";
+const char* const kCannotWrite = "Scenario file can not be written!";
+constexpr int kScenarioLinesRead = 26;
+
+// The map file dialog (ZOpenDlg) and the two scenario file dialogs
+// (ZSDialogOpen, ZSDialogSave): one filter matching every file each.
+ZFileDialogSpec MapOpenDialog()
+{
+    return {"Load Map", "Map files", "Map*.*"};
+}
+ZFileDialogSpec ScenarioOpenDialog()
+{
+    return {"Open", "Scenario files", "Scenario*.*"};
+}
+ZFileDialogSpec ScenarioSaveDialog()
+{
+    return {"Save As", "Scenario files", ""};
+}
+
+// The name of a path with its extension and without its folder, byte for byte.
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+std::string TextOf(const QLineEdit* edit)
+{
+    return edit->text().toLatin1().toStdString();
+}
+
+// Reads the lines the scenario reader takes, only to learn whether the file
+// reads without error, so that a failing file leaves the record unchanged.
+bool ScenarioLinesReadable(const std::string& path)
+{
+    FileLineSource source(path);
+    if (!source.IsOpen())
+        return false;
+    FixedText<60> line;
+    for (int i = 0; i < kScenarioLinesRead && source.ReadString(line); ++i) {
+    }
+    return !source.Failed();
+}
+} // namespace
+
+void ZScenarioForm::OnLoadMap()
+{
+    if (const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog())) {
+        m_doc.m_strMapPath = *path;
+        m_doc.m_strMapName = FileNameOf(*path);
+        m_doc.m_szMapLoaded = m_doc.m_strMapName; // cut to its 7 characters
+        FileLineSource source(m_doc.m_strMapPath);
+        m_doc.m_nMapOpenResult = source.IsOpen() ? 1 : 0;
+        m_doc.OnNewDocument();
+        if (!source.IsOpen()) {
+            ShowMessage(kCannotOpen, 0);
+            return;
+        }
+        ReadMapFile(m_doc, source);
+        if (source.Failed()) {
+            // A read error part way: drop the half-read map, as a failed open leaves it.
+            m_doc.OnNewDocument();
+            ShowMessage(kCannotOpen, 0);
+            return;
+        }
+    }
+    ShowText(ZScenarioIds::kMapNameEdit, m_doc.m_strMapName);
+    RequestRepaint();
+}
+
+void ZScenarioForm::OnSaveScenario()
+{
+    m_doc.m_strScenarioName = TextOf(m_ui.m_pNameEdit);
+    m_doc.m_szScenarioNumber = TextOf(m_ui.m_pNumberEdit).substr(0, 3);
+    const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
+    if (!path)
+        return;
+
+    StringLineSink sink;
+    const bool composed = WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(),
+                                            TextOf(m_ui.m_pMapNameEdit), sink);
+    // Written whole to a temporary file beside the target and renamed over
+    // it, so a failure leaves an existing file as it was.
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(*path)));
+    const bool opened = composed && file.open(QIODevice::WriteOnly);
+    m_doc.m_nScenarioOutResult = opened ? 1 : 0;
+    const QByteArray bytes = QByteArray::fromStdString(sink.Bytes());
+    if (!opened || file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        ShowMessage(kCannotWrite, 16);
+    }
+}
+
+void ZScenarioForm::OnOpenScenario()
+{
+    const std::optional<std::string> path = m_prompter.OpenFileName(ScenarioOpenDialog());
+    if (!path)
+        return;
+    m_doc.m_strScenarioPath = *path;
+    if (!ScenarioLinesReadable(*path)) {
+        m_doc.m_nScenarioInResult = 0;
+        ShowMessage(kCannotOpen, 0);
+        return;
+    }
+    FileLineSource source(*path);
+    m_doc.m_nScenarioInResult = source.IsOpen() ? 1 : 0;
+    if (!source.IsOpen()) {
+        ShowMessage(kCannotOpen, 0);
+        return;
+    }
+    ReadScenarioFile(m_doc, source, *this);
+}

@@ -1,0 +1,147 @@
+#include "ZScenarioFormLayout.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+// Top edges of the zone boxes US 1..4 and GE 1..4, in dialog units.
+constexpr int kBoxY[8] = {113, 121, 129, 137, 148, 156, 164, 172};
+
+// Dialog units of the 8-point dialog font to pixels.
+QRect Du(double x, double y, double w, double h)
+{
+    return QRect(qRound(x * 1.5), qRound(y * 1.625), qRound(w * 1.5), qRound(h * 1.625));
+}
+
+template <typename W>
+W* Place(W* widget, const char* objectName, const QString& accessibleName, const QRect& rect)
+{
+    widget->setObjectName(QString::fromLatin1(objectName));
+    widget->setAccessibleName(accessibleName);
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QPushButton* Button(QWidget* form, const QString& text, const char* name, const QRect& rect)
+{
+    return Place(new QPushButton(text, form), name, QString(text).remove(QLatin1Char('&')), rect);
+}
+
+QLineEdit* Edit(QWidget* form, const char* name, const QString& accessibleName, const QRect& rect,
+                bool readOnly)
+{
+    auto* edit = Place(new QLineEdit(form), name, accessibleName, rect);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QLabel* Label(QWidget* form, const QString& text, const char* name, const QRect& rect,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, QColor colour = QColor())
+{
+    auto* label = Place(new QLabel(text, form), name, text, rect);
+    label->setAlignment(align);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QLabel* Heading(QWidget* form, const QString& text, const char* name, const QRect& rect)
+{
+    QLabel* label = Label(form, text, name, rect);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+} // namespace
+
+void ZScenarioFormLayout::Build(QWidget* form)
+{
+    QFont font = form->font();
+    font.setPixelSize(11);
+    form->setFont(font);
+
+    // 1011: the background picture, under every other control.
+    m_pBackground = Place(new QLabel(form), "backgroundPicture", QStringLiteral("Background"),
+                          QRect(0, 0, kWidth, kHeight));
+    m_pBackground->setPixmap(QPixmap(QStringLiteral(":/images/BACK.png")));
+    m_pBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BuildLabels(form);
+
+    // The controls of template 102, in its order, which is also the tab order.
+    m_pOpenButton = Button(form, QStringLiteral("Open"), "openButton", Du(5, 3, 40, 13));
+    m_pSaveButton = Button(form, QStringLiteral("SAVE"), "saveButton", Du(51, 3, 45, 13));
+    m_pNameEdit = Edit(form, "nameEdit", QStringLiteral("Battle Name"), Du(5, 35, 91, 12), false);
+    m_pNumberEdit = Edit(form, "numberEdit", QStringLiteral("Folder Number"), Du(5, 49, 18, 12), false);
+    m_pNumberEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pNumberEdit));
+    m_pMapNameEdit = Edit(form, "mapNameEdit", QStringLiteral("Map File"), Du(5, 64, 34, 13), true);
+    m_pLoadMapButton = Button(form, QStringLiteral("Load Map"), "loadMapButton", Du(45, 64, 51, 13));
+
+    static const char* const kBoxNames[8] = {"us1Box", "us2Box", "us3Box", "us4Box",
+                                             "ge1Box", "ge2Box", "ge3Box", "ge4Box"};
+    for (int z = 0; z < 8; ++z) {
+        const QString side = z < 4 ? QStringLiteral("US") : QStringLiteral("GE");
+        m_pZoneBox[z] = Place(new QCheckBox(form), kBoxNames[z],
+                              QStringLiteral("%1 Area %2").arg(side).arg(z % 4 + 1), Du(5, kBoxY[z], 9, 8));
+    }
+    // US 1 and GE 1 are always on.
+    m_pZoneBox[0]->setEnabled(false);
+    m_pZoneBox[4]->setEnabled(false);
+
+    m_pZoneList = Place(new QListWidget(form), "zoneList", QStringLiteral("Units setup Area"),
+                        Du(46, 113, 51, 67));
+    m_pZoneList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pFlagList = Place(new QListWidget(form), "flagList", QStringLiteral("Victory Points"),
+                        Du(46, 240, 51, 22));
+    for (QListWidget* list : {m_pZoneList, m_pFlagList}) {
+        list->setSortingEnabled(false);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    m_pFlagList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_pFlagsLeftEdit = Edit(form, "flagsLeftEdit", QStringLiteral("Free"), Du(5, 240, 14, 12), true);
+    m_pFlagsPlacedEdit = Edit(form, "flagsPlacedEdit", QStringLiteral("Used"), Du(5, 255, 14, 12), true);
+    m_pNamePointsButton = Button(form, QStringLiteral("Name && Points"), "namePointsButton", Du(5, 274, 91, 12));
+
+    QWidget* order[] = {m_pOpenButton, m_pSaveButton,   m_pNameEdit,    m_pNumberEdit,     m_pMapNameEdit,
+                        m_pLoadMapButton, m_pZoneBox[0], m_pZoneBox[1], m_pZoneBox[2],     m_pZoneBox[3],
+                        m_pZoneBox[4], m_pZoneBox[5],   m_pZoneBox[6],  m_pZoneBox[7],     m_pZoneList,
+                        m_pFlagList,   m_pFlagsLeftEdit, m_pFlagsPlacedEdit, m_pNamePointsButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// The labels the background picture carries, as label widgets at their places.
+void ZScenarioFormLayout::BuildLabels(QWidget* form)
+{
+    Label(form, QStringLiteral("Battle Name"), "battleNameLabel", Du(5, 25, 91, 9));
+    Label(form, QStringLiteral("Folder Number"), "folderNumberLabel", Du(26, 50, 70, 10));
+    Label(form, QStringLiteral("Map File"), "mapFileLabel", Du(5, 78, 40, 9));
+    Heading(form, QStringLiteral("Units setup Area"), "setupAreaLabel", Du(5, 100, 91, 10));
+
+    static const char* const kAreaNames[8] = {"us1Label", "us2Label", "us3Label", "us4Label",
+                                              "ge1Label", "ge2Label", "ge3Label", "ge4Label"};
+    for (int z = 0; z < 8; ++z)
+        Label(form, QStringLiteral("Area %1").arg(z % 4 + 1), kAreaNames[z], Du(15, kBoxY[z], 21, 8));
+    Label(form, QStringLiteral("US"), "usMark", Du(35, 113, 11, 32), Qt::AlignCenter, QColor(0, 0, 255));
+    Label(form, QStringLiteral("GE"), "geMark", Du(35, 148, 11, 32), Qt::AlignCenter, QColor(255, 0, 0));
+
+    Heading(form, QStringLiteral("Victory Points"), "victoryPointsLabel", Du(5, 229, 91, 10));
+    Label(form, QStringLiteral("Free"), "freeLabel", Du(21, 241, 24, 10));
+    Label(form, QStringLiteral("Used"), "usedLabel", Du(21, 256, 24, 10));
+}
