@@ -3,6 +3,7 @@
 #include "scenario/qt/ZPointsDlg.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +53,11 @@ TEST_F(PointsDlg, ShowsTheDefaultsInFifteenReadOnlyRowsWithoutTabStops)
         EXPECT_EQ(Name(row)->y(), qRound((15 + 14 * (row - 1)) * 1.625));
         EXPECT_FALSE(Value(row)->accessibleName().isEmpty());
     }
+    auto* background = dialog.findChild<QLabel*>(QStringLiteral("pointsBackground"));
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->pixmap().size(), QSize(350, 450));
+    EXPECT_EQ(background->pos(), QPoint(0, 0));
+
     ClickOk();
     EXPECT_TRUE(prompter.m_messages.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

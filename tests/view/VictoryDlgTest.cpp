@@ -2,6 +2,7 @@
 #include "scenario/qt/ZVictoryDlg.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +46,13 @@ TEST_F(VictoryDlg, OpensWithTheTemplateAndThePresetValues)
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(name->accessibleName(), QStringLiteral("Name"));
     EXPECT_EQ(points->accessibleName(), QStringLiteral("Points"));
+
+    // The background picture at its own size from the corner, under the controls.
+    auto* background = dialog.findChild<QLabel*>(QStringLiteral("victoryBackground"));
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->pixmap().size(), QSize(300, 153));
+    EXPECT_EQ(background->geometry(), QRect(0, 0, 300, 153));
+    EXPECT_EQ(dialog.children().indexOf(background), 0);
 }
 
 TEST_F(VictoryDlg, OkChecksNameThenPoints)
