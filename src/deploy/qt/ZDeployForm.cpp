@@ -1,0 +1,318 @@
+#include "ZDeployForm.h"
+
+#include "app/ZPrompter.h"
+#include "deploy/core/DeployWriter.h"
+#include "deploy/qt/ZSlotList.h"
+#include "doc/StringLineSink.h"
+#include "doc/ZEditMode.h"
+#include "doc/ZRosterTexts.h"
+#include "doc/ZovraneDoc.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+
+#include <array>
+#include <optional>
+
+namespace {
+using ZRosterTexts::kFreeSlot;
+
+// The section selector's entries, sections 0..5.
+constexpr std::array<std::string_view, 6> kSectionNames = {
+    "AMERICAN  SIDE 0",       "GERMAN     SIDE 0",      "AMERICAN  SIDE 1",
+    "GERMAN     SIDE 1",      "AMERICAN  HYPOTHETICAL", "GERMAN     HYPOTHETICAL",
+};
+
+constexpr std::string_view kPlaceUsMessage = "Place the mouse 3x anywhere inside US(BLUE) setup area\n"
+                                            "for unit deployment. These points must be inside the US \n"
+                                            "setup area, otherwise Close Combat will crash.";
+constexpr std::string_view kPlaceGeMessage = "Place the mouse 3x anywhere inside GE(RED) setup area\n"
+                                            "for unit deployment. These points must be inside the GE \n"
+                                            "setup area, otherwise Close Combat will crash.";
+
+constexpr int kMessageOk = 0;
+constexpr int kMessageStop = 16;
+constexpr int kMessageInfo = 64;
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+bool IsUnitSection(int section) { return section >= 0 && section < 4; }
+bool IsAmerican(int section) { return section % 2 == 0; }
+
+bool IsGridCell(int cell) { return cell >= 0 && cell < ZGeometry::kGridCellCount; }
+} // namespace
+
+ZDeployForm::ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("deployForm"));
+    setAccessibleName(QStringLiteral("DEPLOY AREA"));
+    BuildControls();
+    ConnectHandlers();
+}
+
+// Every handler hangs on a signal that only the user's own action sends, so
+// a handler never runs because the program moved a control. The value edit
+// is the one exception: its handler runs on every change of the text.
+void ZDeployForm::ConnectHandlers()
+{
+    m_pSlotList->m_onUserPick = [this] { OnSelchangeSlotList(); };
+    connect(m_pSaveButton, &QPushButton::clicked, this, [this] { OnSave(); });
+    connect(m_pSectionCombo, &QComboBox::activated, this, [this] { OnSelchangeSection(); });
+    connect(m_pYesNoCombo, &QComboBox::activated, this, [this] { OnSelchangeYesNo(); });
+    connect(m_pValueEdit, &QLineEdit::textChanged, this, [this] { OnChangeValue(); });
+    connect(m_pPlaceButton, &QPushButton::clicked, this, [this] { OnPlaceOnMap(); });
+    connect(m_pDeleteButton, &QPushButton::clicked, this, [this] { OnDeleteFromList(); });
+    connect(m_pShowOneButton, &QPushButton::clicked, this, [this] { OnShowOneUnit(); });
+}
+
+void ZDeployForm::OnInitialUpdate()
+{
+    m_pValueEdit->clear();
+    m_doc.ApplyDeployDefaults();
+
+    QStringList entries;
+    for (const DeploySlot& slot : m_doc.m_deploySlots[0])
+        entries.append(Latin1(slot.unitType.View()));
+    m_pSlotList->SetEntries(entries);
+
+    const auto refill = [](QComboBox* combo, auto&& texts) {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        for (std::string_view text : texts)
+            combo->addItem(Latin1(text));
+        combo->setCurrentIndex(0);
+    };
+    refill(m_pSectionCombo, kSectionNames);
+    refill(m_pTypeCombo, ZRosterTexts::kUnitTypes);
+    refill(m_pYesNoCombo, std::array<std::string_view, 2>{"YES", "NO"});
+
+    m_pDoNothingButton->setChecked(true);
+    m_pValueEdit->setText(Latin1(m_doc.m_deploySections[0].value.View()));
+}
+
+void ZDeployForm::ResetAfterPlacement()
+{
+    m_pDoNothingButton->setChecked(true);
+    m_pSlotList->SelectRow(-1);
+}
+
+void ZDeployForm::OnSelchangeSlotList()
+{
+    const bool insert = m_pInsertButton->isChecked();
+    const bool remove = m_pDeleteButton->isChecked();
+    const std::string type = m_pTypeCombo->currentText().toLatin1().toStdString();
+    if (m_pYesNoCombo->currentIndex() != 0)
+        return; // a section shown as NO is not edited through the list
+    const int i = SelectedSlot();
+    const int s = CurrentSection();
+    if (i < 0 || s < 0)
+        return;
+    if (insert) {
+        ReplaceEntry(i, type);
+        m_pSlotList->SelectRow(i);
+        m_doc.m_deploySlots[s][i].unitType = type;
+        ReturnToRest();
+    }
+    if (remove) {
+        ReplaceEntry(i, kFreeSlot);
+        m_pSlotList->SelectRow(i);
+        m_doc.m_deploySlots[s][i].unitType = kFreeSlot;
+        ReturnToRest();
+    }
+}
+
+void ZDeployForm::OnSelchangeSection()
+{
+    const int s = CurrentSection();
+    if (s < 0)
+        return;
+    const int yesNo = m_doc.m_deploySections[s].yesNo;
+    m_pYesNoCombo->setCurrentIndex(yesNo);
+    // A NO section keeps the entries of the section shown before.
+    if (yesNo == 0) {
+        for (int i = 0; i < ZGeometry::kSlotCount; ++i)
+            ReplaceEntry(i, m_doc.m_deploySlots[s][i].unitType.View());
+        m_pSlotList->SelectRow(-1);
+    }
+    if (IsUnitSection(s))
+        m_pValueEdit->setText(Latin1(m_doc.m_deploySections[s].value.View()));
+    else
+        m_pValueEdit->clear();
+}
+
+void ZDeployForm::OnSelchangeYesNo()
+{
+    const int s = CurrentSection();
+    const int yesNo = m_pYesNoCombo->currentIndex();
+    if (s >= 0 && (yesNo == 0 || yesNo == 1))
+        m_doc.m_deploySections[s].yesNo = yesNo;
+}
+
+// The section's value holds two characters: a longer entry is stored cut to
+// its first two digits, while the edit keeps what was typed.
+void ZDeployForm::OnChangeValue()
+{
+    const int s = CurrentSection();
+    if (IsUnitSection(s))
+        m_doc.m_deploySections[s].value = m_pValueEdit->text().toLatin1().toStdString();
+}
+
+void ZDeployForm::OnPlaceOnMap()
+{
+    const int i = SelectedSlot();
+    const int s = CurrentSection();
+    if (i < 0 || s < 0) {
+        ReturnToRest();
+        return;
+    }
+    const std::string entry = EntryText(i);
+    if (IsUnitSection(s)) {
+        if (entry == kFreeSlot) {
+            m_prompter.ShowMessage("'FREE SLOT *' is not a valid Unit Type !", kMessageStop);
+            ReturnToRest();
+            return;
+        }
+        SwitchOffMarkers(s, i);
+        m_prompter.ShowMessage(std::string(IsAmerican(s) ? kPlaceUsMessage : kPlaceGeMessage), kMessageInfo);
+        m_doc.m_nPlaceSlot = i;
+        m_doc.m_nPlaceSection = s;
+        m_doc.m_nPlaceCount = 0;
+        m_doc.m_nUnitPlaceMode = ZEditMode::kPlaceArmed;
+        return;
+    }
+    // Hypothetical sections take only rifles; a refusal leaves "Place on Map" on.
+    if (entry != ZRosterTexts::kRifle) {
+        m_prompter.ShowMessage(s == 4 ? "Unit type must be only RIFLE !"
+                                      : "For Hypothetical setup area ,Unit type can only be RIFLE !",
+                               kMessageStop);
+        return;
+    }
+    if (s == 4)
+        ArmHypothetical(s, i, "Please setup hypothetical positon for US area.\n"
+                              "This is the border of US setup area against GE.");
+    else
+        ArmHypothetical(s, i, "Please setup hypothetical positon for GE area.\n"
+                              "This is the border of GE setup area against US.");
+}
+
+void ZDeployForm::ArmHypothetical(int section, int slot, std::string_view message)
+{
+    SwitchOffMarkers(section, slot);
+    m_prompter.ShowMessage(std::string(message), kMessageInfo);
+    m_doc.m_nPlaceSlot = slot;
+    m_doc.m_nPlaceSection = section;
+    m_doc.m_nHypoPlaceMode = ZEditMode::kPlaceArmed;
+}
+
+void ZDeployForm::OnDeleteFromList()
+{
+    const int i = SelectedSlot();
+    const int s = CurrentSection();
+    if (i >= 0 && s >= 0 && EntryText(i) != kFreeSlot) {
+        SwitchOffMarkers(s, i);
+        m_doc.m_deploySlots[s][i].unitType = kFreeSlot;
+        ReplaceEntry(i, kFreeSlot);
+        m_pSlotList->SelectRow(-1);
+    }
+    ReturnToRest();
+    RequestRepaint();
+}
+
+void ZDeployForm::OnShowOneUnit()
+{
+    const int i = SelectedSlot();
+    const int s = CurrentSection();
+    const bool unitSection = IsUnitSection(s);
+    if (i >= 0 && unitSection && EntryText(i) != kFreeSlot) {
+        for (const SlotPosition& position : m_doc.m_slotPositions[s][i])
+            if (IsGridCell(position.cell))
+                m_doc.m_unitMarkers[position.cell].highlighted = 1;
+    } else if (i < 0 || unitSection) {
+        for (UnitMarker& marker : m_doc.m_unitMarkers)
+            marker.highlighted = 0;
+    }
+    m_pSlotList->SelectRow(-1);
+    ReturnToRest();
+    RequestRepaint();
+}
+
+void ZDeployForm::OnSave()
+{
+    const std::optional<std::string> path = m_prompter.SaveFileName({"Save As", "Deploy files", ""});
+    if (!path)
+        return;
+    StringLineSink sink;
+    const bool written = WriteDeployFile(m_doc, sink)
+                         && SaveBytes(QFile::decodeName(QByteArray::fromStdString(*path)), sink.Bytes());
+    m_doc.m_nDeployOutResult = written ? 1 : 0;
+    if (written)
+        m_prompter.ShowMessage("Deploy file created.", kMessageOk);
+    else
+        m_prompter.ShowMessage("Deploy file can not be written!", kMessageStop);
+}
+
+// Writes to the full path the dialog returned. The bytes go to a temporary
+// file that replaces the old one only once everything was written.
+bool ZDeployForm::SaveBytes(const QString& path, const std::string& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!WriteBytes(file, bytes)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ZDeployForm::WriteBytes(QIODevice& device, const std::string& bytes)
+{
+    return device.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+void ZDeployForm::SwitchOffMarkers(int section, int slot)
+{
+    const bool hypothetical = ZRosterTexts::IsHypothetical(section);
+    for (const SlotPosition& position : m_doc.m_slotPositions[section][slot]) {
+        if (!IsGridCell(position.cell))
+            continue;
+        if (hypothetical)
+            m_doc.m_hypoMarkers[position.cell].shown = 0;
+        else
+            m_doc.m_unitMarkers[position.cell].shown = 0;
+    }
+}
+
+int ZDeployForm::CurrentSection() const
+{
+    const int s = m_pSectionCombo->currentIndex();
+    return s >= 0 && s < ZGeometry::kSectionCount ? s : -1;
+}
+
+int ZDeployForm::SelectedSlot() const
+{
+    const int i = m_pSlotList->SelectedRow();
+    return i < ZGeometry::kSlotCount ? i : -1;
+}
+
+std::string ZDeployForm::EntryText(int slot) const
+{
+    const QListWidgetItem* entry = m_pSlotList->item(slot);
+    return entry ? entry->text().toLatin1().toStdString() : std::string();
+}
+
+void ZDeployForm::ReplaceEntry(int slot, std::string_view text) { m_pSlotList->ReplaceEntry(slot, Latin1(text)); }
+
+void ZDeployForm::ReturnToRest() { m_pDoNothingButton->setChecked(true); }
+
+void ZDeployForm::RequestRepaint()
+{
+    if (m_requestRepaint)
+        m_requestRepaint();
+}

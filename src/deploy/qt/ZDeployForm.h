@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class CZovraneDoc;
+class ZPrompter;
+class ZSlotList;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QIODevice;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+/// The left pane: edits the six deploy sections of the document's roster,
+/// arms the placement of a slot's positions on the map and writes the
+/// deploy file. Every control sits at its place on the 224 x 522 pixel form;
+/// the frame wraps the form in a scroll area when the pane is smaller.
+class ZDeployForm : public QWidget {
+public:
+    ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
+
+    /// The form initialisation: the roster defaults, then every list and
+    /// combo box refilled (30 slots, 6 sections, 10 types, YES/NO), "Do
+    /// Nothing" on and section 0's value shown. Runs at start-up and after
+    /// each New and Open.
+    void OnInitialUpdate();
+
+    /// After a completed placement: "Place on Map" off, "Do Nothing" on,
+    /// no slot selected.
+    void ResetAfterPlacement();
+
+    QSize sizeHint() const override;
+
+    /// Asks the frame to repaint the map; may be empty.
+    std::function<void()> m_requestRepaint;
+
+protected:
+    /// Writes the deploy file's bytes into the open save file; false when
+    /// a write failed. The save is then cancelled and an old file stays.
+    virtual bool WriteBytes(QIODevice& device, const std::string& bytes);
+
+private:
+    void BuildControls();
+    void BuildLabels();
+    void BuildRadioButtons();
+    void ConnectHandlers();
+
+    void OnSelchangeSlotList();
+    void OnSave();
+    void OnSelchangeSection();
+    void OnSelchangeYesNo();
+    void OnChangeValue();
+    void OnPlaceOnMap();
+    void OnDeleteFromList();
+    void OnShowOneUnit();
+
+    bool SaveBytes(const QString& path, const std::string& bytes);
+    void ArmHypothetical(int section, int slot, std::string_view message);
+    void SwitchOffMarkers(int section, int slot);
+    int CurrentSection() const;
+    int SelectedSlot() const;
+    std::string EntryText(int slot) const;
+    void ReplaceEntry(int slot, std::string_view text);
+    void ReturnToRest();
+    void RequestRepaint();
+
+    CZovraneDoc& m_doc;
+    ZPrompter& m_prompter;
+
+    QLabel* m_pBackground = nullptr;
+    QPushButton* m_pLoadButton = nullptr;
+    QPushButton* m_pSaveButton = nullptr;
+    QComboBox* m_pSectionCombo = nullptr;
+    QLineEdit* m_pValueEdit = nullptr;
+    ZSlotList* m_pSlotList = nullptr;
+    QComboBox* m_pTypeCombo = nullptr;
+    QComboBox* m_pYesNoCombo = nullptr;
+    QPushButton* m_pInsertButton = nullptr;
+    QPushButton* m_pDeleteButton = nullptr;
+    QPushButton* m_pPlaceButton = nullptr;
+    QPushButton* m_pDoNothingButton = nullptr;
+    QGroupBox* m_pGroupBox = nullptr;
+    QPushButton* m_pShowOneButton = nullptr;
+    QButtonGroup* m_pRadioGroup = nullptr;
+};

@@ -1,0 +1,110 @@
+// The form's controls: places and sizes from the template, names, tab order.
+#include "DeployFormFixture.h"
+
+#include <QLabel>
+
+#include <vector>
+
+namespace {
+struct Place {
+    const char* name;
+    QRect rect;
+};
+
+TEST_F(DeployFormTest, ControlsSitAtTheirConvertedPlaces)
+{
+    EXPECT_EQ(m_form->sizeHint(), QSize(224, 522));
+    EXPECT_GE(m_form->minimumWidth(), 224);
+    EXPECT_GE(m_form->minimumHeight(), 522);
+    // Dialog units x 1.5 and y 1.625, converted edge by edge.
+    const std::vector<Place> places = {
+        {"saveButton", QRect(6, 5, 207, 21)},      {"loadButton", QRect(129, 28, 83, 21)},
+        {"valueEdit", QRect(189, 57, 21, 21)},     {"slotList", QRect(15, 104, 90, 395)},
+        {"insertButton", QRect(110, 210, 108, 29)}, {"deleteButton", QRect(110, 247, 108, 28)},
+        {"placeButton", QRect(110, 284, 108, 28)},  {"showOneButton", QRect(110, 322, 108, 27)},
+        {"doNothingButton", QRect(110, 359, 108, 28)}, {"rowLabel01", QRect(0, 104, 14, 15)},
+        {"rowLabel02", QRect(0, 119, 14, 13)},     {"rowLabel30", QRect(0, 483, 14, 14)},
+    };
+    for (const Place& place : places) {
+        const QWidget* widget = Find<QWidget>(place.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), place.rect) << place.name;
+    }
+    EXPECT_EQ(m_section->geometry().topLeft(), QPoint(6, 57));
+    EXPECT_EQ(m_section->width(), 170);
+    EXPECT_EQ(m_type->geometry().topLeft(), QPoint(110, 104));
+    EXPECT_EQ(m_yesNo->geometry().topLeft(), QPoint(110, 148));
+}
+
+TEST_F(DeployFormTest, LoadButtonStaysHiddenAndBackgroundLiesUnderEverything)
+{
+    EXPECT_FALSE(Find<QWidget>("loadButton")->isVisible());
+    EXPECT_TRUE(m_save->isVisible());
+    auto* background = Find<QLabel>("backgroundPicture");
+    EXPECT_EQ(background->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(background->size(), QSize(230, 700));
+    EXPECT_EQ(m_form->children().indexOf(background), 0) << "the picture is the bottom-most child";
+}
+
+TEST_F(DeployFormTest, ThirtyRowsFillTheListBesideTheirNumbers)
+{
+    EXPECT_EQ(m_list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(m_list->isSortingEnabled());
+    const int listTop = m_list->mapTo(m_form.get(), m_list->viewport()->geometry().topLeft()).y();
+    for (int row = 0; row < 30; ++row) {
+        const QRect entry = m_list->visualItemRect(m_list->item(row));
+        EXPECT_EQ(entry.height(), 13) << row;
+        EXPECT_LE(entry.bottom(), m_list->viewport()->height() - 1) << row;
+        const auto* number = Find<QLabel>(("rowLabel" + QString::asprintf("%02d", row + 1).toStdString()).c_str());
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text(), QString::asprintf("%02d", row + 1));
+        if (row > 0) { // the first number is one unit taller than the rest
+            EXPECT_NEAR(number->y(), listTop + entry.top(), 2) << row;
+        }
+    }
+}
+
+TEST_F(DeployFormTest, CaptionsAndAccessibleNames)
+{
+    const std::vector<std::pair<const char*, const char*>> names = {
+        {"saveButton", "SAVE"},
+        {"sectionCombo", "Deploy Side"},
+        {"valueEdit", "% Used"},
+        {"slotList", "Deploy List"},
+        {"typeCombo", "Deploy Unit Type"},
+        {"yesNoCombo", "Deply side in Use"},
+        {"insertButton", "Insert into List"},
+        {"deleteButton", "Delete from List"},
+        {"placeButton", "Place on Map"},
+        {"doNothingButton", "Do Nothing"},
+        {"showOneButton", "Show One Unit"},
+    };
+    for (const auto& [objectName, accessible] : names)
+        EXPECT_EQ(Find<QWidget>(objectName)->accessibleName(), QString::fromLatin1(accessible)) << objectName;
+
+    QStringList captions;
+    for (const QLabel* label : m_form->findChildren<QLabel*>())
+        if (!label->objectName().startsWith(QStringLiteral("rowLabel")))
+            captions << label->text();
+    for (const char* text : {"Deploy Side", "% Used", "Deploy List", "Deploy Unit Type", "Deply side in Use",
+                             "Available Options", "DEPLOY AREA"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(text))) << text;
+    for (QWidget* widget : m_form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(widget->objectName().isEmpty()) << widget->metaObject()->className();
+}
+
+TEST_F(DeployFormTest, TabOrderFollowsTheTemplate)
+{
+    const QStringList expected = {"saveButton",   "sectionCombo", "valueEdit",   "slotList",
+                                  "typeCombo",    "yesNoCombo",   "insertButton", "deleteButton",
+                                  "placeButton",  "doNothingButton", "showOneButton"};
+    QStringList order;
+    QWidget* widget = m_save;
+    do {
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) && widget->parent() == m_form.get())
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != m_save);
+    EXPECT_EQ(order, expected);
+}
+} // namespace
