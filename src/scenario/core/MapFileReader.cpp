@@ -1,0 +1,57 @@
+#include "MapFileReader.h"
+
+#include "doc/LineSource.h"
+#include "doc/TextNumber.h"
+#include "doc/ZovraneDoc.h"
+#include "scenario/core/ReadLineOrEmpty.h"
+#include "scenario/core/TextPieces.h"
+
+#include <string_view>
+
+using namespace ZGeometry;
+
+namespace {
+constexpr int kHeaderLines = 8;
+constexpr int kRowCountLine = 2; // header line 3
+
+constexpr std::string_view kDelimiters = " \t\n";
+} // namespace
+
+void ReadMapFile(CZovraneDoc& doc, LineSource& source)
+{
+    for (int h = 0; h < kHeaderLines; ++h)
+        ReadLineOrEmpty(source, doc.m_mapHeader[h]);
+
+    // The row count is the last positive number on header line 3. The
+    // tables hold 45 rows, so a larger count is cut to 45, just as the
+    // numbers past the 75th of a row are dropped.
+    int rowCount = 0;
+    ForEachPiece(doc.m_mapHeader[kRowCountLine].View(), kDelimiters, [&rowCount](std::string_view token) {
+        const int value = ParseDecimal(token);
+        if (value > 0)
+            rowCount = value;
+        return true;
+    });
+    if (rowCount > kMapRows)
+        rowCount = kMapRows;
+
+    for (int r = 0; r < rowCount; ++r)
+        ReadLineOrEmpty(source, doc.m_mapLines[r]);
+    ReadLineOrEmpty(source, doc.m_mapTrailer);
+
+    for (auto& row : doc.m_mapTiles)
+        for (int& tile : row)
+            tile = kEmptyTile;
+    for (int r = 0; r < rowCount; ++r) {
+        int* tiles = doc.m_mapTiles[r];
+        int k = 0;
+        ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [tiles, &k](std::string_view token) {
+            tiles[k++] = ParseDecimal(token);
+            return k < kMapColumns; // tokens past the 75th are ignored
+        });
+    }
+
+    for (int c = 0; c < kMapColumns; ++c)
+        for (int r = 0; r < kMapRows; ++r)
+            doc.m_mapCells[MapCellIndex(c, r)].tile = doc.m_mapTiles[r][c];
+}

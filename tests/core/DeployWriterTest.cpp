@@ -1,0 +1,106 @@
+#include "deploy/core/DeployWriter.h"
+
+#include "CoreTestSupport.h"
+#include "doc/StringLineSink.h"
+#include "doc/ZRosterTexts.h"
+#include "doc/ZovraneDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+std::unique_ptr<CZovraneDoc> DefaultRoster()
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->ApplyDeployDefaults();
+    return doc;
+}
+
+void Place(CZovraneDoc& doc, int s, int i, int p, int row, int col)
+{
+    SlotPosition& pos = doc.m_slotPositions[s][i][p];
+    pos.rowText = std::to_string(row);
+    pos.colText = std::to_string(col);
+    pos.cell = row * 25 + col;
+}
+
+std::string Write(const CZovraneDoc& doc)
+{
+    StringLineSink sink;
+    EXPECT_TRUE(WriteDeployFile(doc, sink));
+    return sink.Bytes();
+}
+} // namespace
+
+TEST(DeployWriter, FormDefaultsGiveTheElevenLineFile)
+{
+    auto doc = DefaultRoster();
+    const std::string expected = FixtureBytes("deploy_defaults.txt");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Write(*doc), expected);
+}
+
+TEST(DeployWriter, WorkedExampleWithTwoRifles)
+{
+    auto doc = DefaultRoster();
+    doc->m_deploySlots[0][0].unitType = ZRosterTexts::kRifle;
+    Place(*doc, 0, 0, 0, 10, 3);
+    Place(*doc, 0, 0, 1, 10, 4);
+    Place(*doc, 0, 0, 2, 11, 5);
+    doc->m_deploySlots[4][0].unitType = ZRosterTexts::kRifle;
+    Place(*doc, 4, 0, 0, 9, 12);
+    const std::string expected = FixtureBytes("deploy_two_rifles.txt");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Write(*doc), expected);
+}
+
+TEST(DeployWriter, AllNoAndFreeLeavesOneEmptyLine)
+{
+    auto doc = DefaultRoster();
+    for (auto& section : doc->m_deploySections)
+        section.yesNo = 1;
+    EXPECT_EQ(Write(*doc), "\r\n");
+}
+
+TEST(DeployWriter, NoSectionsStillWriteTheirUnitsInSlotOrder)
+{
+    auto doc = DefaultRoster();
+    // Section 2 is NO by default: its units stand alone between the blocks
+    // of sections 1 and 4, free slots between them leave no trace.
+    doc->m_deploySlots[2][7].unitType = ZRosterTexts::kUnitTypes[7]; // ANTITANK_GUN
+    Place(*doc, 2, 7, 0, 14, 24);
+    doc->m_deploySlots[2][2].unitType = ZRosterTexts::kUnitTypes[1]; // MACHINEGUN, never placed
+    // Section 5 switched to NO with a hypothetical rifle.
+    doc->m_deploySections[5].yesNo = 1;
+    doc->m_deploySlots[5][29].unitType = ZRosterTexts::kRifle;
+    Place(*doc, 5, 29, 0, 0, 0);
+    Place(*doc, 5, 29, 1, 7, 7); // positions 1 and 2 are not written for it
+    const std::string expected = "BEGIN-DEPLOY US 50\r\nEND-DEPLOY\r\n\r\n"
+                                 "BEGIN-DEPLOY GERMAN 50\r\nEND-DEPLOY\r\n\r\n"
+                                 "MACHINEGUN      -2 -2   -2 -2   -2 -2\r\n"
+                                 "ANTITANK_GUN    24 14   -2 -2   -2 -2\r\n"
+                                 "BEGIN-DEPLOY US-HYPOTHETICAL\r\nEND-DEPLOY\r\n\r\n"
+                                 "RIFLE           0 0\r\n";
+    EXPECT_EQ(Write(*doc), expected);
+}
+
+TEST(DeployWriter, EmptyValueKeepsTheBlankAfterTheTitle)
+{
+    auto doc = DefaultRoster();
+    doc->m_deploySections[1].value = "";
+    const std::string bytes = Write(*doc);
+    EXPECT_NE(bytes.find("\r\nBEGIN-DEPLOY GERMAN \r\nEND-DEPLOY\r\n"), std::string::npos) << bytes;
+}
+
+TEST(DeployWriter, ReportsAFailedWrite)
+{
+    auto doc = DefaultRoster();
+    FailingSink sink(3);
+    EXPECT_FALSE(WriteDeployFile(*doc, sink));
+    EXPECT_EQ(sink.m_bytes, "BEGIN-DEPLOY US 50\nEND-DEPLOY\n\n");
+    FailingSink never(11);
+    EXPECT_TRUE(WriteDeployFile(*doc, never));
+    EXPECT_EQ(never.m_nWrites, 11); // one write per line
+}

@@ -1,0 +1,225 @@
+#include "scenario/core/MapFileReader.h"
+
+#include "CoreTestSupport.h"
+#include "doc/FileLineSource.h"
+#include "doc/StringLineSource.h"
+#include "doc/ZovraneDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ZGeometry;
+
+namespace {
+// Reads bytes as a map file the way the Load Map command does: the map is
+// blanked first, then read.
+std::unique_ptr<CZovraneDoc> ReadMap(const std::string& bytes)
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->OnNewDocument();
+    StringLineSource source(bytes);
+    ReadMapFile(*doc, source);
+    return doc;
+}
+
+// Eight header lines with line 3 as given, then the row lines and a trailer.
+std::string MapFile(const std::string& rowCountLine, const std::vector<std::string>& rows,
+                    const std::string& trailer = "END")
+{
+    std::vector<std::string> lines = {"header", "75", rowCountLine, "", "", "", "", ""};
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    lines.push_back(trailer);
+    return CrLfFile(lines);
+}
+
+// Every map cell not listed holds 1170; the listed ones hold their tile.
+void ExpectCells(const CZovraneDoc& doc, const std::vector<std::pair<int, int>>& cellTiles)
+{
+    std::vector<int> expected(kMapCellCount, kEmptyTile);
+    for (const auto& [cell, tile] : cellTiles)
+        expected[cell] = tile;
+    for (int i = 0; i < kMapCellCount; ++i)
+        ASSERT_EQ(doc.m_mapCells[i].tile, expected[i]) << "map cell " << i;
+}
+} // namespace
+
+TEST(MapFileReader, WorkedExampleFillsTilesAndCells)
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->OnNewDocument();
+    FileLineSource source(FixturePath("map_worked_example.txt"));
+    ASSERT_TRUE(source.IsOpen());
+    ReadMapFile(*doc, source);
+
+    EXPECT_EQ(doc->m_mapHeader[0], "Map101 test map\n");
+    EXPECT_EQ(doc->m_mapHeader[2], "3\n");
+    EXPECT_EQ(doc->m_mapLines[1], "0 1170 7\t8\n");
+    EXPECT_TRUE(doc->m_mapLines[3].Empty());
+    EXPECT_EQ(doc->m_mapTrailer, "abc\n");
+
+    const int row0[] = {12, 13, 14};
+    const int row1[] = {0, 1170, 7, 8};
+    for (int c = 0; c < kMapColumns; ++c) {
+        EXPECT_EQ(doc->m_mapTiles[0][c], c < 3 ? row0[c] : 1170) << c;
+        EXPECT_EQ(doc->m_mapTiles[1][c], c < 4 ? row1[c] : 1170) << c;
+        EXPECT_EQ(doc->m_mapTiles[2][c], c == 0 ? 5 : 1170) << c;
+    }
+    for (int r = 3; r < kMapRows; ++r)
+        for (int c = 0; c < kMapColumns; ++c)
+            ASSERT_EQ(doc->m_mapTiles[r][c], 1170);
+    ExpectCells(*doc, {{0, 12}, {45, 13}, {90, 14}, {1, 0}, {91, 7}, {136, 8}, {2, 5}});
+}
+
+TEST(MapFileReader, BareLineFeedsTabsAndBlankRunsReadLikeTheWorkedExample)
+{
+    const std::string crlf = FixtureBytes("map_worked_example.txt");
+    ASSERT_FALSE(crlf.empty());
+    std::string lf;
+    for (char c : crlf)
+        if (c != '\r')
+            lf += c;
+    std::string spaced = lf;
+    spaced.replace(spaced.find("12 13 14"), 8, "  12\t\t13 \t 14 ");
+
+    auto reference = ReadMap(crlf);
+    for (const std::string& bytes : {lf, spaced}) {
+        auto doc = ReadMap(bytes);
+        for (int i = 0; i < kMapCellCount; ++i)
+            ASSERT_EQ(doc->m_mapCells[i].tile, reference->m_mapCells[i].tile) << i;
+    }
+}
+
+TEST(MapFileReader, RowCountIsTheLastPositiveTokenOfHeaderLineThree)
+{
+    struct Row {
+        const char* line3;
+        int rows;
+    };
+    const Row rows[] = {
+        {"3", 3},          {"45 0", 45},         {"5 7", 7},     {"7 5 0 -2", 5}, {"0", 0},
+        {"-4", 0},         {"", 0},              {"abc 4 x", 4}, {"\t2\t", 2},    {"46", 45},
+        {"2147483647", 45}, {"99999999999", 45}, {"+6", 6},
+    };
+    // Row line r holds the single tile 1000 + r, so the number of rows read
+    // shows in the tiles, and the line after the last row is the trailer.
+    std::vector<std::string> rowLines;
+    for (int r = 0; r < 50; ++r)
+        rowLines.push_back(std::to_string(1000 + r));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line3);
+        auto doc = ReadMap(MapFile(row.line3, rowLines));
+        for (int r = 0; r < kMapRows; ++r) {
+            EXPECT_EQ(doc->m_mapTiles[r][0], r < row.rows ? 1000 + r : 1170) << r;
+            EXPECT_EQ(doc->m_mapLines[r].Empty(), r >= row.rows) << r;
+        }
+        EXPECT_EQ(doc->m_mapTrailer, std::to_string(1000 + row.rows) + "\n");
+    }
+}
+
+TEST(MapFileReader, HeaderLineOfFortyNineCharactersShiftsTheFile)
+{
+    // Line 1 of the given length, line 2 "2", line 3 "1", one row "7 8".
+    const std::vector<std::string> lines = {"", "2", "1", "", "", "", "", "", "7 8", "end"};
+    for (std::size_t length : {48u, 49u, 60u}) {
+        SCOPED_TRACE(length);
+        std::vector<std::string> file = lines;
+        file[0] = std::string(length, 'a');
+        auto doc = ReadMap(CrLfFile(file));
+        if (length == 48) {
+            // Read as laid out: one row, the "7 8" line.
+            EXPECT_EQ(doc->m_mapHeader[0], std::string(48, 'a') + "\n");
+            EXPECT_EQ(doc->m_mapTiles[0][0], 7);
+            EXPECT_EQ(doc->m_mapTiles[0][1], 8);
+            EXPECT_EQ(doc->m_mapTrailer, "end\n");
+        } else {
+            // The rest of line 1 becomes header line 2, so "2" is the row
+            // count; the empty line 8 is row 0 and "7 8" row 1.
+            EXPECT_EQ(doc->m_mapHeader[0], std::string(49, 'a'));
+            EXPECT_EQ(doc->m_mapHeader[1], std::string(length - 49, 'a') + "\n");
+            EXPECT_EQ(doc->m_mapHeader[2], "2\n");
+            EXPECT_EQ(doc->m_mapTiles[0][0], 1170);
+            EXPECT_EQ(doc->m_mapTiles[1][0], 7);
+            EXPECT_EQ(doc->m_mapTiles[1][1], 8);
+            EXPECT_EQ(doc->m_mapTrailer, "end\n");
+        }
+    }
+}
+
+TEST(MapFileReader, RowLineLongerThan599CharactersIsReadAsTwoRows)
+{
+    // "5", 598 blanks, "77": the first read takes 599 characters.
+    const std::string longRow = "5" + std::string(598, ' ') + "77";
+    auto doc = ReadMap(MapFile("2", {longRow, "9"}));
+    EXPECT_EQ(doc->m_mapTiles[0][0], 5);
+    EXPECT_EQ(doc->m_mapTiles[0][1], 1170);
+    EXPECT_EQ(doc->m_mapTiles[1][0], 77);
+    EXPECT_EQ(doc->m_mapTrailer, "9\n"); // the real second row
+    ExpectCells(*doc, {{0, 5}, {1, 77}});
+}
+
+TEST(MapFileReader, TokensPastTheSeventyFifthAreIgnoredAndShortRowsKeep1170)
+{
+    std::string wide;
+    for (int k = 1; k <= 80; ++k)
+        wide += std::to_string(k) + " ";
+    auto doc = ReadMap(MapFile("2", {wide, "4 4"}));
+    for (int c = 0; c < kMapColumns; ++c) {
+        ASSERT_EQ(doc->m_mapTiles[0][c], c + 1);
+        ASSERT_EQ(doc->m_mapTiles[1][c], c < 2 ? 4 : 1170);
+    }
+    EXPECT_EQ(doc->m_mapCells[MapCellIndex(74, 0)].tile, 75);
+}
+
+TEST(MapFileReader, TileNumbersAreStoredAsRead)
+{
+    auto doc = ReadMap(MapFile("1", {"-5 1200 99999999999 -99999999999 abc 12abc x7"}));
+    const int expected[] = {-5, 1200, INT_MAX, INT_MIN, 0, 12, 0};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(doc->m_mapTiles[0][c], expected[c]) << c;
+    EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 0)].tile, 1200);
+}
+
+TEST(MapFileReader, FilesEndingEarlyLeaveTheRestEmpty)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+        int firstTile;
+    };
+    const Row rows[] = {
+        {"eight lines, no positive count", CrLfFile({"h", "75", "0", "", "", "", "", ""}), 1170},
+        {"empty file", "", 1170},
+        {"two of three rows", CrLfFile({"h", "75", "3", "", "", "", "", "", "6", "7"}), 6},
+        {"no final line feed", "h\n75\n1\n\n\n\n\n\n6", 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto doc = ReadMap(row.bytes);
+        EXPECT_EQ(doc->m_mapCells[0].tile, row.firstTile);
+        for (int i = 2; i < kMapCellCount; ++i)
+            ASSERT_EQ(doc->m_mapCells[i].tile, 1170) << i;
+    }
+    auto doc = ReadMap(rows[2].bytes);
+    EXPECT_EQ(doc->m_mapCells[1].tile, 7);
+    EXPECT_TRUE(doc->m_mapLines[2].Empty());
+    EXPECT_TRUE(doc->m_mapTrailer.Empty());
+}
+
+TEST(MapFileReader, SecondMapReplacesEveryCell)
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->OnNewDocument();
+    StringLineSource first(MapFile("2", {"1 2 3", "4 5 6"}));
+    ReadMapFile(*doc, first);
+    ASSERT_EQ(doc->m_mapCells[MapCellIndex(2, 1)].tile, 6);
+
+    doc->OnNewDocument();
+    StringLineSource second(MapFile("1", {"9"}));
+    ReadMapFile(*doc, second);
+    ExpectCells(*doc, {{0, 9}});
+    EXPECT_EQ(doc->m_mapTiles[1][2], 1170);
+}

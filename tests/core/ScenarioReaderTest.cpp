@@ -1,0 +1,369 @@
+#include "scenario/core/ScenarioReader.h"
+
+#include "CoreTestSupport.h"
+#include "doc/FileLineSource.h"
+#include "doc/StringLineSink.h"
+#include "doc/StringLineSource.h"
+#include "doc/ZovraneDoc.h"
+#include "scenario/core/ScenarioWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ZGeometry;
+
+namespace {
+const std::string kNone = "None\t\t\t0\t0\t0";
+
+// The 29 lines of the worked example, without line ends.
+std::vector<std::string> DefaultLines()
+{
+    std::vector<std::string> lines = {"29\tEmpty Name", "999", "Map???", "8\t0\t12\t14\t1", "-1", "-1", "-1",
+                                      "0\t0\t4\t14\t1", "-1", "-1", "-1"};
+    for (int v = 0; v < kVictoryCount; ++v)
+        lines.push_back(kNone);
+    lines.insert(lines.end(), {"15", "10", "1800"});
+    return lines;
+}
+
+// A document after start-up: record defaults, "Map???" loaded.
+std::unique_ptr<CZovraneDoc> StartedDoc()
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->ApplyScenarioDefaults();
+    return doc;
+}
+
+void Read(CZovraneDoc& doc, const std::string& bytes, RecordingFormOps& form)
+{
+    StringLineSource source(bytes);
+    ReadScenarioFile(doc, source, form);
+}
+
+// Reads the worked example with one line replaced (index 0 = file line 1).
+std::unique_ptr<CZovraneDoc> ReadWithLine(int index, const std::string& line, RecordingFormOps& form)
+{
+    std::vector<std::string> lines = DefaultLines();
+    lines[index] = line;
+    auto doc = StartedDoc();
+    Read(*doc, CrLfFile(lines), form);
+    return doc;
+}
+
+} // namespace
+
+TEST(ScenarioReader, WorkedExampleReadsBackWithItsFormUpdates)
+{
+    auto doc = StartedDoc();
+    RecordingFormOps form;
+    FileLineSource source(FixturePath("scenario_defaults.txt"));
+    ASSERT_TRUE(source.IsOpen());
+    ReadScenarioFile(*doc, source, form);
+
+    EXPECT_EQ(doc->m_strScenarioName, "Empty Name");
+    EXPECT_EQ(doc->m_szScenarioNumber, "999");
+    EXPECT_EQ(doc->m_szScenarioMap, "Map???");
+    ExpectDefaultZoneTexts(*doc);
+    EXPECT_EQ(doc->m_zoneRect[0], (ZRect{480, 0, 780, 900}));
+    EXPECT_EQ(doc->m_zoneRect[4], (ZRect{0, 0, 300, 900}));
+    for (int z : {1, 2, 3, 5, 6, 7})
+        EXPECT_EQ(doc->m_zoneRect[z], ZRect{}) << z;
+    ExpectEmptyVictories(*doc);
+    for (const FlagCell& flag : doc->m_flagCells)
+        ASSERT_EQ(flag.hasFlag, 0);
+    EXPECT_EQ(doc->m_nFlagsLeft, 15);
+    EXPECT_EQ(doc->m_nFlagsPlaced, 0);
+    EXPECT_EQ(doc->m_scenarioLines[25], kNone + "\n");
+
+    const std::vector<std::string> expected = {
+        // the reset
+        "text 1041 ", "text 1039 ", "text 1045 15", "text 1046 0", "repaint",
+        // name, number, matching map
+        "text 1041 Empty Name", "text 1039 999", "text 1040 Map???",
+        // zone lines: US 2 and GE 2 unset
+        "check 1024 off", "entry 1 ............", "check 1025 off", "entry 2 ............", "check 1026 off",
+        "entry 3 ............", "check 1032 off", "entry 5 ............", "check 1033 off", "entry 6 ............",
+        "check 1034 off", "entry 7 ............",
+        // counts and the final repaint
+        "text 1045 15", "text 1046 0", "repaint",
+    };
+    EXPECT_EQ(form.m_calls, expected);
+}
+
+TEST(ScenarioReader, MapNotLoadedInTheViewGivesTheMismatchMessage)
+{
+    auto doc = StartedDoc();
+    doc->m_szMapLoaded = "Map101";
+    RecordingFormOps form;
+    Read(*doc, FixtureBytes("scenario_defaults.txt"), form);
+    EXPECT_EQ(form.m_texts.count(1040), 0u);
+    const std::string message = "message 64 You have : Map101 loaded in the Map View.\n"
+                                "Please load Map file : Map??? , to reflect the Senario information correctly.";
+    EXPECT_NE(std::find(form.m_calls.begin(), form.m_calls.end(), message), form.m_calls.end());
+    EXPECT_EQ(doc->m_zoneRect[0], (ZRect{480, 0, 780, 900})); // reading went on
+}
+
+TEST(ScenarioReader, NameNumberAndMapLines)
+{
+    struct Row {
+        const char* name;
+        int index;
+        std::string line;
+        std::string value;
+    };
+    const std::vector<Row> rows = {
+        {"empty name reads back as 29", 0, "29\t", "29"},
+        {"name with blanks reads whole", 0, "29\tBattle of the Bulge", "Battle of the Bulge"},
+        {"last tab-separated piece", 0, "29\tA\tB\t", "B"},
+        {"empty line keeps the empty name", 0, "", ""},
+        {"number: last blank-separated word", 1, "1 2", "2"},
+        {"number cut to 3", 1, "12345", "123"},
+        {"number line without a piece", 1, " \t", ""},
+        {"map: last blank-separated word", 2, "Map 01", "01"},
+        {"map cut to 6", 2, "Map12345", "Map123"},
+        {"map line without a piece", 2, "", "None"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingFormOps form;
+        auto doc = ReadWithLine(row.index, row.line, form);
+        if (row.index == 0) {
+            EXPECT_EQ(doc->m_strScenarioName, row.value);
+            EXPECT_EQ(form.m_texts[1041], row.value);
+        } else if (row.index == 1) {
+            EXPECT_EQ(doc->m_szScenarioNumber, row.value);
+            EXPECT_EQ(form.m_texts[1039], row.value);
+        } else {
+            EXPECT_EQ(doc->m_szScenarioMap, row.value);
+        }
+    }
+}
+
+TEST(ScenarioReader, ZoneLinesOfUs2)
+{
+    struct Row {
+        const char* name;
+        std::string line;
+        bool set; // box 1024 checked and entry 1 "DEPLOY US 2"
+        std::vector<std::string> texts;
+    };
+    const std::vector<std::string> unset(4, "-1");
+    const std::vector<Row> rows = {
+        {"set", "8\t0\t12\t14\t1", true, {"0", "8", "14", "12"}},
+        {"unset", "-1", false, unset},
+        {"unset with more pieces", "-1\t5\t6", false, unset},
+        {"empty line is set but copies nothing", "", true, unset},
+        {"leading tab is set, first piece -1 copies nothing", "\t-1\t3", true, unset},
+        {"-1 and a blank is set", "-1 5\t3", true, {"3", "-1", "-1", "-1"}},
+        {"-10 is set, pieces cut to two characters", "-10\t2\t3\t4\t1", true, {"2", "-1", "4", "3"}},
+        {"saved between the corner clicks", "5\t3\t\t\t1", true, {"3", "5", "-1", "1"}},
+        {"fewer than four pieces", "5\t3", true, {"3", "5", "-1", "-1"}},
+        {"long pieces are cut", "123\t456\t7\t8", true, {"45", "12", "8", "7"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingFormOps form;
+        auto doc = ReadWithLine(4, row.line, form);
+        EXPECT_EQ(form.m_checks[1024], row.set);
+        EXPECT_EQ(form.m_entries[1], row.set ? "DEPLOY US 2" : "............");
+        EXPECT_EQ(ZoneTexts(*doc, 1), row.texts);
+        if (!row.set) {
+            EXPECT_FALSE(form.m_checks[1025]);
+            EXPECT_FALSE(form.m_checks[1026]);
+            EXPECT_EQ(form.m_entries[3], "............");
+        }
+    }
+}
+
+TEST(ScenarioReader, Us2UnsetButUs3SetKeepsUs3)
+{
+    std::vector<std::string> lines = DefaultLines();
+    lines[5] = "2\t1\t6\t9\t1"; // US 3: columns 2..6, rows 1..9
+    lines[9] = "0\t0\t1\t1\t1"; // GE 3 set while GE 2 is unset
+    auto doc = StartedDoc();
+    RecordingFormOps form;
+    Read(*doc, CrLfFile(lines), form);
+    EXPECT_FALSE(form.m_checks[1024]);
+    EXPECT_TRUE(form.m_checks[1025]);
+    EXPECT_FALSE(form.m_checks[1026]);
+    EXPECT_EQ(form.m_entries[1], "............");
+    EXPECT_EQ(form.m_entries[2], "DEPLOY US 3");
+    EXPECT_EQ(form.m_entries[6], "DEPLOY GE 3");
+    EXPECT_EQ(ZoneTexts(*doc, 2), (std::vector<std::string>{"1", "2", "9", "6"}));
+    EXPECT_EQ(doc->m_zoneRect[2], (ZRect{120, 60, 420, 600}));
+    EXPECT_EQ(doc->m_zoneRect[6], (ZRect{0, 0, 120, 120}));
+}
+
+TEST(ScenarioReader, VictoryLines)
+{
+    struct Row {
+        const char* name;
+        std::string line;
+        const char* fields[4]; // name, column, row, points
+    };
+    const std::vector<Row> rows = {
+        {"full", "Church\t\t\t10\t5\t20", {"Church", "10", "5", "20"}},
+        {"empty name shifts the fields", "\t\t\t3\t2\t50", {"3", "2", "50", "0"}},
+        {"empty line keeps the reset values", "", {"None", "0", "0", "0"}},
+        {"name alone", "Church", {"Church", "0", "0", "0"}},
+        {"name with blanks", "Two Bridges\t\t\t1\t2\t3", {"Two Bridges", "1", "2", "3"}},
+        {"further pieces ignored", "X\t1\t2\t100\t9", {"X", "1", "2", "100"}},
+        {"long pieces cut", std::string(30, 'n') + "\t123\t456\t7890", {"nnnnnnnnnnnnnnnnnnnnnnnnn" /* 25 */, "12", "45", "789"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingFormOps form;
+        auto doc = ReadWithLine(11 + 7, row.line, form);
+        const VictoryLocation& loc = doc->m_victory[7];
+        EXPECT_EQ(loc.name, row.fields[0]);
+        EXPECT_EQ(loc.colText, row.fields[1]);
+        EXPECT_EQ(loc.rowText, row.fields[2]);
+        EXPECT_EQ(loc.pointsText, row.fields[3]);
+        EXPECT_EQ(doc->m_victory[6].name, "None");
+    }
+}
+
+TEST(ScenarioReader, FlagsAndCounts)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> victoryLines; // for locations 0, 1, ...
+        std::vector<int> flagCells;
+        int left;
+    };
+    const std::vector<Row> rows = {
+        {"no points, no flag", {"A\t\t\t10\t5\t0"}, {}, 15},
+        {"row 0 column 0 with points: cell 0", {"A\t\t\t0\t0\t5"}, {0}, 14},
+        {"column first, then row", {"A\t\t\t10\t5\t20"}, {5 * 25 + 10}, 14},
+        {"off the grid", {"A\t\t\t25\t0\t5", "B\t\t\t0\t15\t5", "C\t\t\t-1\t0\t5"}, {}, 15},
+        {"same cell twice: one mark, two counts", {"A\t\t\t3\t4\t5", "B\t\t\t3\t4\t7"}, {4 * 25 + 3}, 13},
+        {"non-numeric points", {"A\t\t\t3\t4\tlots"}, {}, 15},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> lines = DefaultLines();
+        for (std::size_t v = 0; v < row.victoryLines.size(); ++v)
+            lines[11 + v] = row.victoryLines[v];
+        auto doc = StartedDoc();
+        RecordingFormOps form;
+        Read(*doc, CrLfFile(lines), form);
+        std::vector<int> marked;
+        for (int k = 0; k < kGridCellCount; ++k)
+            if (doc->m_flagCells[k].hasFlag)
+                marked.push_back(k);
+        EXPECT_EQ(marked, row.flagCells);
+        EXPECT_EQ(doc->m_nFlagsLeft, row.left);
+        EXPECT_EQ(doc->m_nFlagsPlaced, 15 - row.left);
+        EXPECT_EQ(form.m_texts[1045], std::to_string(row.left));
+        EXPECT_EQ(form.m_texts[1046], std::to_string(15 - row.left));
+    }
+}
+
+TEST(ScenarioReader, FifteenFlagsOnOneCellKeepTheCountsInRange)
+{
+    std::vector<std::string> lines = DefaultLines();
+    for (int v = 0; v < kVictoryCount; ++v)
+        lines[11 + v] = "Hill\t\t\t24\t14\t10";
+    auto doc = StartedDoc();
+    RecordingFormOps form;
+    Read(*doc, CrLfFile(lines), form);
+    EXPECT_EQ(doc->m_flagCells[374].hasFlag, 1);
+    EXPECT_EQ(doc->m_nFlagsLeft, 0);
+    EXPECT_EQ(doc->m_nFlagsPlaced, 15);
+    EXPECT_EQ(doc->m_szFlagsLeft, "0");
+    EXPECT_EQ(doc->m_szFlagsPlaced, "15");
+}
+
+TEST(ScenarioReader, LongLineShiftsTheLinesAfterIt)
+{
+    for (std::size_t nameLength : {55u, 56u}) {
+        SCOPED_TRACE(nameLength);
+        RecordingFormOps form;
+        // "29\t" and the name: 58 or 59 characters before the line feed.
+        auto doc = ReadWithLine(0, "29\t" + std::string(nameLength, 'n'), form);
+        if (nameLength == 55) {
+            EXPECT_EQ(doc->m_szScenarioNumber, "999");
+            EXPECT_EQ(doc->m_szScenarioMap, "Map???");
+        } else {
+            // The line feed is read as line 2, so "999" is taken as the map.
+            EXPECT_EQ(doc->m_strScenarioName, std::string(56, 'n'));
+            EXPECT_TRUE(doc->m_szScenarioNumber.Empty());
+            EXPECT_EQ(doc->m_szScenarioMap, "999");
+            // and "Map???" as the US 1 zone line, cut to the field.
+            EXPECT_EQ(ZoneTexts(*doc, 0), (std::vector<std::string>{"-1", "Ma", "-1", "-1"}));
+        }
+    }
+}
+
+TEST(ScenarioReader, ShortFilesReadMissingLinesAsEmpty)
+{
+    // 26 lines read the same as 29.
+    std::vector<std::string> lines = DefaultLines();
+    lines.resize(26);
+    auto full = StartedDoc();
+    auto cut = StartedDoc();
+    RecordingFormOps fullForm;
+    RecordingFormOps cutForm;
+    Read(*full, CrLfFile(DefaultLines()), fullForm);
+    Read(*cut, CrLfFile(lines), cutForm);
+    EXPECT_EQ(cutForm.m_calls, fullForm.m_calls);
+
+    // A file read earlier leaves nothing behind in the line buffers.
+    auto doc = StartedDoc();
+    RecordingFormOps form;
+    std::vector<std::string> earlier = DefaultLines();
+    earlier[11] = "Church\t\t\t10\t5\t20";
+    Read(*doc, CrLfFile(earlier), form);
+    ASSERT_EQ(doc->m_victory[0].name, "Church");
+    Read(*doc, CrLfFile({"29\tShort", "7"}), form);
+    EXPECT_EQ(doc->m_strScenarioName, "Short");
+    EXPECT_EQ(doc->m_szScenarioNumber, "7");
+    EXPECT_EQ(doc->m_szScenarioMap, "None");
+    EXPECT_EQ(doc->m_victory[0].name, "None");
+    EXPECT_TRUE(doc->m_scenarioLines[11].Empty());
+    // Missing zone lines read as empty lines: set, with no corner copied.
+    EXPECT_TRUE(form.m_checks[1024]);
+    EXPECT_EQ(ZoneTexts(*doc, 1), (std::vector<std::string>{"-1", "-1", "-1", "-1"}));
+
+    RecordingFormOps emptyForm;
+    Read(*doc, "", emptyForm);
+    EXPECT_EQ(doc->m_strScenarioName, "");
+    EXPECT_EQ(doc->m_nFlagsLeft, 15);
+}
+
+TEST(ScenarioReader, WrittenRecordReadsBack)
+{
+    auto written = StartedDoc();
+    const char* zone2[4] = {"2", "3", "7", "9"};
+    for (int t = 0; t < 4; ++t)
+        written->m_zoneText[1][t] = zone2[t];
+    VictoryLocation& loc = written->m_victory[0];
+    loc.name = "Church";
+    loc.rowText = "5";
+    loc.colText = "10";
+    loc.pointsText = "100";
+    StringLineSink sink;
+    ASSERT_TRUE(WriteScenarioFile(*written, "Bloody Ridge", "42", "Map101", sink));
+
+    auto doc = StartedDoc();
+    doc->m_szMapLoaded = "Map101";
+    RecordingFormOps form;
+    Read(*doc, sink.Bytes(), form);
+    EXPECT_EQ(doc->m_strScenarioName, "Bloody Ridge");
+    EXPECT_EQ(doc->m_szScenarioNumber, "42");
+    EXPECT_EQ(form.m_texts[1040], "Map101");
+    for (int z = 0; z < kZoneCount; ++z)
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(doc->m_zoneText[z][t], written->m_zoneText[z][t]) << z << " " << t;
+    EXPECT_EQ(doc->m_zoneRect[1], (ZRect{180, 120, 600, 480}));
+    EXPECT_TRUE(form.m_checks[1024]);
+    EXPECT_EQ(form.m_entries[1], "DEPLOY US 2");
+    EXPECT_EQ(doc->m_victory[0].name, "Church");
+    EXPECT_EQ(doc->m_victory[0].pointsText, "100");
+    EXPECT_EQ(doc->m_flagCells[5 * 25 + 10].hasFlag, 1);
+    EXPECT_EQ(doc->m_nFlagsPlaced, 1);
+}
