@@ -23,7 +23,7 @@
 /// files live with the code that draws and opens them; the document keeps
 /// the data and the results of the last opens.
 ///
-/// It is about 80 KB: create it on the heap.
+/// It is about 130 KB: create it on the heap.
 class CZovraneDoc {
 public:
     /// Builds the tables: atlas, black map, grid, flag cells, markers, idle

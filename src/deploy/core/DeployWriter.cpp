@@ -59,8 +59,8 @@ public:
     void Line(std::string line)
     {
         line += '\n';
-        if (!m_sink.WriteString(line))
-            m_bOk = false;
+        if (m_bOk && !m_sink.WriteString(line))
+            m_bOk = false; // nothing more is written after a failure
     }
 
     bool Ok() const { return m_bOk; }
