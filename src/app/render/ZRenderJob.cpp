@@ -1,0 +1,94 @@
+#include "ZRenderJob.h"
+
+#include "doc/FileLineSource.h"
+#include "doc/ZovraneDoc.h"
+#include "scenario/core/MapFileReader.h"
+#include "scenario/core/ScenarioReader.h"
+#include "scenario/core/ZScenarioFormOps.h"
+#include "view/render/ZMapPainter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace {
+// The renderer has no form: the reader's form updates and messages go nowhere.
+class ZSilentFormOps : public ZScenarioFormOps {
+public:
+    void ShowText(int, const std::string&) override {}
+    void SetCheck(int, bool) override {}
+    void SetZoneEntry(int, const std::string&) override {}
+    void RequestRepaint() override {}
+    void ShowMessage(const std::string&, int) override {}
+};
+
+QString Local(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// Why a file cannot be read, in a few words.
+std::string Unreadable(const std::string& what, const std::string& path)
+{
+    const QFileInfo info(Local(path));
+    const char* reason = !info.exists() ? "no such file" : info.isDir() ? "is a directory" : "permission denied";
+    return "cannot read " + what + " '" + path + "': " + reason;
+}
+
+std::string ReadMap(CZovraneDoc& doc, const std::string& path)
+{
+    FileLineSource source(path);
+    if (!source.IsOpen() || QFileInfo(Local(path)).isDir())
+        return Unreadable("map file", path);
+    doc.m_strMapPath = path;
+    doc.m_strMapName = QFileInfo(Local(path)).fileName().toLocal8Bit().toStdString();
+    doc.m_szMapLoaded = doc.m_strMapName;
+    doc.OnNewDocument();
+    ReadMapFile(doc, source);
+    if (source.Failed())
+        return "cannot read map file '" + path + "': read error";
+    return {};
+}
+
+std::string ReadScenario(CZovraneDoc& doc, const std::string& path)
+{
+    FileLineSource source(path);
+    if (!source.IsOpen() || QFileInfo(Local(path)).isDir())
+        return Unreadable("scenario file", path);
+    doc.m_strScenarioPath = path;
+    ZSilentFormOps form;
+    ReadScenarioFile(doc, source, form);
+    if (source.Failed())
+        return "cannot read scenario file '" + path + "': read error";
+    return {};
+}
+
+std::string Write(const QImage& image, const std::string& path)
+{
+    QSaveFile file(Local(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return "cannot write '" + path + "': " + file.errorString().toLocal8Bit().toStdString();
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return "cannot write '" + path + "': " + file.errorString().toLocal8Bit().toStdString();
+    }
+    if (!file.commit())
+        return "cannot write '" + path + "': " + file.errorString().toLocal8Bit().toStdString();
+    return {};
+}
+} // namespace
+
+std::string ZRenderJob::Run() const
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    // As after start-up: the new-document reset and both forms' defaults.
+    doc->OnNewDocument();
+    doc->ApplyDeployDefaults();
+    doc->ApplyScenarioDefaults();
+    if (std::string error = ReadMap(*doc, m_strMapPath); !error.empty())
+        return error;
+    if (!m_strScenarioPath.empty())
+        if (std::string error = ReadScenario(*doc, m_strScenarioPath); !error.empty())
+            return error;
+    return Write(ZMapPainter::Render(*doc), m_strOutputPath);
+}

@@ -1,0 +1,113 @@
+#include "ZMapPainter.h"
+
+#include "doc/ZovraneDoc.h"
+#include "view/render/ZMapImages.h"
+#include "view/render/ZTerrainCache.h"
+
+#include <QPainter>
+
+using namespace ZGeometry;
+
+namespace {
+ZTerrainCache& Cache()
+{
+    static ZTerrainCache cache;
+    return cache;
+}
+
+// A dot as a round pen of width `diameter` leaves it at a point: the pixels
+// whose centres lie within diameter / 2 of the point, the point being the
+// corner between four pixels. Kept as a picture whose pixels are either the
+// colour, fully opaque, or fully transparent, so one drawImage per dot puts
+// down exactly those pixels.
+QImage MakeDot(int diameter, QRgb colour)
+{
+    QImage dot(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    const double r = diameter / 2.0;
+    for (int y = 0; y < diameter; ++y)
+        for (int x = 0; x < diameter; ++x) {
+            const double dx = x + 0.5 - r;
+            const double dy = y + 0.5 - r;
+            if (dx * dx + dy * dy <= r * r)
+                dot.setPixel(x, y, colour);
+        }
+    return dot;
+}
+
+const QImage& Dot(int which)
+{
+    static const QImage dots[3] = {
+        MakeDot(ZMapPainter::kHighlightDiameter, ZMapPainter::kHighlightColour),
+        MakeDot(ZMapPainter::kUnitDiameter, ZMapPainter::kUnitColour),
+        MakeDot(ZMapPainter::kHypoDiameter, ZMapPainter::kHypoColour),
+    };
+    return dots[which];
+}
+
+template <class Marker, class Pick>
+void DrawDots(QPainter& painter, const Marker (&markers)[kGridCellCount], Pick pick, const QImage& dot)
+{
+    const int half = dot.width() / 2;
+    for (const Marker& m : markers)
+        if (pick(m) == 1)
+            painter.drawImage(m.x - half, m.y - half, dot);
+}
+} // namespace
+
+void ZMapPainter::FrameRect(QPainter& painter, const ZRect& rect, const QColor& colour)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0)
+        return;
+    painter.fillRect(rect.left, rect.top, width, 1, colour);
+    painter.fillRect(rect.left, rect.bottom - 1, width, 1, colour);
+    painter.fillRect(rect.left, rect.top, 1, height, colour);
+    painter.fillRect(rect.right - 1, rect.top, 1, height, colour);
+}
+
+void ZMapPainter::DrawGrid(QPainter& painter, const CZovraneDoc& doc)
+{
+    const QColor grey = QColor::fromRgb(kGridColour);
+    for (const GridCell& cell : doc.m_gridCells)
+        FrameRect(painter, ZRect{cell.left, cell.top, cell.right, cell.bottom}, grey);
+}
+
+void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    // Steps 1 to 3: the terrain tiles and the grid, from the cache.
+    painter.drawImage(0, 0, Cache().Terrain(doc));
+
+    // Steps 4 and 5: US zones blue, then GE zones red.
+    const QColor blue = QColor::fromRgb(kUsZoneColour);
+    const QColor red = QColor::fromRgb(kGeZoneColour);
+    for (int z = 0; z < kZoneCount; ++z)
+        FrameRect(painter, doc.m_zoneRect[z], z < 4 ? blue : red);
+
+    // Step 6: flags, copied with their background.
+    const QImage& flag = ZMapImages::Flag();
+    for (const FlagCell& cell : doc.m_flagCells)
+        if (cell.hasFlag == 1)
+            painter.drawImage(cell.x, cell.y, flag);
+
+    // Steps 7 to 9: the dots, each kind over the ones before.
+    DrawDots(painter, doc.m_unitMarkers, [](const UnitMarker& m) { return m.highlighted; }, Dot(0));
+    DrawDots(painter, doc.m_unitMarkers, [](const UnitMarker& m) { return m.shown; }, Dot(1));
+    DrawDots(painter, doc.m_hypoMarkers, [](const HypoMarker& m) { return m.shown; }, Dot(2));
+    painter.restore();
+}
+
+QImage ZMapPainter::Render(const CZovraneDoc& doc)
+{
+    QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Draw(painter, doc);
+    painter.end();
+    return image;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "doc/ZRect.h"
+
+#include <QColor>
+#include <QImage>
+
+class CZovraneDoc;
+class QPainter;
+
+/// Draws the whole map from the document, in map pixels (1500 x 900), on
+/// any painter: the view, printing, print preview and the command-line
+/// renderer. Layers, each over the one before: terrain tiles, grey grid,
+/// blue US zones 0..3, red GE zones 4..7, flags, highlight dots, unit dots,
+/// hypothetical dots. Nothing is blended or anti-aliased.
+class ZMapPainter {
+public:
+    /// Draws the map with its top-left corner at the painter's (0, 0).
+    /// Terrain and grid come from a cache redrawn whenever the map changes.
+    static void Draw(QPainter& painter, const CZovraneDoc& doc);
+
+    /// The map as a 1500 x 900 Format_RGB32 picture.
+    static QImage Render(const CZovraneDoc& doc);
+
+    /// A one-pixel border just inside rect (right and bottom one past the
+    /// last pixel), four fillRect strips; nothing for an empty rectangle.
+    static void FrameRect(QPainter& painter, const ZRect& rect, const QColor& colour);
+
+    /// The grey (90, 90, 90) frame of every grid cell, in index order.
+    static void DrawGrid(QPainter& painter, const CZovraneDoc& doc);
+
+    static constexpr QRgb kGridColour = 0xFF5A5A5A;      // (90, 90, 90)
+    static constexpr QRgb kUsZoneColour = 0xFF0000FF;    // (0, 0, 255)
+    static constexpr QRgb kGeZoneColour = 0xFFFF0000;    // (255, 0, 0)
+    static constexpr QRgb kHighlightColour = 0xFF138CF0; // (19, 140, 240)
+    static constexpr QRgb kUnitColour = 0xFFFFFF64;      // (255, 255, 100)
+    static constexpr QRgb kHypoColour = 0xFFE800E8;      // (232, 0, 232)
+    static constexpr int kHighlightDiameter = 14;
+    static constexpr int kUnitDiameter = 10;
+    static constexpr int kHypoDiameter = 8;
+};

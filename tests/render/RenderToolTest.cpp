@@ -1,0 +1,204 @@
+// zovrane-render, run as a separate process: the pictures it writes and
+// its answers to bad arguments and unusable files.
+#include "ExpectedMap.h"
+
+#include "view/render/ZMapImages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iostream>
+
+#include <unistd.h>
+
+namespace {
+struct Result {
+    bool normalExit = false;
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result RunRender(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZOVRANE_RENDER_EXE), args);
+    Result r;
+    if (!process.waitForFinished(30000))
+        return r;
+    r.normalExit = process.exitStatus() == QProcess::NormalExit;
+    r.status = process.exitCode();
+    r.out = process.readAllStandardOutput();
+    r.err = process.readAllStandardError();
+    return r;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The map file of the reader's worked example: 12 lines, CR LF.
+const QByteArray kWorkedMap = "Map101 worked example\r\n75\r\n3\r\n\r\n\r\n\r\n\r\n\r\n"
+                              "12 13 14\r\n0 1170 7\t8\r\n5\r\nabc\r\n";
+
+QByteArray ScenarioBytes()
+{
+    QByteArray s = "29\tRidge\r\n101\r\nMap101\r\n";
+    s += "2\t1\t4\t3\t1\r\n-1\r\n-1\r\n-1\r\n";    // US 1: columns 2..4, rows 1..3
+    s += "10\t6\t12\t8\t1\r\n-1\r\n-1\r\n-1\r\n";  // GE 1: columns 10..12, rows 6..8
+    s += "Church\t\t\t10\t5\t20\r\n";               // a flag at row 5, column 10
+    s += "Mill\t\t\t3\t12\t0\r\n";                  // worth nothing: no flag
+    for (int v = 2; v < 15; ++v)
+        s += "None\t\t\t0\t0\t0\r\n";
+    s += "15\r\n10\r\n1800\r\n";
+    return s;
+}
+
+class RenderToolTest : public testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(WriteBytes(Path("Map101"), kWorkedMap));
+        ASSERT_TRUE(WriteBytes(Path("Scenario1"), ScenarioBytes()));
+    }
+};
+
+TEST_F(RenderToolTest, WorkedExampleMapShowsItsTilesAtTheirCells)
+{
+    const Result r = RunRender({Path("Map101"), Path("out.png")});
+    ASSERT_TRUE(r.normalExit);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QImage image(Path("out.png"));
+    ASSERT_EQ(image.size(), QSize(1500, 900));
+
+    std::array<int, 3375> tiles;
+    tiles.fill(1170);
+    const std::pair<int, int> cells[] = {{0, 12}, {45, 13}, {90, 14}, {1, 0}, {91, 7}, {136, 8}, {2, 5}};
+    for (const auto& [cell, tile] : cells)
+        tiles[static_cast<std::size_t>(cell)] = tile;
+    QString where;
+    EXPECT_TRUE(SamePixels(image, ExpectedTerrain(tiles), &where)) << where.toStdString();
+}
+
+TEST_F(RenderToolTest, ScenarioAddsItsZonesAndFlags)
+{
+    const Result r = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--scenario"), Path("Scenario1")});
+    ASSERT_TRUE(r.normalExit);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QImage image(Path("out.png"));
+    ASSERT_EQ(image.size(), QSize(1500, 900));
+    const auto at = [&](int x, int y) { return image.pixel(x, y) | 0xFF000000; };
+
+    for (const auto& [x, y] : {std::pair{120, 60}, std::pair{299, 60}, std::pair{120, 239}, std::pair{299, 239}, std::pair{200, 60}})
+        EXPECT_EQ(at(x, y), qRgb(0, 0, 255)) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{600, 360}, std::pair{779, 360}, std::pair{600, 539}, std::pair{779, 539}, std::pair{700, 539}})
+        EXPECT_EQ(at(x, y), qRgb(255, 0, 0)) << x << ", " << y;
+    const QImage& flag = ZMapImages::Flag();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 22; ++x)
+            ASSERT_EQ(at(620 + x, 320 + y), flag.pixel(x, y) | 0xFF000000) << x << ", " << y;
+    EXPECT_EQ(at(200 + 10, 740 + 8), qRgb(0, 0, 0)); // the location worth 0 points has no flag
+
+    // The same picture as without the scenario wherever it adds nothing.
+    ASSERT_EQ(RunRender({Path("Map101"), Path("plain.png")}).status, 0);
+    const QImage plain(Path("plain.png"));
+    EXPECT_EQ(image.copy(0, 0, 60, 60), plain.copy(0, 0, 60, 60));
+}
+
+TEST_F(RenderToolTest, HelpExplainsTheUsage)
+{
+    for (const char* flag : {"--help", "-h"}) {
+        const Result r = RunRender({QString::fromLatin1(flag)});
+        ASSERT_TRUE(r.normalExit);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.startsWith("Usage: zovrane-render MAPFILE OUTPUT.png [--scenario SCENARIOFILE]\n")) << r.out.toStdString();
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+}
+
+TEST_F(RenderToolTest, UnusableFilesGiveOneLineAndStatusOne)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(WriteBytes(Path("locked"), kWorkedMap));
+    QFile::setPermissions(Path("locked"), QFileDevice::Permissions());
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("readonly")));
+    QFile::setPermissions(Path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    struct Case {
+        const char* what;
+        QStringList args;
+        QString output;       // must not appear, or keep its old bytes
+        QString unlessUsable; // skip the case when this path can be used after all (as root)
+        int mode = 0;         // how: R_OK or W_OK
+    };
+    const QString scenario = QStringLiteral("--scenario");
+    const Case cases[] = {
+        {"missing map", {Path("nothing"), Path("out.png")}, Path("out.png"), {}},
+        {"map is a folder", {Path("sub"), Path("out.png")}, Path("out.png"), {}},
+        {"map without read permission", {Path("locked"), Path("out.png")}, Path("out.png"), Path("locked"), R_OK},
+        {"missing scenario", {Path("Map101"), Path("out.png"), scenario, Path("nothing")}, Path("out.png"), {}},
+        {"scenario is a folder", {Path("Map101"), Path("out.png"), scenario, Path("sub")}, Path("out.png"), {}},
+        {"output folder missing", {Path("Map101"), Path("none/out.png")}, Path("none/out.png"), {}},
+        {"output is a folder", {Path("Map101"), Path("sub")}, Path("sub/out.png"), {}},
+        {"output folder read-only", {Path("Map101"), Path("readonly/out.png")}, Path("readonly/out.png"), Path("readonly"), W_OK},
+    };
+    for (const Case& c : cases) {
+        if (!c.unlessUsable.isEmpty() && ::access(QFile::encodeName(c.unlessUsable).constData(), c.mode) == 0) {
+            std::cout << "[ skipped  ] " << c.what << ": permissions do not apply to this user\n";
+            continue;
+        }
+        const Result r = RunRender(c.args);
+        ASSERT_TRUE(r.normalExit) << c.what;
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_TRUE(r.err.startsWith("zovrane-render: ")) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith('\n')) << c.what;
+        EXPECT_EQ(r.err.count('\n'), 1) << c.what << ": " << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(c.output)) << c.what;
+    }
+}
+
+TEST_F(RenderToolTest, FailedRunLeavesAnExistingOutputAsItWas)
+{
+    ASSERT_TRUE(WriteBytes(Path("out.png"), "old picture"));
+    const Result r = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--scenario"), Path("nothing")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(FileBytes(Path("out.png")), QByteArray("old picture"));
+}
+
+TEST_F(RenderToolTest, WrongArgumentsGiveOneLineAndStatusTwo)
+{
+    const QStringList cases[] = {
+        {},
+        {Path("Map101")},
+        {Path("Map101"), Path("out.png"), QStringLiteral("third")},
+        {Path("Map101"), Path("out.png"), QStringLiteral("--scenario")},
+        {Path("Map101"), Path("out.png"), QStringLiteral("--bogus")},
+    };
+    for (const QStringList& args : cases) {
+        const Result r = RunRender(args);
+        ASSERT_TRUE(r.normalExit) << args.join(' ').toStdString();
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path("out.png")));
+    }
+}
+} // namespace
