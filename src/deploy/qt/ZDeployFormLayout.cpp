@@ -62,6 +62,7 @@ QLabel* Caption(QWidget* parent, const char* objectName, const char* text, QRect
     auto* label = Control<QLabel>(parent, objectName, text, place);
     label->setText(QString::fromLatin1(text));
     label->setBuddy(buddy);
+    label->setForegroundRole(QPalette::BrightText);
     return label;
 }
 
@@ -83,6 +84,10 @@ void ZDeployForm::BuildControls()
     QFont formFont = font();
     formFont.setPixelSize(11);
     setFont(formFont);
+    // The labels stand on the dark background picture.
+    QPalette labels = palette();
+    labels.setColor(QPalette::BrightText, QColor(0xf2, 0xea, 0xd0));
+    setPalette(labels);
     setMinimumSize(sizeHint());
 
     m_pBackground = new QLabel(this);
@@ -152,6 +157,8 @@ void ZDeployForm::BuildLabels()
         auto* label = new QLabel(text, this);
         Name(label, ("rowLabel" + text.toStdString()).c_str(), text);
         label->setGeometry(DuRect(0, y, 9, h));
+        label->setForegroundRole(QPalette::BrightText);
+        label->setAlignment(Qt::AlignCenter);
     }
     m_pBackground->lower();
 }

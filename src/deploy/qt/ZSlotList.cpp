@@ -12,6 +12,7 @@ ZSlotList::ZSlotList(QWidget* parent) : QListWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     setDragEnabled(false);
+    setTextElideMode(Qt::ElideNone); // a long type is cut at the edge, not shortened with dots
 }
 
 namespace {
