@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <vector>
+
 namespace {
 // Top edges of the zone boxes US 1..4 and GE 1..4, in dialog units.
 constexpr int kBoxY[8] = {113, 121, 129, 137, 148, 156, 164, 172};
@@ -42,15 +44,20 @@ QLineEdit* Edit(QWidget* form, const char* name, const QString& accessibleName, 
     return edit;
 }
 
+// The background picture is dark: its labels are drawn in light colours.
+const QColor kLabelColour(240, 232, 200);
+const QColor kUsColour(110, 160, 255);
+const QColor kGeColour(255, 80, 80);
+
 QLabel* Label(QWidget* form, const QString& text, const char* name, const QRect& rect,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, QColor colour = QColor())
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QColor& colour = kLabelColour)
 {
     auto* label = Place(new QLabel(text, form), name, text, rect);
     label->setAlignment(align);
-    if (colour.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    if (colour != kLabelColour) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
@@ -70,8 +77,11 @@ QLabel* Heading(QWidget* form, const QString& text, const char* name, const QRec
 
 void ZScenarioFormLayout::Build(QWidget* form)
 {
+    // Near the 8-point dialog font, condensed where the face has it, so the
+    // entries fit the narrow lists.
     QFont font = form->font();
     font.setPixelSize(11);
+    font.setStretch(QFont::SemiCondensed);
     form->setFont(font);
 
     // 1011: the background picture, under every other control.
@@ -104,7 +114,6 @@ void ZScenarioFormLayout::Build(QWidget* form)
 
     m_pZoneList = Place(new QListWidget(form), "zoneList", QStringLiteral("Units setup Area"),
                         Du(46, 113, 51, 67));
-    m_pZoneList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pFlagList = Place(new QListWidget(form), "flagList", QStringLiteral("Victory Points"),
                         Du(46, 240, 51, 22));
     for (QListWidget* list : {m_pZoneList, m_pFlagList}) {
@@ -136,10 +145,18 @@ void ZScenarioFormLayout::BuildLabels(QWidget* form)
 
     static const char* const kAreaNames[8] = {"us1Label", "us2Label", "us3Label", "us4Label",
                                               "ge1Label", "ge2Label", "ge3Label", "ge4Label"};
+    // The boxes' column is narrow: its labels use a smaller size.
+    std::vector<QLabel*> narrow;
     for (int z = 0; z < 8; ++z)
-        Label(form, QStringLiteral("Area %1").arg(z % 4 + 1), kAreaNames[z], Du(15, kBoxY[z], 21, 8));
-    Label(form, QStringLiteral("US"), "usMark", Du(35, 113, 11, 32), Qt::AlignCenter, QColor(0, 0, 255));
-    Label(form, QStringLiteral("GE"), "geMark", Du(35, 148, 11, 32), Qt::AlignCenter, QColor(255, 0, 0));
+        narrow.push_back(
+            Label(form, QStringLiteral("Area %1").arg(z % 4 + 1), kAreaNames[z], Du(15, kBoxY[z], 20, 8)));
+    narrow.push_back(Label(form, QStringLiteral("US"), "usMark", Du(35, 113, 10, 32), Qt::AlignCenter, kUsColour));
+    narrow.push_back(Label(form, QStringLiteral("GE"), "geMark", Du(35, 148, 10, 32), Qt::AlignCenter, kGeColour));
+    for (QLabel* label : narrow) {
+        QFont small = label->font();
+        small.setPixelSize(10);
+        label->setFont(small);
+    }
 
     Heading(form, QStringLiteral("Victory Points"), "victoryPointsLabel", Du(5, 229, 91, 10));
     Label(form, QStringLiteral("Free"), "freeLabel", Du(21, 241, 24, 10));
