@@ -152,6 +152,8 @@ TEST_F(MapClick, FlagPlacingFillsTheLastCountedLocationThroughTheDialog)
         {"Cancel keeps the preset", 3, "40", false, "", 0, "Hill", "40", "victory Hill 40"},
         {"Cancel rewrites a non-number as 0", 3, "ab", false, "", 0, "Hill", "0", "victory Hill 0"},
         {"Cancel rewrites leading blanks", 3, " 7", false, "", 0, "Hill", "7", "victory Hill 7"},
+        {"Cancel keeps a negative text whose value does not fit", 3, "-1", false, "", 0, "Hill", "-1",
+         "victory Hill 4294967295"},
         {"points of 100", 3, "5", true, "Hill", 100, "Hill", "100", "victory Hill 5"},
         {"a long name is cut to 25", 3, "5", true, longName, 5, longName.substr(0, 25), "5", "victory Hill 5"},
         {"fifteenth location", 15, "5", true, "Bridge", 9, "Bridge", "9", "victory Hill 5"},

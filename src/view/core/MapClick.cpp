@@ -37,7 +37,12 @@ void PlaceFlag(CZovraneDoc& doc, ZMapClickHost& host, int k)
     host.RunVictoryDialog(name, points);
 
     location.name = name;
-    location.pointsText = ToDecimal(points);
+    // A preset read from a file can be out of range ("-1" comes back as
+    // 4294967295): a value whose text does not fit the field keeps the text
+    // it had rather than a cut-off number.
+    const std::string pointsText = ToDecimal(points);
+    if (pointsText.size() < location.pointsText.Capacity())
+        location.pointsText = pointsText;
     location.rowText = ToDecimal(flag.row);
     location.colText = ToDecimal(flag.col);
     host.RequestRepaint();
