@@ -22,10 +22,15 @@ void Texture(ZArtCanvas& c, unsigned seed)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double grain = ZArtCanvas::Noise(x, y, 64, 32, seed) - 0.5;
-            const double hill = ZArtCanvas::Noise(x, y, 512, 4, seed + 1) * 0.7 + ZArtCanvas::Noise(x, y, 512, 9, seed + 2) * 0.3;
-            const double level = hill * 14;
-            const double frac = std::fabs(level - std::round(level));
-            const double contour = std::clamp(1.0 - frac * 9, 0.0, 1.0) * 0.10;
+            const auto height = [seed](double px, double py) {
+                return (ZArtCanvas::Noise(px, py, 512, 4, seed + 1) * 0.7 + ZArtCanvas::Noise(px, py, 512, 9, seed + 2) * 0.3) * 14;
+            };
+            const double level = height(x, y);
+            // Distance to the nearest level line in pixels, so every line is
+            // equally thin whatever the slope.
+            const double slope = std::hypot(height(x + 1, y) - level, height(x, y + 1) - level) + 1e-6;
+            const double frac = std::fabs(level - std::round(level)) / slope;
+            const double contour = std::clamp(1.0 - frac * 0.8, 0.0, 1.0) * 0.10;
             const double vignette = 1.0 - 0.28 * std::pow(std::hypot((x - w / 2.0) / w, (y - h / 2.0) / h) * 1.4, 2);
             ZRgb p = kOlive * (vignette * (1.0 + grain * 0.09));
             p = p.Mix(ZRgb{150, 160, 120}, contour);
@@ -129,11 +134,12 @@ QImage ZBackdrops::Flag()
     p.fillRect(2, 13, 6, 2, QColor(60, 56, 48));    // foot
     p.fillRect(4, 1, 2, 1, QColor(200, 170, 60));   // finial
     // The cloth, with a fold shaded darker.
-    p.fillRect(6, 2, 13, 8, QColor(200, 40, 36));
-    p.fillRect(10, 2, 3, 8, QColor(168, 30, 28));
-    p.fillRect(16, 2, 3, 8, QColor(176, 34, 30));
-    p.fillRect(6, 10, 13, 1, QColor(96, 30, 26));
-    p.fillRect(19, 2, 1, 9, QColor(96, 30, 26));
+    p.fillRect(6, 2, 13, 8, QColor(236, 232, 218));
+    p.fillRect(10, 2, 3, 8, QColor(204, 200, 186));
+    p.fillRect(16, 2, 3, 8, QColor(214, 210, 196));
+    p.fillRect(6, 10, 13, 1, QColor(70, 64, 52));
+    p.fillRect(19, 2, 1, 9, QColor(70, 64, 52));
+    p.fillRect(6, 1, 13, 1, QColor(110, 104, 86));
     return image;
 }
 

@@ -18,7 +18,7 @@ const MaterialLook kLooks[ZTerrainPainter::kMaterialCount] = {
     {{138, 134, 92}, 16},  // dry grass
     {{122, 100, 74}, 14},  // soil
     {{96, 78, 60}, 10},    // furrow
-    {{170, 154, 104}, 14}, // wheat
+    {{158, 146, 100}, 12}, // wheat
     {{98, 122, 70}, 14},   // crop
     {{62, 84, 52}, 18},    // canopy
     {{58, 80, 48}, 18},    // hedge
@@ -71,7 +71,7 @@ void ZTerrainPainter::Rows(Material crop, Material between, int period, bool hor
             const int across = horizontal ? x : y;
             const double phase = std::cos(2 * std::numbers::pi * (along + 0.5) / period);
             const double clump = ZArtCanvas::Noise(across, along, 20, 10, m_nSeed + 3) - 0.5;
-            const double t = std::clamp(0.55 + phase * 0.3 + clump * 0.5, 0.0, 1.0);
+            const double t = std::clamp(0.55 + phase * 0.42 + clump * 0.5, 0.0, 1.0);
             ZRgb& p = m_canvas.At(x, y);
             p = p.Mix(b.Mix(a, t), 0.75);
         }

@@ -68,10 +68,10 @@ void Family(int family, int v, P& p)
     case 0: p.Ground(P::kGrass); break;
     case 1: p.Ground(P::kLushGrass); break;
     case 2: p.Ground(P::kDryGrass); break;
-    case 3: p.Ground(P::kSoil); p.Rows(v % 3 == 2 ? P::kWheat : P::kCrop, P::kSoil, 4, true); break;
-    case 4: p.Ground(P::kSoil); p.Rows(v % 3 == 2 ? P::kWheat : P::kCrop, P::kSoil, 4, false); break;
+    case 3: p.Ground(P::kSoil); p.Rows(P::kCrop, P::kSoil, 4, true); break;
+    case 4: p.Ground(P::kSoil); p.Rows(P::kCrop, P::kSoil, 4, false); break;
     case 5: p.Ground(P::kSoil); p.Rows(P::kFurrow, P::kSoil, 3, v % 2 == 0); break;
-    case 6: p.Ground(P::kWheat, 1.6); break;
+    case 6: p.Ground(P::kWheat, 1.6); p.Rows(P::kWheat, P::kDryGrass, 5, v % 2 == 0); break;
     case 7:
         p.Ground(P::kHedge);
         p.Forest(5, 3.6, [](double, double) { return true; });
@@ -138,8 +138,8 @@ void Family(int family, int v, P& p)
                 if (d < 5)
                     c.At(x, y) = c.At(x, y).Mix(land * (1.0 + 0.04 * (ZArtCanvas::Noise(x, y, 20, 10, 5) - 0.5)),
                         std::clamp(5 - d, 0.0, 1.0));
-                else if (d < 6.2)
-                    c.At(x, y) = c.At(x, y) * 0.92;
+                else if (d < 7)
+                    c.At(x, y) = c.At(x, y) * (0.86 + 0.07 * (d - 5));
             }
         break;
     }
