@@ -127,19 +127,19 @@ void Family(int family, int v, P& p)
     }
     case 22: p.Ground(v < 15 ? P::kWater : P::kDeepWater); break;
     case 23: // lake shore: water with grass on the open sides
-    case 24: { // beach: the same with a band of sand
+    case 24: { // beach: water with sand on the open sides
+        ZArtCanvas landCanvas(20, 20);
+        ZTerrainPainter land(landCanvas, 0);
+        land.Ground(family == 23 ? P::kGrass : P::kSand);
+        const double width = family == 23 ? 5 : 8;
         p.Ground(P::kWater);
-        const ZRgb land = P::Colour(family == 23 ? P::kGrass : P::kSand);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) {
                 const double d = p.AreaDepth(sides, corners, x, y);
-                if (family == 24 && d < 7.5)
-                    c.At(x, y) = c.At(x, y).Mix(P::Colour(P::kSand), std::clamp(7.5 - d, 0.0, 1.0));
-                if (d < 5)
-                    c.At(x, y) = c.At(x, y).Mix(land * (1.0 + 0.04 * (ZArtCanvas::Noise(x, y, 20, 10, 5) - 0.5)),
-                        std::clamp(5 - d, 0.0, 1.0));
-                else if (d < 7)
-                    c.At(x, y) = c.At(x, y) * (0.86 + 0.07 * (d - 5));
+                if (d < width + 0.5)
+                    c.At(x, y) = c.At(x, y).Mix(landCanvas.At(x, y), std::clamp(width + 0.5 - d, 0.0, 1.0));
+                else if (d < width + 2)
+                    c.At(x, y) = c.At(x, y) * (0.88 + 0.06 * (d - width)); // wet rim
             }
         break;
     }
