@@ -1,0 +1,52 @@
+#include "CAboutDlg.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+// Dialog units of the 8-point dialog font to pixels.
+QRect FromDialogUnits(int x, int y, int w, int h)
+{
+    return QRect(qRound(x * 1.5), qRound(y * 1.625), qRound(w * 1.5), qRound(h * 1.625));
+}
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+{
+    // A framed box with no caption; the title still names it for the
+    // window manager and screen readers.
+    setObjectName(QStringLiteral("aboutDialog"));
+    setWindowTitle(QStringLiteral("About Zovrane"));
+    setAccessibleName(windowTitle());
+    setFixedSize(FromDialogUnits(0, 0, 204, 206).size());
+    // The layout is laid out for an 8-point font, the base of the dialog units.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setAccessibleName(QStringLiteral("Zovrane logo"));
+    const QPixmap picture(QStringLiteral(":/images/LOGO.png"));
+    logo->setPixmap(picture);
+    const QRect logoPlace = FromDialogUnits(5, 5, 0, 0);
+    logo->setGeometry(logoPlace.x(), logoPlace.y(), picture.isNull() ? 290 : picture.width(),
+                      picture.isNull() ? 240 : picture.height());
+
+    auto* title = new QLabel(QStringLiteral("Zovrane Scenario & Deploy Editor 1.4"), this);
+    title->setObjectName(QStringLiteral("titleText"));
+    title->setAccessibleName(title->text());
+    title->setTextFormat(Qt::PlainText);
+    QRect titlePlace = FromDialogUnits(9, 158, 143, 8);
+    titlePlace.setHeight(qMax(titlePlace.height(), title->fontMetrics().height()));
+    title->setGeometry(titlePlace);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setDefault(true);
+    ok->setGeometry(FromDialogUnits(153, 156, 46, 12));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,220 @@
+#include "MainFrm.h"
+
+#include "deploy/qt/ZDeployForm.h"
+#include "scenario/qt/ZScenarioForm.h"
+#include "view/qt/CZovraneView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+namespace {
+constexpr int kDeployPaneWidth = 224;
+constexpr int kScenarioPaneWidth = 155;
+
+QScrollArea* WrapForm(QWidget* form, const QString& name, const QString& accessibleName)
+{
+    auto* area = new QScrollArea;
+    area->setObjectName(name);
+    area->setAccessibleName(accessibleName);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // Tab and F6 go to the form's controls
+    area->setWidget(form);
+    return area;
+}
+
+QAction* MakeAction(QObject* owner, const QString& name, const QString& text, const QString& statusTip = {})
+{
+    auto* action = new QAction(text, owner);
+    action->setObjectName(name);
+    action->setStatusTip(statusTip);
+    return action;
+}
+
+QLabel* MakePane(const QString& name, const QString& accessibleName, const QString& text = {})
+{
+    auto* pane = new QLabel(text);
+    pane->setObjectName(name);
+    pane->setAccessibleName(accessibleName);
+    return pane;
+}
+} // namespace
+
+CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
+    : QMainWindow(parent), m_doc(doc), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    // The caption never carries a document name.
+    setWindowTitle(QStringLiteral("Zovrane"));
+    createPanes();
+    createActions();
+    createMenus();
+    createStatusBar();
+    readSettings();
+    wirePanes();
+
+    // As large as the whole primary screen and fixed there: it can be
+    // minimised and maximised but not resized.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setFixedSize(screen->size());
+    m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
+                           qMax(0, width() - kDeployPaneWidth - kScenarioPaneWidth)});
+    updateCommandAvailability();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::createPanes()
+{
+    m_pDeployForm = new ZDeployForm(m_doc, m_prompter);
+    m_pScenarioForm = new ZScenarioForm(m_doc, m_prompter);
+    m_pView = new CZovraneView(m_doc, m_prompter);
+    m_pDeployScroll = WrapForm(m_pDeployForm, QStringLiteral("deployPane"), QStringLiteral("Deployment"));
+    m_pScenarioScroll = WrapForm(m_pScenarioForm, QStringLiteral("scenarioPane"), QStringLiteral("Scenario"));
+
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setObjectName(QStringLiteral("paneSplitter"));
+    m_pSplitter->setAccessibleName(QStringLiteral("Panes"));
+    m_pSplitter->addWidget(m_pDeployScroll);
+    m_pSplitter->addWidget(m_pScenarioScroll);
+    m_pSplitter->addWidget(m_pView);
+    m_pSplitter->setStretchFactor(kDeployPane, 0);
+    m_pSplitter->setStretchFactor(kScenarioPane, 0);
+    m_pSplitter->setStretchFactor(kViewPane, 1);
+    setCentralWidget(m_pSplitter);
+    m_panes = {m_pDeployScroll, m_pScenarioScroll, m_pView};
+}
+
+void CMainFrame::createActions()
+{
+    m_pPrintAct = MakeAction(this, QStringLiteral("actionPrint"), QStringLiteral("&Print...\tCtrl+P"),
+                             QStringLiteral("Print the active document"));
+    m_pPrintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_pPrintAct, &QAction::triggered, this, &CMainFrame::OnFilePrint);
+
+    m_pPrintPreviewAct = MakeAction(this, QStringLiteral("actionPrintPreview"), QStringLiteral("Print Pre&view"),
+                                    QStringLiteral("Display full pages"));
+    connect(m_pPrintPreviewAct, &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
+
+    m_pPrintSetupAct = MakeAction(this, QStringLiteral("actionPrintSetup"), QStringLiteral("P&rint Setup..."),
+                                  QStringLiteral("Change the printer and printing options"));
+    connect(m_pPrintSetupAct, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
+
+    m_pRecentPlaceholderAct = MakeAction(this, QStringLiteral("actionRecentFile"), QStringLiteral("Recent File"),
+                                         QStringLiteral("Open this document"));
+    m_pRecentPlaceholderAct->setEnabled(false);
+    for (int i = 0; i < ZRecentFileList::kSize; ++i) {
+        QAction* act = MakeAction(this, QStringLiteral("actionRecentFile%1").arg(i + 1), QString(),
+                                  QStringLiteral("Open this document"));
+        act->setVisible(false);
+        connect(act, &QAction::triggered, this, [this, i] { emit recentFileRequested(i); });
+        m_recentFileActs[i] = act;
+    }
+
+    m_pExitAct = MakeAction(this, QStringLiteral("actionExit"), QStringLiteral("E&xit"),
+                            QStringLiteral("Quit the application; prompts to save documents"));
+    connect(m_pExitAct, &QAction::triggered, this, &QWidget::close);
+
+    m_pAboutAct = MakeAction(this, QStringLiteral("actionAbout"), QStringLiteral("&About Zovrane..."),
+                             QStringLiteral("Display program information, version number and copyright"));
+    connect(m_pAboutAct, &QAction::triggered, this, &CMainFrame::aboutRequested);
+
+    // Keys without a menu item: they live on the window itself.
+    m_pNewAct = MakeAction(this, QStringLiteral("actionNew"), QStringLiteral("New"));
+    m_pNewAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(m_pNewAct, &QAction::triggered, this, &CMainFrame::fileNewRequested);
+
+    m_pOpenAct = MakeAction(this, QStringLiteral("actionOpen"), QStringLiteral("Open"));
+    m_pOpenAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_pOpenAct, &QAction::triggered, this, &CMainFrame::fileOpenRequested);
+
+    // The document has no stored form of its own: saving it would only
+    // empty the file it was opened from. Ctrl+S is taken so that it does
+    // nothing anywhere in the window.
+    m_pSaveAct = MakeAction(this, QStringLiteral("actionSave"), QStringLiteral("Save"));
+    m_pSaveAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    m_pNextPaneAct = MakeAction(this, QStringLiteral("actionNextPane"), QStringLiteral("Next Pane"));
+    m_pNextPaneAct->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(m_pNextPaneAct, &QAction::triggered, this, &CMainFrame::OnNextPane);
+
+    m_pPrevPaneAct = MakeAction(this, QStringLiteral("actionPrevPane"), QStringLiteral("Previous Pane"));
+    m_pPrevPaneAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    connect(m_pPrevPaneAct, &QAction::triggered, this, &CMainFrame::OnPrevPane);
+
+    addActions({m_pNewAct, m_pOpenAct, m_pSaveAct, m_pNextPaneAct, m_pPrevPaneAct});
+}
+
+void CMainFrame::createMenus()
+{
+    m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_pFileMenu->setObjectName(QStringLiteral("fileMenu"));
+    m_pFileMenu->addAction(m_pPrintAct);
+    m_pFileMenu->addAction(m_pPrintPreviewAct);
+    m_pFileMenu->addAction(m_pPrintSetupAct);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pRecentPlaceholderAct);
+    for (QAction* act : m_recentFileActs)
+        m_pFileMenu->addAction(act);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pExitAct);
+
+    m_pHelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_pHelpMenu->setObjectName(QStringLiteral("helpMenu"));
+    m_pHelpMenu->addAction(m_pAboutAct);
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    // Pane 0 gives way to a hovered command's status tip while it shows.
+    m_pMessagePane = MakePane(QStringLiteral("messagePane"), QStringLiteral("Message"), QStringLiteral("Ready"));
+    bar->addWidget(m_pMessagePane, 1);
+
+    m_pTilePane = MakePane(QStringLiteral("tilePane"), QStringLiteral("Tile selected"));
+    m_pTilePane->setFixedWidth(QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Tile selected=9999 ")));
+    bar->addPermanentWidget(m_pTilePane);
+
+    // Qt offers no portable way to read the lock keys' state, so the three
+    // indicator panes keep their place and stay empty.
+    const QStringList texts{QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")};
+    const QStringList names{QStringLiteral("capsPane"), QStringLiteral("numPane"), QStringLiteral("scrollPane")};
+    const QStringList accessible{QStringLiteral("Caps Lock"), QStringLiteral("Num Lock"),
+                                 QStringLiteral("Scroll Lock")};
+    for (int i = 0; i < 3; ++i) {
+        m_lockPanes[i] = MakePane(names[i], accessible[i]);
+        m_lockPanes[i]->setMinimumWidth(QFontMetrics(bar->font()).horizontalAdvance(texts[i] + QLatin1Char(' ')));
+        bar->addPermanentWidget(m_lockPanes[i]);
+    }
+}
+
+QString CMainFrame::ProfilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/zovrane.ini");
+}
+
+void CMainFrame::readSettings()
+{
+    QSettings profile(ProfilePath(), QSettings::IniFormat);
+    m_recentFiles.Read(profile);
+    m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+    updateRecentFileActions();
+}
+
+void CMainFrame::writeSettings()
+{
+    QSettings profile(ProfilePath(), QSettings::IniFormat);
+    m_recentFiles.Write(profile);
+    if (m_nPreviewPages != 0)
+        profile.setValue(QStringLiteral("Settings/PreviewPages"), m_nPreviewPages);
+    profile.sync();
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "ZRecentFileList.h"
+
+#include <QMainWindow>
+#include <QPrinter>
+
+#include <array>
+
+class CZovraneDoc;
+class CZovraneView;
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QSplitter;
+class ZDeployForm;
+class ZPrompter;
+class ZScenarioForm;
+
+/// The one top-level window: as large as the primary screen and fixed at
+/// that size, captioned "Zovrane", with the File and Help menus, a status
+/// bar and a splitter holding the deployment form, the scenario form and
+/// the map view side by side. The frame holds no editing state; it tracks
+/// which pane is active (the one last clicked or reached with F6), offers
+/// the print commands only while the map view is active, and keeps the
+/// recent-file list and the printer set up with Print Setup.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    enum Pane { kDeployPane = 0, kScenarioPane = 1, kViewPane = 2, kPaneCount = 3 };
+
+    /// doc and prompter must outlive the frame.
+    CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    /// Status pane 1: "Tile Selected=<cell> ", repainted at once. x and y
+    /// (the map point of the press) are accepted and not used.
+    void ShowTileSelected(int cell, int x, int y);
+
+    /// Every pane's initial update, in order: deployment form, scenario
+    /// form, map view.
+    void InitialUpdatePanes();
+
+    /// The pane commands go to first; at start-up the deployment form.
+    int ActivePane() const { return m_nActivePane; }
+    /// Makes pane the active one; with giveFocus the keyboard focus moves
+    /// into it too.
+    void SetActivePane(int pane, bool giveFocus = true);
+    /// F6 and Shift+F6: the next or previous pane, with the focus.
+    void OnNextPane();
+    void OnPrevPane();
+
+    void AddToRecentFileList(const QString& path);
+    void RemoveFromRecentFileList(int index);
+    const ZRecentFileList& RecentFiles() const { return m_recentFiles; }
+
+    /// Writes the recent-file list and "Settings"/"PreviewPages" back to
+    /// the profile.
+    void writeSettings();
+    /// The profile file: "zovrane.ini" in the user's configuration folder.
+    static QString ProfilePath();
+
+    ZDeployForm& DeployForm() const { return *m_pDeployForm; }
+    ZScenarioForm& ScenarioForm() const { return *m_pScenarioForm; }
+    CZovraneView& View() const { return *m_pView; }
+    QSplitter& Splitter() const { return *m_pSplitter; }
+    QPrinter& Printer() { return m_printer; }
+
+signals:
+    /// The commands the application handles: New, Open, a recent file
+    /// (index 0 is the most recent) and About.
+    void fileNewRequested();
+    void fileOpenRequested();
+    void recentFileRequested(int index);
+    void aboutRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createStatusBar();
+    void createPanes();
+    void readSettings();
+    void wirePanes();
+    void updateRecentFileActions();
+    void updateCommandAvailability();
+
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    void OnFocusChanged(QWidget* now);
+    int PaneOf(const QWidget* widget) const;
+
+    CZovraneDoc& m_doc;
+    ZPrompter& m_prompter;
+    QPrinter m_printer;
+    ZRecentFileList m_recentFiles;
+    int m_nPreviewPages = 0;
+    int m_nActivePane = kDeployPane;
+
+    QSplitter* m_pSplitter = nullptr;
+    QScrollArea* m_pDeployScroll = nullptr;
+    QScrollArea* m_pScenarioScroll = nullptr;
+    ZDeployForm* m_pDeployForm = nullptr;
+    ZScenarioForm* m_pScenarioForm = nullptr;
+    CZovraneView* m_pView = nullptr;
+    std::array<QWidget*, kPaneCount> m_panes{};
+
+    QLabel* m_pMessagePane = nullptr;
+    QLabel* m_pTilePane = nullptr;
+    std::array<QLabel*, 3> m_lockPanes{};
+
+    QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pHelpMenu = nullptr;
+    QAction* m_pPrintAct = nullptr;
+    QAction* m_pPrintPreviewAct = nullptr;
+    QAction* m_pPrintSetupAct = nullptr;
+    QAction* m_pRecentPlaceholderAct = nullptr;
+    std::array<QAction*, ZRecentFileList::kSize> m_recentFileActs{};
+    QAction* m_pExitAct = nullptr;
+    QAction* m_pAboutAct = nullptr;
+    QAction* m_pNewAct = nullptr;
+    QAction* m_pOpenAct = nullptr;
+    QAction* m_pSaveAct = nullptr;
+    QAction* m_pNextPaneAct = nullptr;
+    QAction* m_pPrevPaneAct = nullptr;
+};

@@ -1,0 +1,180 @@
+// The frame's commands and its active-pane bookkeeping.
+#include "MainFrm.h"
+
+#include "deploy/qt/ZDeployForm.h"
+#include "scenario/qt/ZScenarioForm.h"
+#include "view/qt/CZovraneView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QScrollArea>
+
+namespace {
+// The widget of pane root that should take the focus: the first control
+// Tab would reach inside it, or the root itself.
+QWidget* FirstFocusable(QWidget* root)
+{
+    if (root->focusPolicy() & Qt::TabFocus)
+        return root;
+    for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (root->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(root) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return root;
+}
+} // namespace
+
+void CMainFrame::wirePanes()
+{
+    m_pView->m_onTileSelected = [this](int cell, int x, int y) { ShowTileSelected(cell, x, y); };
+    m_pView->m_onResetDeployForm = [this] {
+        SetActivePane(kDeployPane);
+        m_pDeployForm->ResetAfterPlacement();
+    };
+    m_pView->m_onActivated = [this] { SetActivePane(kViewPane, false); };
+    m_pDeployForm->m_requestRepaint = [this] { m_pView->RequestRepaint(); };
+    m_pScenarioForm->m_requestRepaint = [this] { m_pView->RequestRepaint(); };
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+    // A press anywhere in a pane makes it active, also on a spot that takes
+    // no focus (a form's background).
+    qApp->installEventFilter(this);
+}
+
+void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
+{
+    m_pTilePane->setText(QStringLiteral("Tile Selected=%1 ").arg(cell));
+    m_pTilePane->repaint();
+}
+
+void CMainFrame::InitialUpdatePanes()
+{
+    m_pDeployForm->OnInitialUpdate();
+    m_pScenarioForm->OnInitialUpdate();
+    m_pView->OnInitialUpdate();
+}
+
+void CMainFrame::SetActivePane(int pane, bool giveFocus)
+{
+    if (pane < 0 || pane >= kPaneCount)
+        return;
+    m_nActivePane = pane;
+    updateCommandAvailability();
+    if (!giveFocus)
+        return;
+    QWidget* root = pane == kDeployPane     ? static_cast<QWidget*>(m_pDeployForm)
+                    : pane == kScenarioPane ? static_cast<QWidget*>(m_pScenarioForm)
+                                            : static_cast<QWidget*>(m_pView);
+    FirstFocusable(root)->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::OnNextPane()
+{
+    SetActivePane((m_nActivePane + 1) % kPaneCount);
+}
+
+void CMainFrame::OnPrevPane()
+{
+    SetActivePane((m_nActivePane + kPaneCount - 1) % kPaneCount);
+}
+
+int CMainFrame::PaneOf(const QWidget* widget) const
+{
+    for (int i = 0; i < kPaneCount; ++i)
+        if (widget == m_panes[i] || m_panes[i]->isAncestorOf(widget))
+            return i;
+    return -1;
+}
+
+void CMainFrame::OnFocusChanged(QWidget* now)
+{
+    if (!now)
+        return;
+    const int pane = PaneOf(now);
+    if (pane >= 0 && pane != m_nActivePane) {
+        m_nActivePane = pane;
+        updateCommandAvailability();
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        const int pane = PaneOf(static_cast<QWidget*>(watched));
+        if (pane >= 0 && pane != m_nActivePane)
+            SetActivePane(pane, false);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::updateCommandAvailability()
+{
+    // Only the map view prints.
+    const bool viewActive = m_nActivePane == kViewPane;
+    m_pPrintAct->setEnabled(viewActive);
+    m_pPrintPreviewAct->setEnabled(viewActive);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    if (m_nActivePane != kViewPane)
+        return;
+    QPrintDialog dialog(&m_printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_pView->Print(m_printer);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    if (m_nActivePane != kViewPane)
+        return;
+    QPrintPreviewDialog preview(&m_printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+        m_pView->Print(*printer);
+    });
+    preview.exec();
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    dialog.exec();
+}
+
+void CMainFrame::AddToRecentFileList(const QString& path)
+{
+    m_recentFiles.Add(path);
+    updateRecentFileActions();
+}
+
+void CMainFrame::RemoveFromRecentFileList(int index)
+{
+    m_recentFiles.Remove(index);
+    updateRecentFileActions();
+}
+
+void CMainFrame::updateRecentFileActions()
+{
+    const QStringList& files = m_recentFiles.Files();
+    const QFontMetrics metrics(m_pFileMenu ? m_pFileMenu->font() : font());
+    for (int i = 0; i < ZRecentFileList::kSize; ++i) {
+        QAction* act = m_recentFileActs[i];
+        if (i < files.size()) {
+            QString shown = metrics.elidedText(QDir::toNativeSeparators(files[i]), Qt::ElideMiddle, 400);
+            shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            act->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+            act->setVisible(true);
+        } else {
+            act->setVisible(false);
+        }
+    }
+    m_pRecentPlaceholderAct->setVisible(files.isEmpty());
+}

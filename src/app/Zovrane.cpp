@@ -1,0 +1,124 @@
+#include "Zovrane.h"
+
+#include "CAboutDlg.h"
+#include "MainFrm.h"
+#include "ZPrompter.h"
+#include "ZSingleInstance.h"
+#include "doc/ZovraneDoc.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+CZovraneApp::CZovraneApp(ZPrompter& prompter, QString instanceKey)
+    : m_prompter(prompter), m_strInstanceKey(instanceKey.isEmpty() ? ZSingleInstance::DefaultKey() : instanceKey)
+{
+}
+
+CZovraneApp::~CZovraneApp()
+{
+    // The frame's panes refer to the document: the frame goes first.
+    m_pFrame.reset();
+    m_pDoc.reset();
+}
+
+bool CZovraneApp::InitInstance(const QString& fileName)
+{
+    if (!IsFirstInstance())
+        return false;
+
+    m_pDoc = std::make_unique<CZovraneDoc>();
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc, m_prompter);
+    connect(m_pFrame.get(), &CMainFrame::fileNewRequested, this, &CZovraneApp::OnFileNew);
+    connect(m_pFrame.get(), &CMainFrame::fileOpenRequested, this, &CZovraneApp::OnFileOpen);
+    connect(m_pFrame.get(), &CMainFrame::recentFileRequested, this, &CZovraneApp::OnOpenRecentFile);
+    connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &CZovraneApp::OnAppAbout);
+
+    if (fileName.isEmpty()) {
+        m_pDoc->OnNewDocument();
+        m_pFrame->InitialUpdatePanes();
+    } else if (!OpenDocumentFile(fileName)) {
+        return false;
+    }
+    m_pFrame->show();
+    m_pFrame->SetActivePane(CMainFrame::kDeployPane);
+    return true;
+}
+
+int CZovraneApp::ExitInstance(int exitCode)
+{
+    if (m_pFrame)
+        m_pFrame->writeSettings();
+    return exitCode;
+}
+
+bool CZovraneApp::IsFirstInstance()
+{
+    m_pInstance = std::make_unique<ZSingleInstance>(m_strInstanceKey);
+    m_pInstance->m_onComeForward = [this] { BringToFront(); };
+    if (m_pInstance->Claim())
+        return true;
+    m_pInstance.reset();
+    return false;
+}
+
+void CZovraneApp::BringToFront()
+{
+    if (!m_pFrame)
+        return;
+    if (m_pFrame->isMinimized())
+        m_pFrame->setWindowState(m_pFrame->windowState() & ~Qt::WindowMinimized);
+    if (m_pFrame->isHidden())
+        m_pFrame->show();
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target)
+        target = m_pFrame.get();
+    target->raise();
+    target->activateWindow();
+}
+
+void CZovraneApp::OnFileNew()
+{
+    m_strPathName.clear();
+    m_pDoc->OnNewDocument();
+    m_pFrame->InitialUpdatePanes();
+}
+
+void CZovraneApp::OnFileOpen()
+{
+    const auto path = m_prompter.OpenFileName({"Open", "All Files", ""});
+    if (path)
+        OpenDocumentFile(QFile::decodeName(QByteArray::fromStdString(*path)));
+}
+
+void CZovraneApp::OnOpenRecentFile(int index)
+{
+    const QStringList& files = m_pFrame->RecentFiles().Files();
+    if (index < 0 || index >= files.size())
+        return;
+    if (!OpenDocumentFile(files.at(index)))
+        m_pFrame->RemoveFromRecentFileList(index);
+}
+
+bool CZovraneApp::OpenDocumentFile(const QString& path)
+{
+    // The document reads nothing, but the file must be one that could be
+    // read, as with any document the framework opens.
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_prompter.ShowMessage("Failed to open document.", 0);
+        return false;
+    }
+    file.close();
+    m_strPathName = fullPath;
+    m_pFrame->InitialUpdatePanes();
+    m_pFrame->AddToRecentFileList(fullPath);
+    return true;
+}
+
+void CZovraneApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_pFrame.get());
+    dialog.exec();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CMainFrame;
+class CZovraneDoc;
+class ZPrompter;
+class ZSingleInstance;
+
+/// The application: keeps the editor to one copy, creates the document and
+/// the main frame, and handles the commands that work on the document as a
+/// whole: New, Open, the recent files and About. The document stores and
+/// loads nothing of its own; a document path only names the file last
+/// opened.
+class CZovraneApp : public QObject {
+    Q_OBJECT
+
+public:
+    /// prompter asks the questions (file dialog, messages) and must outlive
+    /// the application; instanceKey names the single-instance socket
+    /// (ZSingleInstance::DefaultKey when empty).
+    explicit CZovraneApp(ZPrompter& prompter, QString instanceKey = {});
+    ~CZovraneApp() override;
+
+    /// Start-up: the single-instance check, the document, the frame with its
+    /// panes and status bar, the new-document reset (or the opening of
+    /// fileName), every pane's initial update, then the window is shown.
+    /// False when this copy must end: another copy runs (it has been asked
+    /// to come forward) or fileName cannot be opened.
+    bool InitInstance(const QString& fileName = {});
+    /// The end: writes the recent-file list back. Returns exitCode.
+    int ExitInstance(int exitCode = 0);
+
+    /// True when no other copy runs; otherwise asks that copy to come
+    /// forward and returns false.
+    bool IsFirstInstance();
+    /// Brings this copy forward: restored if minimised, then the open modal
+    /// dialog, or else the main window, raised and activated.
+    void BringToFront();
+
+    /// Ctrl+N: the new-document reset and every pane's initial update.
+    void OnFileNew();
+    /// Ctrl+O: the open dialog, then OpenDocumentFile.
+    void OnFileOpen();
+    /// Recent file index (0 is the most recent).
+    void OnOpenRecentFile(int index);
+    /// Makes path the document's file without reading anything from it,
+    /// gives every pane its initial update and puts it on the recent-file
+    /// list. A file that cannot be opened for reading is reported, and false
+    /// returned.
+    bool OpenDocumentFile(const QString& path);
+    /// The About box, modal.
+    void OnAppAbout();
+
+    CZovraneDoc& Document() const { return *m_pDoc; }
+    CMainFrame* MainFrame() const { return m_pFrame.get(); }
+    /// The path of the file last opened as the document; empty after New.
+    const QString& PathName() const { return m_strPathName; }
+
+private:
+    ZPrompter& m_prompter;
+    QString m_strInstanceKey;
+    std::unique_ptr<ZSingleInstance> m_pInstance;
+    std::unique_ptr<CZovraneDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    QString m_strPathName;
+};

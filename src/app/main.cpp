@@ -1,0 +1,42 @@
+// The editor's entry point: start-up, the event loop, the end.
+#include "MainFrm.h"
+#include "Zovrane.h"
+#include "ZQtPrompter.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (int size : {32, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/images/zovrane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// The document command line: the first argument that is not an option
+// names a file to open as the document.
+QString FileNameArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(QLatin1Char('-')))
+            return arguments[i];
+    return {};
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zovrane"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zovrane"));
+
+    ZQtPrompter prompter;
+    CZovraneApp theApp(prompter);
+    if (!theApp.InitInstance(FileNameArgument(QApplication::arguments())))
+        return theApp.MainFrame() ? 1 : 0; // a second copy ends quietly
+    prompter.SetParent(theApp.MainFrame());
+    return theApp.ExitInstance(QApplication::exec());
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ScriptedPrompter.h"
+#include "app/MainFrm.h"
+#include "app/Zovrane.h"
+#include "doc/ZovraneDoc.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+/// One started editor per test, with its own configuration folder (so the
+/// profile file is the test's own) and its own single-instance socket.
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_configDir.isValid());
+        ASSERT_TRUE(m_runtimeDir.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configDir.path()));
+    }
+    void TearDown() override { m_app.reset(); }
+
+    /// Starts the editor; fileName is opened as the document when given.
+    bool Start(const QString& fileName = {})
+    {
+        m_app = std::make_unique<CZovraneApp>(m_prompter, InstanceKey());
+        return m_app->InitInstance(fileName);
+    }
+    /// Starts the editor and makes its window the active one, so that keys
+    /// reach it.
+    void StartActive()
+    {
+        ASSERT_TRUE(Start());
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    }
+    QString InstanceKey() const { return m_runtimeDir.filePath(QStringLiteral("instance")); }
+    CMainFrame& Frame() const { return *m_app->MainFrame(); }
+    CZovraneDoc& Doc() const { return m_app->Document(); }
+
+    QTemporaryDir m_configDir;
+    QTemporaryDir m_runtimeDir;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<CZovraneApp> m_app;
+};
+
+/// Watches for modal dialogs while a command runs, records each one it sees
+/// and closes it (or hands it to a handler), so no test hangs in a modal loop.
+class ModalWatcher {
+public:
+    explicit ModalWatcher(std::function<void(QWidget*)> handler = {}) : m_handler(std::move(handler))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_pLast)
+                return;
+            m_pLast = modal;
+            m_seen.append(QString::fromLatin1(modal->metaObject()->className()));
+            if (m_handler)
+                m_handler(modal);
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        m_timer.start(10);
+    }
+    /// Class names of the modal widgets seen, in order.
+    const QStringList& Seen() const { return m_seen; }
+
+private:
+    std::function<void(QWidget*)> m_handler;
+    QStringList m_seen;
+    QPointer<QWidget> m_pLast;
+    QTimer m_timer;
+};

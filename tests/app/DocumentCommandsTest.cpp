@@ -1,0 +1,178 @@
+// New, Open and Save: the forms start over, the marks on the map stay, and
+// no file is ever written.
+#include "AppFixture.h"
+
+#include "doc/ZGeometry.h"
+#include "scenario/qt/ZScenarioForm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+class DocumentCommandsTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        StartActive();
+    }
+
+    // Edits of every kind: some belong to the forms' defaults, the others
+    // are marks on the map that a new start of the forms keeps.
+    void EditEverything()
+    {
+        CZovraneDoc& doc = Doc();
+        doc.m_mapCells[7].tile = 5;
+        doc.m_strScenarioName = "Bridge at Son";
+        doc.m_deploySlots[0][3].unitType = "RIFLE";
+        doc.m_nFlagMode = 1;
+        doc.m_zoneMode[2] = 1;
+        doc.m_zoneRect[0] = ZRect{0, 60, 120, 180};
+        doc.m_flagCells[40].hasFlag = 1;
+        doc.m_unitMarkers[41].shown = 1;
+        doc.m_hypoMarkers[42].shown = 1;
+        doc.m_slotPositions[0][3][1].rowText = "4";
+        doc.m_slotPositions[0][3][1].cell = 103;
+    }
+
+    // The marks and modes that re-initialisation leaves alone.
+    void ExpectMarksKept() const
+    {
+        const CZovraneDoc& doc = Doc();
+        EXPECT_EQ(doc.m_zoneRect[0], (ZRect{0, 60, 120, 180}));
+        EXPECT_EQ(doc.m_zoneMode[2], 1);
+        EXPECT_EQ(doc.m_flagCells[40].hasFlag, 1);
+        EXPECT_EQ(doc.m_unitMarkers[41].shown, 1);
+        EXPECT_EQ(doc.m_hypoMarkers[42].shown, 1);
+        EXPECT_STREQ(doc.m_slotPositions[0][3][1].rowText.c_str(), "4");
+        EXPECT_EQ(doc.m_slotPositions[0][3][1].cell, 103);
+    }
+
+    // The forms' defaults, applied again.
+    void ExpectFormsStartedOver() const
+    {
+        const CZovraneDoc& doc = Doc();
+        EXPECT_EQ(doc.m_strScenarioName, "Empty Name");
+        EXPECT_STREQ(doc.m_deploySlots[0][3].unitType.c_str(), "FREE SLOT *");
+        EXPECT_EQ(doc.m_nFlagMode, 2);
+        auto* name = Frame().ScenarioForm().findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+        EXPECT_EQ(name->text(), QStringLiteral("Empty Name"));
+    }
+
+    QString MakeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_runtimeDir.filePath(name);
+        EXPECT_TRUE(WriteAll(path, bytes));
+        return path;
+    }
+};
+
+TEST_F(DocumentCommandsTest, NewBlanksTheMapAndStartsTheFormsOver)
+{
+    EditEverything();
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+
+    for (const MapCell& cell : Doc().m_mapCells)
+        ASSERT_EQ(cell.tile, ZGeometry::kEmptyTile);
+    ExpectFormsStartedOver();
+    ExpectMarksKept();
+    EXPECT_TRUE(m_prompter.m_messages.empty());
+    EXPECT_TRUE(m_prompter.m_openSpecs.empty());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Zovrane"));
+}
+
+TEST_F(DocumentCommandsTest, OpenReadsNothingKeepsTheMapAndStartsTheFormsOver)
+{
+    const QByteArray bytes("some scenario text\r\n");
+    const QString path = MakeFile(QStringLiteral("Scenario01"), bytes);
+    EditEverything();
+    m_prompter.AnswerOpen(QFile::encodeName(path).toStdString());
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+
+    ASSERT_EQ(m_prompter.m_openSpecs.size(), 1u);
+    EXPECT_EQ(m_app->PathName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(Doc().m_mapCells[7].tile, 5);
+    ExpectFormsStartedOver();
+    ExpectMarksKept();
+    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_EQ(Frame().RecentFiles().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Zovrane"));
+}
+
+TEST_F(DocumentCommandsTest, CancelledOpenChangesNothing)
+{
+    EditEverything();
+    m_prompter.AnswerOpen(std::nullopt);
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+
+    EXPECT_EQ(m_prompter.m_openSpecs.size(), 1u);
+    EXPECT_EQ(Doc().m_strScenarioName, "Bridge at Son");
+    EXPECT_TRUE(m_app->PathName().isEmpty());
+    EXPECT_TRUE(Frame().RecentFiles().Files().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, OpeningAnUnreadableFileIsReported)
+{
+    EditEverything();
+    m_prompter.AnswerOpen(QFile::encodeName(m_runtimeDir.filePath(QStringLiteral("gone"))).toStdString());
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+
+    ASSERT_EQ(m_prompter.m_messages.size(), 1u);
+    EXPECT_EQ(m_prompter.m_messages[0].text, "Failed to open document.");
+    EXPECT_EQ(Doc().m_strScenarioName, "Bridge at Son");
+    EXPECT_TRUE(Frame().RecentFiles().Files().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, SaveNeverTouchesAFile)
+{
+    const QByteArray bytes("map and unit data that must survive\r\n");
+    const QString path = MakeFile(QStringLiteral("Deploy01"), bytes);
+    m_prompter.AnswerOpen(QFile::encodeName(path).toStdString());
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(m_app->PathName(), QFileInfo(path).absoluteFilePath());
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    // From each pane, and after New (no path) as well.
+    for (int pane = 0; pane < CMainFrame::kPaneCount; ++pane) {
+        Frame().SetActivePane(pane);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    }
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    EXPECT_TRUE(m_prompter.m_saveSpecs.empty());
+    EXPECT_TRUE(m_prompter.m_messages.empty());
+}
+
+TEST_F(DocumentCommandsTest, FileOnTheCommandLineIsTheDocument)
+{
+    m_app.reset();
+    const QString path = MakeFile(QStringLiteral("Scenario02"), "x");
+    ASSERT_TRUE(Start(path));
+    EXPECT_EQ(m_app->PathName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(Doc().m_strScenarioName, "Empty Name");
+    EXPECT_EQ(Frame().RecentFiles().Files().value(0), QFileInfo(path).absoluteFilePath());
+
+    m_app.reset();
+    EXPECT_FALSE(Start(m_runtimeDir.filePath(QStringLiteral("missing"))));
+    ASSERT_EQ(m_prompter.m_messages.size(), 1u);
+    EXPECT_EQ(m_prompter.m_messages[0].text, "Failed to open document.");
+}

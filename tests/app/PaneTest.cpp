@@ -1,0 +1,159 @@
+// The active pane: F6 and Shift+F6, presses in the panes, the map view's
+// reset of the deployment form, and the print commands that only the map
+// view offers.
+#include "AppFixture.h"
+
+#include "deploy/qt/ZDeployForm.h"
+#include "scenario/qt/ZScenarioForm.h"
+#include "view/qt/CZovraneView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QStatusBar>
+#include <QTest>
+
+class PaneTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        StartActive();
+    }
+
+    QAction* Action(const char* name) const { return Frame().findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // The pane that holds the keyboard focus, or -1.
+    int FocusPane() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return -1;
+        if (focus == &Frame().View())
+            return CMainFrame::kViewPane;
+        if (Frame().DeployForm().isAncestorOf(focus))
+            return CMainFrame::kDeployPane;
+        if (Frame().ScenarioForm().isAncestorOf(focus))
+            return CMainFrame::kScenarioPane;
+        return -1;
+    }
+
+    void ClickMap(QPoint point) { QTest::mouseClick(Frame().View().viewport(), Qt::LeftButton, {}, point); }
+};
+
+TEST_F(PaneTest, F6AndShiftF6MoveThroughThePanesWithTheFocus)
+{
+    ASSERT_EQ(Frame().ActivePane(), CMainFrame::kDeployPane);
+    ASSERT_EQ(FocusPane(), CMainFrame::kDeployPane);
+
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        int pane;
+    } steps[] = {
+        {Qt::NoModifier, CMainFrame::kScenarioPane}, {Qt::NoModifier, CMainFrame::kViewPane},
+        {Qt::NoModifier, CMainFrame::kDeployPane},   {Qt::ShiftModifier, CMainFrame::kViewPane},
+        {Qt::ShiftModifier, CMainFrame::kScenarioPane},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, step.modifiers);
+        EXPECT_EQ(Frame().ActivePane(), step.pane);
+        EXPECT_EQ(FocusPane(), step.pane);
+        EXPECT_EQ(Action("actionPrint")->isEnabled(), step.pane == CMainFrame::kViewPane);
+    }
+}
+
+TEST_F(PaneTest, PrintIsOfferedOnlyWhileTheMapViewIsActive)
+{
+    EXPECT_FALSE(Action("actionPrint")->isEnabled());
+    EXPECT_FALSE(Action("actionPrintPreview")->isEnabled());
+    EXPECT_TRUE(Action("actionPrintSetup")->isEnabled());
+
+    {
+        // Ctrl+P with a form active does nothing at all.
+        ModalWatcher watcher;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(50);
+        EXPECT_TRUE(watcher.Seen().isEmpty());
+    }
+
+    // A press on the map makes the view active and shows the cell.
+    ClickMap(QPoint(10, 10));
+    EXPECT_EQ(Frame().ActivePane(), CMainFrame::kViewPane);
+    EXPECT_TRUE(Action("actionPrint")->isEnabled());
+    EXPECT_TRUE(Action("actionPrintPreview")->isEnabled());
+    EXPECT_EQ(Frame().statusBar()->findChild<QLabel*>(QStringLiteral("tilePane"))->text(),
+              QStringLiteral("Tile Selected=0 "));
+    {
+        bool printDialog = false;
+        ModalWatcher watcher([&](QWidget* modal) {
+            printDialog = qobject_cast<QPrintDialog*>(modal) != nullptr;
+            static_cast<QDialog*>(modal)->reject();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(printDialog);
+    }
+
+    // A press on a form's background makes that form active again.
+    QWidget* background = Frame().ScenarioForm().findChild<QWidget*>(QStringLiteral("backgroundPicture"));
+    ASSERT_NE(background, nullptr);
+    QTest::mouseClick(background, Qt::LeftButton, {}, QPoint(60, 150));
+    EXPECT_EQ(Frame().ActivePane(), CMainFrame::kScenarioPane);
+    EXPECT_FALSE(Action("actionPrint")->isEnabled());
+}
+
+TEST_F(PaneTest, FocusInAFormMakesItActive)
+{
+    ClickMap(QPoint(70, 10));
+    ASSERT_EQ(Frame().ActivePane(), CMainFrame::kViewPane);
+    auto* zones = Frame().ScenarioForm().findChild<QListWidget*>(QStringLiteral("zoneList"));
+    zones->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Frame().ActivePane(), CMainFrame::kScenarioPane);
+}
+
+TEST_F(PaneTest, CompletedPlacementReturnsToTheDeploymentForm)
+{
+    ClickMap(QPoint(130, 70));
+    ASSERT_EQ(Frame().ActivePane(), CMainFrame::kViewPane);
+    auto* place = Frame().DeployForm().findChild<QAbstractButton*>(QStringLiteral("placeButton"));
+    auto* doNothing = Frame().DeployForm().findChild<QAbstractButton*>(QStringLiteral("doNothingButton"));
+    place->setChecked(true);
+
+    ASSERT_TRUE(Frame().View().m_onResetDeployForm);
+    Frame().View().m_onResetDeployForm();
+    EXPECT_EQ(Frame().ActivePane(), CMainFrame::kDeployPane);
+    EXPECT_EQ(FocusPane(), CMainFrame::kDeployPane);
+    EXPECT_FALSE(place->isChecked());
+    EXPECT_TRUE(doNothing->isChecked());
+    EXPECT_FALSE(Action("actionPrint")->isEnabled());
+}
+
+namespace {
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(PaneTest, FormsRepaintTheMapView)
+{
+    QWidget* viewport = Frame().View().viewport();
+    for (const auto& request : {Frame().DeployForm().m_requestRepaint, Frame().ScenarioForm().m_requestRepaint}) {
+        ASSERT_TRUE(request);
+        QTest::qWait(20);
+        PaintCounter counter(viewport);
+        request();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.m_nPaints > 0; }, 2000));
+    }
+}
