@@ -125,6 +125,28 @@ TEST_F(RenderToolTest, ScenarioAddsItsZonesAndFlags)
     EXPECT_EQ(image.copy(0, 0, 60, 60), plain.copy(0, 0, 60, 60));
 }
 
+TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
+{
+    // Random bytes, long lines and huge or negative numbers: the readers
+    // take what they can and the picture is drawn all the same.
+    QByteArray junk;
+    quint32 state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 1103515245u + 12345u;
+        junk += static_cast<char>(state >> 24);
+    }
+    const QByteArray numbers = "x\r\n\r\n99999 45\r\n\r\n\r\n\r\n\r\n\r\n-5 2147483647 -2147483648 99999999999 1199 abc\r\n";
+    ASSERT_TRUE(WriteBytes(Path("junk"), junk));
+    ASSERT_TRUE(WriteBytes(Path("numbers"), numbers));
+    for (const char* map : {"junk", "numbers"})
+        for (const char* scenario : {"junk", "numbers"}) {
+            const Result r = RunRender({Path(map), Path("out.png"), QStringLiteral("--scenario"), Path(scenario)});
+            ASSERT_TRUE(r.normalExit) << map << " " << scenario;
+            EXPECT_EQ(r.status, 0) << map << " " << scenario << ": " << r.err.toStdString();
+            EXPECT_EQ(QImage(Path("out.png")).size(), QSize(1500, 900)) << map << " " << scenario;
+        }
+}
+
 TEST_F(RenderToolTest, HelpExplainsTheUsage)
 {
     for (const char* flag : {"--help", "-h"}) {

@@ -57,10 +57,10 @@ void DrawDots(QPainter& painter, const Marker (&markers)[kGridCellCount], Pick p
 
 void ZMapPainter::FrameRect(QPainter& painter, const ZRect& rect, const QColor& colour)
 {
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0)
-        return;
     painter.fillRect(rect.left, rect.top, width, 1, colour);
     painter.fillRect(rect.left, rect.bottom - 1, width, 1, colour);
     painter.fillRect(rect.left, rect.top, 1, height, colour);
