@@ -1,5 +1,8 @@
 #include "LineSource.h"
 
+#include <algorithm>
+#include <cstring>
+
 int LineSource::PeekByte()
 {
     if (m_nPos == m_nEnd) {
@@ -36,9 +39,22 @@ bool LineSource::ReadString(char* buf, std::size_t n)
         return false;
     std::size_t len = 0;
     while (len + 1 < n) {
-        const int c = NextByte();
-        if (c < 0)
+        if (PeekByte() < 0)
             break;
+        // Copy the run of buffered bytes up to the next CR or LF in one go;
+        // the line end itself goes through NextByte, which joins CR LF.
+        const char* const run = m_buffer + m_nPos;
+        const std::size_t limit = std::min(n - 1 - len, m_nEnd - m_nPos);
+        const void* const lf = std::memchr(run, '\n', limit);
+        const std::size_t toLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - run) : limit;
+        const void* const cr = std::memchr(run, '\r', toLf);
+        const std::size_t k = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - run) : toLf;
+        std::memcpy(buf + len, run, k);
+        len += k;
+        m_nPos += k;
+        if (k == limit)
+            continue;
+        const int c = NextByte();
         buf[len++] = static_cast<char>(c);
         if (c == '\n')
             break;

@@ -75,3 +75,41 @@ TEST(LineSink, EveryLineFeedBecomesCrLf)
     sink.WriteString("a\rb\n");
     EXPECT_EQ(sink.Bytes(), "29\tname\r\n\r\na\rb\r\n");
 }
+
+TEST(LineSource, AgreesWithAByteByByteReadingOfRandomText)
+{
+    // The reference: CR LF becomes LF, then each read takes up to bound - 1
+    // characters, stopping after a line feed.
+    auto reference = [](const std::string& bytes, std::size_t bound) {
+        std::string text;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                continue;
+            text += bytes[i];
+        }
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < text.size();) {
+            std::string line;
+            while (i < text.size() && line.size() + 1 < bound) {
+                line += text[i++];
+                if (line.back() == '\n')
+                    break;
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    const char alphabet[] = {'a', 'b', ' ', '\t', '\r', '\n'};
+    for (int round = 0; round < 40; ++round) {
+        // Some texts pass the 64 KB buffer, so line ends and CR LF pairs
+        // fall on its edge.
+        std::string bytes(round % 4 == 0 ? 70000 + next() % 100 : next() % 300, 'x');
+        for (char& c : bytes)
+            c = alphabet[next() % 6];
+        const std::size_t bound = 2 + next() % 70;
+        SCOPED_TRACE(round);
+        ASSERT_EQ(ReadAll(bytes, bound), reference(bytes, bound));
+    }
+}

@@ -176,9 +176,10 @@ TEST(MapFileReader, TokensPastTheSeventyFifthAreIgnoredAndShortRowsKeep1170)
 
 TEST(MapFileReader, TileNumbersAreStoredAsRead)
 {
-    auto doc = ReadMap(MapFile("1", {"-5 1200 99999999999 -99999999999 abc 12abc x7"}));
-    const int expected[] = {-5, 1200, INT_MAX, INT_MIN, 0, 12, 0};
-    for (int c = 0; c < 7; ++c)
+    auto doc = ReadMap(MapFile("1", {"-5 1200 99999999999 -99999999999 abc 12abc x7 007 +9 999999999 "
+                                     "1234567890 2147483648 5\r \v3"}));
+    const int expected[] = {-5, 1200, INT_MAX, INT_MIN, 0, 12, 0, 7, 9, 999999999, 1234567890, INT_MAX, 5, 3};
+    for (int c = 0; c < 14; ++c)
         EXPECT_EQ(doc->m_mapTiles[0][c], expected[c]) << c;
     EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 0)].tile, 1200);
 }
