@@ -2,7 +2,9 @@
 
 #include "scenario/qt/ZVictoryDlg.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -58,7 +60,22 @@ std::optional<std::string> ZQtPrompter::SaveFileName(const ZFileDialogSpec& spec
     dialog.setNameFilter(FilterOf(spec));
     if (!spec.initialName.empty())
         dialog.selectFile(QString::fromLatin1(spec.initialName));
-    return Run(dialog);
+    // The dialog itself asks before replacing a file; a file that cannot be
+    // written is refused here, and the dialog comes back for another name.
+    for (;;) {
+        auto path = Run(dialog);
+        if (!path)
+            return path;
+        const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(*path)));
+        if (!target.exists() || target.isWritable())
+            return path;
+        QMessageBox box(QMessageBox::Warning, dialog.windowTitle(),
+                        target.fileName() + QStringLiteral("\nThis file is set to read-only.\n"
+                                                           "Try again with a different file name."),
+                        QMessageBox::Ok, &dialog);
+        box.exec();
+        dialog.selectFile(target.fileName());
+    }
 }
 
 bool ZQtPrompter::EditVictory(std::string& name, unsigned& points)

@@ -56,6 +56,7 @@ protected:
 
 /// Watches for modal dialogs while a command runs, records each one it sees
 /// and closes it (or hands it to a handler), so no test hangs in a modal loop.
+/// A handler step that opens another modal loop must be queued.
 class ModalWatcher {
 public:
     explicit ModalWatcher(std::function<void(QWidget*)> handler = {}) : m_handler(std::move(handler))
