@@ -70,7 +70,13 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     updateCommandAvailability();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The panes die after this body, and the focus leaving them must not
+    // reach a frame that is already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    qApp->removeEventFilter(this);
+}
 
 void CMainFrame::createPanes()
 {
