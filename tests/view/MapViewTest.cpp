@@ -185,6 +185,18 @@ TEST_F(MapView, PaintsTheMapShiftedByTheScrollPosition)
     EXPECT_EQ(shot.pixelColor(60, 30), QColor(90, 90, 90)); // the next cell's grid line
 }
 
+TEST_F(MapView, PaneLargerThanTheMapShowsANeutralSurround)
+{
+    ShowAt(QSize(1700, 1000));
+    const QImage shot = view.viewport()->grab().toImage();
+    ASSERT_GE(shot.width(), 1501);
+    ASSERT_GE(shot.height(), 901);
+    EXPECT_EQ(shot.pixelColor(1499, 899), QColor(90, 90, 90)); // the map's outer border
+    EXPECT_EQ(shot.pixelColor(1500, 10), QColor(64, 64, 64));
+    EXPECT_EQ(shot.pixelColor(10, 900), QColor(64, 64, 64));
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(64, 64, 64));
+}
+
 TEST(MapViewPrint, FitsTheMapOnThePageKeepingItsShape)
 {
     struct Row {

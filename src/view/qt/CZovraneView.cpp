@@ -24,6 +24,10 @@ CZovraneView::CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* paren
     setObjectName(QStringLiteral("mapView"));
     setAccessibleName(QStringLiteral("Map"));
     viewport()->setObjectName(QStringLiteral("mapViewport"));
+    // The paint covers every pixel itself: the map, and a neutral surround
+    // where the pane is larger than the map. No background fill first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     UpdateScrollBars();
 }
@@ -68,6 +72,9 @@ void CZovraneView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     const QPoint scroll = ScrollPosition();
+    const QRegion surround = QRegion(viewport()->rect()) - QRect(-scroll, QSize(kMapWidth, kMapHeight));
+    for (const QRect& rect : surround)
+        painter.fillRect(rect, QColor(64, 64, 64));
     painter.translate(-scroll.x(), -scroll.y());
     ZMapPainter::Draw(painter, m_doc);
 }
