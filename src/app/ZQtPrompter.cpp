@@ -26,6 +26,16 @@ QString FilterOf(const ZFileDialogSpec& spec)
     return QString::fromLatin1(spec.filterName).trimmed() + QStringLiteral(" (*)");
 }
 
+void Prepare(QFileDialog& dialog, const ZFileDialogSpec& spec, QFileDialog::AcceptMode accept,
+             QFileDialog::FileMode mode)
+{
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    dialog.setNameFilter(FilterOf(spec));
+    if (!spec.initialName.empty())
+        dialog.selectFile(QString::fromLatin1(spec.initialName));
+}
+
 std::optional<std::string> Run(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -44,22 +54,14 @@ void ZQtPrompter::ShowMessage(const std::string& text, int type)
 std::optional<std::string> ZQtPrompter::OpenFileName(const ZFileDialogSpec& spec)
 {
     QFileDialog dialog(m_pParent, QString::fromLatin1(spec.title));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(FilterOf(spec));
-    if (!spec.initialName.empty())
-        dialog.selectFile(QString::fromLatin1(spec.initialName));
+    Prepare(dialog, spec, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     return Run(dialog);
 }
 
 std::optional<std::string> ZQtPrompter::SaveFileName(const ZFileDialogSpec& spec)
 {
     QFileDialog dialog(m_pParent, QString::fromLatin1(spec.title));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FilterOf(spec));
-    if (!spec.initialName.empty())
-        dialog.selectFile(QString::fromLatin1(spec.initialName));
+    Prepare(dialog, spec, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     // The dialog itself asks before replacing a file; a file that cannot be
     // written is refused here, and the dialog comes back for another name.
     for (;;) {

@@ -4,7 +4,7 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
-#include "scenario/core/ZScenarioFormOps.h"
+#include "scenario/core/ZSilentFormOps.h"
 #include "view/render/ZMapPainter.h"
 
 #include <QFile>
@@ -15,16 +15,6 @@
 #include <memory>
 
 namespace {
-// The renderer has no form: the reader's form updates and messages go nowhere.
-class ZSilentFormOps : public ZScenarioFormOps {
-public:
-    void ShowText(int, const std::string&) override {}
-    void SetCheck(int, bool) override {}
-    void SetZoneEntry(int, const std::string&) override {}
-    void RequestRepaint() override {}
-    void ShowMessage(const std::string&, int) override {}
-};
-
 QString Local(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 // Why a file cannot be read, in a few words.
