@@ -1,0 +1,310 @@
+// A designer's editing run, end to end through the started editor's own
+// widgets: a map file loaded, "DEPLOY US 1" captured with two presses on the
+// map, a flag placed and named, a rifle inserted into "AMERICAN  SIDE 0" and
+// placed at three cells, then the scenario and the deploy file saved and
+// compared byte for byte with hand-written files. Every step goes through
+// mouse and key events; the document is only read.
+#include "AppFixture.h"
+
+#include "deploy/qt/ZDeployForm.h"
+#include "doc/ZGeometry.h"
+#include "scenario/qt/ZScenarioForm.h"
+#include "view/qt/CZovraneView.h"
+#include "view/render/ZMapImages.h"
+#include "view/render/ZMapPainter.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+using ZGeometry::kGridCellSize;
+using ZGeometry::GridCellIndex;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Fixture(const char* name) { return QStringLiteral(ZOVRANE_FIXTURES "/") + QString::fromLatin1(name); }
+
+std::string Local8Bit(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The pixels of image that differ from expected (sizes must agree).
+int DifferentPixels(const QImage& image, const QImage& expected)
+{
+    if (image.size() != expected.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != expected.pixel(x, y);
+    return count;
+}
+} // namespace
+
+class EditingRunTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(m_workDir.isValid());
+        StartActive();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    }
+
+    template <typename T>
+    T* Control(const QWidget& form, const char* name) const
+    {
+        T* widget = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QWidget& Deploy() const { return Frame().DeployForm(); }
+    QWidget& Scenario() const { return Frame().ScenarioForm(); }
+    CZovraneView& View() const { return Frame().View(); }
+    QString TilePane() const { return Control<QLabel>(*Frame().statusBar(), "tilePane")->text(); }
+
+    static void Click(QAbstractButton* button)
+    {
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    /// A mouse click on entry row of list, at the middle of the entry.
+    static void ChooseEntry(QListWidget* list, int row)
+    {
+        QListWidgetItem* entry = list->item(row);
+        ASSERT_NE(entry, nullptr);
+        const QRect place = list->visualItemRect(entry);
+        ASSERT_TRUE(list->viewport()->rect().contains(place.center()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    QPoint ScrollPosition() const
+    {
+        return {View().horizontalScrollBar()->value(), View().verticalScrollBar()->value()};
+    }
+
+    /// Scrolls the map with the arrow keys, one pixel a key, until mapPoint
+    /// lies inside the viewport with a margin around it.
+    void ScrollToShow(QPoint mapPoint)
+    {
+        constexpr int kMargin = 40;
+        const QSize size = View().viewport()->size();
+        for (int guard = 0; guard < 4000; ++guard) {
+            const QPoint at = mapPoint - ScrollPosition();
+            Qt::Key key = Qt::Key_unknown;
+            if (at.x() < kMargin)
+                key = Qt::Key_Left;
+            else if (at.x() >= size.width() - kMargin)
+                key = Qt::Key_Right;
+            else if (at.y() < kMargin)
+                key = Qt::Key_Up;
+            else if (at.y() >= size.height() - kMargin)
+                key = Qt::Key_Down;
+            else
+                return;
+            QTest::keyClick(&View(), key);
+        }
+        ADD_FAILURE() << "map point " << mapPoint.x() << "," << mapPoint.y() << " cannot be scrolled into view";
+    }
+
+    /// A left click on the middle of grid cell (row, col), scrolled into
+    /// view first; the status bar then names the cell.
+    void PressCell(int row, int col)
+    {
+        const QPoint mapPoint(col * kGridCellSize + kGridCellSize / 2, row * kGridCellSize + kGridCellSize / 2);
+        ScrollToShow(mapPoint);
+        const QPoint client = mapPoint - ScrollPosition();
+        ASSERT_TRUE(View().viewport()->rect().contains(client));
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, client);
+        EXPECT_EQ(TilePane(), QStringLiteral("Tile Selected=%1 ").arg(GridCellIndex(row, col)));
+        EXPECT_EQ(Doc().m_nSelectedCell, GridCellIndex(row, col));
+    }
+
+    /// What the map view has put on the screen: its viewport's part of the
+    /// window's backing store, as painted by the last repaint.
+    QImage OnScreen() const
+    {
+        const QRect place(View().viewport()->mapTo(&Frame(), QPoint(0, 0)), View().viewport()->size());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(Frame().winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    /// The part of the document's map that the viewport shows at its scroll position.
+    QImage Expected() const
+    {
+        return ZMapPainter::Render(Doc()).copy(QRect(ScrollPosition(), View().viewport()->size()));
+    }
+    /// Waits for the repaint that makes the screen show the document's map.
+    void ExpectScreenShowsDocument(const char* step)
+    {
+        const bool shown = QTest::qWaitFor([&] { return DifferentPixels(OnScreen(), Expected()) == 0; }, 3000);
+        EXPECT_TRUE(shown) << step << ": " << DifferentPixels(OnScreen(), Expected())
+                           << " pixels of the map view differ from the document's map";
+    }
+    /// The colour on the screen at a map pixel, which must be in view.
+    QRgb ScreenPixel(QPoint mapPoint) const
+    {
+        const QPoint client = mapPoint - ScrollPosition();
+        EXPECT_TRUE(View().viewport()->rect().contains(client)) << mapPoint.x() << "," << mapPoint.y();
+        return OnScreen().pixel(client);
+    }
+
+    QTemporaryDir m_workDir;
+};
+
+TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
+{
+    const CZovraneDoc& doc = Doc();
+    auto* deploySave = Control<QAbstractButton>(Deploy(), "saveButton");
+    auto* typeCombo = Control<QComboBox>(Deploy(), "typeCombo");
+    auto* sectionCombo = Control<QComboBox>(Deploy(), "sectionCombo");
+    auto* slotList = Control<QListWidget>(Deploy(), "slotList");
+    auto* insert = Control<QAbstractButton>(Deploy(), "insertButton");
+    auto* remove = Control<QAbstractButton>(Deploy(), "deleteButton");
+    auto* place = Control<QAbstractButton>(Deploy(), "placeButton");
+    auto* doNothing = Control<QAbstractButton>(Deploy(), "doNothingButton");
+    auto* showOne = Control<QAbstractButton>(Deploy(), "showOneButton");
+    auto* loadMap = Control<QAbstractButton>(Scenario(), "loadMapButton");
+    auto* scenarioSave = Control<QAbstractButton>(Scenario(), "saveButton");
+    auto* mapName = Control<QLineEdit>(Scenario(), "mapNameEdit");
+    auto* zoneList = Control<QListWidget>(Scenario(), "zoneList");
+    auto* flagList = Control<QListWidget>(Scenario(), "flagList");
+    ASSERT_EQ(ScrollPosition(), QPoint(0, 0));
+    ExpectScreenShowsDocument("start-up");
+
+    // Load Map: the map file answers for the open dialog; its name goes to
+    // the map-name field and its tiles onto the screen.
+    const QString mapPath = m_workDir.filePath(QStringLiteral("Map101"));
+    ASSERT_TRUE(QFile::copy(Fixture("map_worked_example.txt"), mapPath));
+    m_prompter.AnswerOpen(Local8Bit(mapPath));
+    const QRgb blackTile = ScreenPixel({5, 5});
+    Click(loadMap);
+    ASSERT_EQ(m_prompter.m_openSpecs.size(), 1u);
+    EXPECT_EQ(m_prompter.m_openSpecs[0].initialName, "Map*.*");
+    EXPECT_EQ(mapName->text(), QStringLiteral("Map101"));
+    EXPECT_EQ(doc.m_mapCells[0].tile, 12);
+    EXPECT_EQ(doc.m_mapCells[136].tile, 8);
+    ExpectScreenShowsDocument("map loaded");
+    EXPECT_NE(ScreenPixel({5, 5}), blackTile);
+
+    // "DEPLOY US 1", then its two corners on the map: the second press
+    // completes the zone and the blue frame appears on the screen.
+    ChooseEntry(zoneList, 0);
+    EXPECT_EQ(doc.m_zoneMode[0], 1);
+    EXPECT_TRUE(zoneList->selectedItems().isEmpty());
+    PressCell(2, 3);
+    PressCell(10, 7);
+    EXPECT_EQ(doc.m_zoneRect[0], (ZRect{180, 120, 480, 660}));
+    ExpectScreenShowsDocument("zone captured");
+    EXPECT_EQ(ScreenPixel({479, 659}), ZMapPainter::kUsZoneColour);
+    EXPECT_EQ(ScreenPixel({300, 659}), ZMapPainter::kUsZoneColour);
+    EXPECT_EQ(ScreenPixel({479, 400}), ZMapPainter::kUsZoneColour);
+
+    // "PLACE FLAG" counts the flag, the press places it and the victory
+    // dialog names it.
+    ChooseEntry(flagList, 0);
+    EXPECT_EQ(Control<QLineEdit>(Scenario(), "flagsLeftEdit")->text(), QStringLiteral("14"));
+    EXPECT_EQ(Control<QLineEdit>(Scenario(), "flagsPlacedEdit")->text(), QStringLiteral("1"));
+    m_prompter.AnswerVictory(true, "Church", 20);
+    PressCell(5, 10);
+    ASSERT_EQ(m_prompter.m_victoryPresets.size(), 1u);
+    EXPECT_EQ(m_prompter.m_victoryPresets[0], (std::pair<std::string, unsigned>("None", 0)));
+    EXPECT_EQ(doc.m_flagCells[GridCellIndex(5, 10)].hasFlag, 1);
+    EXPECT_EQ(doc.m_nFlagMode, 2);
+    ExpectScreenShowsDocument("flag placed");
+    const FlagCell& flagCell = doc.m_flagCells[GridCellIndex(5, 10)];
+    const QImage& flag = ZMapImages::Flag();
+    EXPECT_EQ(ScreenPixel({flagCell.x + flag.width() / 2, flagCell.y + flag.height() / 2}),
+              flag.pixel(flag.width() / 2, flag.height() / 2));
+
+    // A rifle into slot 0 of "AMERICAN  SIDE 0": the type picked with the
+    // keys, "Insert into List" on, then the slot clicked.
+    EXPECT_EQ(sectionCombo->currentText(), QStringLiteral("AMERICAN  SIDE 0"));
+    QTest::keyClick(typeCombo, Qt::Key_End);
+    ASSERT_EQ(typeCombo->currentText(), QStringLiteral("VEHICLE         "));
+    QTest::keyClicks(typeCombo, QStringLiteral("RIF"));
+    ASSERT_EQ(typeCombo->currentText(), QStringLiteral("RIFLE           "));
+    Click(insert);
+    EXPECT_TRUE(insert->isChecked());
+    ChooseEntry(slotList, 0);
+    EXPECT_EQ(slotList->item(0)->text(), QStringLiteral("RIFLE           "));
+    EXPECT_STREQ(doc.m_deploySlots[0][0].unitType.c_str(), "RIFLE           ");
+    EXPECT_TRUE(doNothing->isChecked());
+
+    // Place on Map with slot 0 selected: the instruction, then three presses.
+    ChooseEntry(slotList, 0);
+    EXPECT_TRUE(slotList->item(0)->isSelected());
+    Click(place);
+    EXPECT_TRUE(place->isChecked());
+    EXPECT_EQ(doc.m_nUnitPlaceMode, 100);
+    ASSERT_EQ(m_prompter.m_messages.size(), 1u);
+    PressCell(10, 3);
+    PressCell(10, 4);
+    EXPECT_EQ(m_prompter.m_messages.size(), 1u);
+    EXPECT_TRUE(place->isChecked()) << "placement ends only with the third press";
+    PressCell(11, 5);
+
+    // The third press reports, returns the radio group to rest with no slot
+    // selected and the deployment form active, and the dots are on screen.
+    ASSERT_EQ(m_prompter.m_messages.size(), 2u);
+    EXPECT_EQ(m_prompter.m_messages[1].text, "3 unit setup positions created.");
+    EXPECT_EQ(m_prompter.m_messages[1].type, 0);
+    EXPECT_TRUE(doNothing->isChecked());
+    for (QAbstractButton* other : {insert, remove, place, showOne})
+        EXPECT_FALSE(other->isChecked()) << other->objectName().toStdString();
+    EXPECT_TRUE(slotList->selectedItems().isEmpty());
+    EXPECT_EQ(Frame().ActivePane(), CMainFrame::kDeployPane);
+    EXPECT_EQ(doc.m_nUnitPlaceMode, 0);
+    EXPECT_EQ(doc.m_nPlaceCount, 0);
+    ExpectScreenShowsDocument("unit placed");
+    for (const auto& [row, col] : {std::pair{10, 3}, {10, 4}, {11, 5}}) {
+        const UnitMarker& marker = doc.m_unitMarkers[GridCellIndex(row, col)];
+        EXPECT_EQ(marker.shown, 1);
+        EXPECT_EQ(ScreenPixel({marker.x, marker.y}), ZMapPainter::kUnitColour) << row << "," << col;
+    }
+
+    // The scenario form's SAVE, then the deployment form's SAVE.
+    const QString scenarioPath = m_workDir.filePath(QStringLiteral("Scenario101"));
+    const QString deployPath = m_workDir.filePath(QStringLiteral("Deploy101"));
+    m_prompter.AnswerSave(Local8Bit(scenarioPath));
+    Click(scenarioSave);
+    EXPECT_EQ(m_prompter.m_messages.size(), 2u) << "a scenario save reports nothing when it succeeds";
+    m_prompter.AnswerSave(Local8Bit(deployPath));
+    Click(deploySave);
+    ASSERT_EQ(m_prompter.m_saveSpecs.size(), 2u);
+    EXPECT_EQ(m_prompter.m_saveSpecs[0].filterName, "Scenario files");
+    EXPECT_EQ(m_prompter.m_saveSpecs[1].filterName, "Deploy files");
+
+    // Every message of the run, in order, with its box type.
+    const std::vector<std::pair<std::string, int>> expectedMessages = {
+        {"Place the mouse 3x anywhere inside US(BLUE) setup area\n"
+         "for unit deployment. These points must be inside the US \n"
+         "setup area, otherwise Close Combat will crash.",
+         64},
+        {"3 unit setup positions created.", 0},
+        {"Deploy file created.", 0},
+    };
+    std::vector<std::pair<std::string, int>> messages;
+    for (const ScriptedPrompter::Message& message : m_prompter.m_messages)
+        messages.emplace_back(message.text, message.type);
+    EXPECT_EQ(messages, expectedMessages);
+
+    EXPECT_EQ(ReadAll(scenarioPath), ReadAll(Fixture("editing_run_scenario.txt")));
+    EXPECT_EQ(ReadAll(deployPath), ReadAll(Fixture("editing_run_deploy.txt")));
+}
