@@ -1,8 +1,11 @@
-// Any bytes as a map file: read them, then look up every map cell's tile in
-// the atlas the way the drawing does.
+// Any bytes as a map file: read them, check every tile number against a
+// plain token-by-token reading of the stored row lines, then look up every
+// map cell's tile in the atlas the way the drawing does.
 #include "doc/StringLineSource.h"
+#include "doc/TextNumber.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
+#include "scenario/core/TextPieces.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,22 +13,64 @@
 #include <memory>
 #include <string_view>
 
+using namespace ZGeometry;
+
+namespace {
+constexpr std::string_view kDelimiters = " \t\n";
+
+// The row count and tiles as the file's rules give them, from the lines the
+// reader stored: the last positive number of header line 3, at most 45 rows;
+// the k-th token of row line r is the tile of column k; 1170 elsewhere.
+[[clang::no_sanitize("coverage"), gnu::noinline]] void CheckTiles(const CZovraneDoc& doc)
+{
+    int rowCount = 0;
+    ForEachPiece(doc.m_mapHeader[2].View(), kDelimiters, [&rowCount](std::string_view token) {
+        if (const int value = ParseDecimal(token); value > 0)
+            rowCount = value;
+        return true;
+    });
+    rowCount = rowCount > kMapRows ? kMapRows : rowCount;
+    for (int r = 0; r < kMapRows; ++r) {
+        int expected[kMapColumns];
+        for (int& tile : expected)
+            tile = kEmptyTile;
+        if (r < rowCount) {
+            int k = 0;
+            ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [&](std::string_view token) {
+                expected[k++] = ParseDecimal(token);
+                return k < kMapColumns;
+            });
+        } else if (!doc.m_mapLines[r].Empty()) {
+            std::abort(); // rows past the count stay empty
+        }
+        for (int c = 0; c < kMapColumns; ++c)
+            if (doc.m_mapTiles[r][c] != expected[c] || doc.m_mapCells[MapCellIndex(c, r)].tile != expected[c])
+                std::abort();
+    }
+}
+
+// Every map cell's tile looked up the way the drawing does: the atlas gives
+// an entry only for a tile of the atlas, and that entry lies inside it.
+[[clang::no_sanitize("coverage"), gnu::noinline]] void CheckAtlasLookups(const CZovraneDoc& doc)
+{
+    for (const MapCell& cell : doc.m_mapCells) {
+        const TileAtlasEntry* entry = doc.AtlasEntry(cell.tile);
+        if (!entry)
+            continue;
+        if (cell.tile < 0 || cell.tile >= kTileCount || entry->srcX < 0 || entry->srcX > kAtlasWidth - kMapCellSize ||
+            entry->srcY < 0 || entry->srcY > kAtlasHeight - kMapCellSize)
+            std::abort();
+    }
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static auto doc = std::make_unique<CZovraneDoc>();
     StringLineSource source(std::string_view(reinterpret_cast<const char*>(data), size));
     doc->OnNewDocument();
     ReadMapFile(*doc, source);
-    long sum = 0;
-    for (const MapCell& cell : doc->m_mapCells) {
-        if (const TileAtlasEntry* entry = doc->AtlasEntry(cell.tile)) {
-            if (entry->srcX < 0 || entry->srcX > 780 || entry->srcY < 0 || entry->srcY > 580)
-                std::abort();
-            sum += entry->srcX + entry->srcY;
-        }
-    }
-    for (const auto& line : doc->m_mapLines)
-        if (line.Length() >= line.Capacity())
-            std::abort();
-    return sum < 0;
+    CheckTiles(*doc);
+    CheckAtlasLookups(*doc);
+    return 0;
 }

@@ -58,7 +58,9 @@ std::string Write(const QImage& image, const std::string& path)
     QSaveFile file(Local(path));
     if (!file.open(QIODevice::WriteOnly))
         return "cannot write '" + path + "': " + file.errorString().toLocal8Bit().toStdString();
-    if (!image.save(&file, "PNG")) {
+    // flush() shows a write the disk refused when the buffer went out;
+    // commit() alone would put the cut picture in place.
+    if (!image.save(&file, "PNG") || !file.flush()) {
         file.cancelWriting();
         return "cannot write '" + path + "': " + file.errorString().toLocal8Bit().toStdString();
     }

@@ -264,7 +264,9 @@ bool ZDeployForm::SaveBytes(const QString& path, const std::string& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteBytes(file, bytes)) {
+    // A write the disk refuses only when the buffer goes out shows in
+    // flush(); commit() alone would put the cut file in place of the old.
+    if (!WriteBytes(file, bytes) || !file.flush()) {
         file.cancelWriting();
         return false;
     }

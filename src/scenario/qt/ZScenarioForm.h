@@ -10,6 +10,7 @@
 
 class CZovraneDoc;
 class QCheckBox;
+class QIODevice;
 class QLineEdit;
 class QListWidget;
 class ZPointsDlg;
@@ -58,6 +59,11 @@ public:
     /// Runs the filled victory overview; empty runs it modally. Tests set it
     /// to look at the dialog without a modal loop.
     std::function<void(ZPointsDlg&)> m_runPointsDlg;
+
+protected:
+    /// Writes the scenario file's bytes into the open save file; false when
+    /// a write failed. The save is then cancelled and an old file stays.
+    virtual bool WriteBytes(QIODevice& device, const std::string& bytes);
 
 private:
     void Connect();

@@ -103,11 +103,17 @@ void ZScenarioForm::OnSaveScenario()
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(*path)));
     const bool opened = composed && file.open(QIODevice::WriteOnly);
     m_doc.m_nScenarioOutResult = opened ? 1 : 0;
-    const QByteArray bytes = QByteArray::fromStdString(sink.Bytes());
-    if (!opened || file.write(bytes) != bytes.size() || !file.commit()) {
+    // A write the disk refuses only when the buffer goes out shows in
+    // flush(); commit() alone would put the cut file in place of the old.
+    if (!opened || !WriteBytes(file, sink.Bytes()) || !file.flush() || !file.commit()) {
         file.cancelWriting();
         ShowMessage(kCannotWrite, 16);
     }
+}
+
+bool ZScenarioForm::WriteBytes(QIODevice& device, const std::string& bytes)
+{
+    return device.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
 }
 
 void ZScenarioForm::OnOpenScenario()

@@ -1,0 +1,136 @@
+// Every bad input of the tables through the scenario form's real commands:
+// Load Map and Open, clicked, with the file dialog answered by the
+// scripted prompter.
+#include "BadInputSupport.h"
+#include "ScriptedPrompter.h"
+
+#include "doc/ZovraneDoc.h"
+#include "scenario/qt/ZScenarioForm.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using BadInput::Row;
+
+namespace {
+const char* const kCannotOpen = "File can not be opened.";
+
+class FormCommandTest : public ::testing::TestWithParam<Row> {
+protected:
+    FormCommandTest()
+    {
+        m_form.m_requestRepaint = [this] { ++m_nRepaints; };
+        m_form.show();
+        m_form.OnInitialUpdate();
+    }
+
+    /// Makes the row's input, chooses it in the dialog of the button and
+    /// clicks the button; false when the row does not apply here.
+    bool Run(const char* buttonName)
+    {
+        const Row& row = GetParam();
+        if (row.needsPermissions && BadInput::PermissionsDoNotBite())
+            return false;
+        EXPECT_TRUE(m_dir.isValid());
+        const std::string path = row.make(m_dir.path().toStdString());
+        m_prompter.AnswerOpen(path);
+        auto* button = m_form.findChild<QPushButton*>(QString::fromLatin1(buttonName));
+        EXPECT_NE(button, nullptr);
+        const long long before = BadInput::BytesReadSoFar();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        const long long after = BadInput::BytesReadSoFar();
+        if (row.huge && before >= 0) {
+            EXPECT_LT(after - before, BadInput::kReadAllowance) << "the command read far more than it needs";
+        }
+        return true;
+    }
+
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : m_prompter.m_messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
+    /// The one message of a file that does not open, with the OK button.
+    void ExpectCannotOpen() const
+    {
+        ASSERT_EQ(m_prompter.m_messages.size(), 1u);
+        EXPECT_EQ(m_prompter.m_messages[0].text, kCannotOpen);
+        EXPECT_EQ(m_prompter.m_messages[0].type, 0);
+    }
+
+    QString EditText(const char* name) const
+    {
+        const auto* edit = m_form.findChild<QLineEdit*>(QString::fromLatin1(name));
+        return edit ? edit->text() : QStringLiteral("<no edit>");
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();
+    CZovraneDoc& m_doc = *m_pDoc;
+    ScriptedPrompter m_prompter;
+    ZScenarioForm m_form{m_doc, m_prompter};
+    int m_nRepaints = 0;
+};
+
+class LoadMapTest : public FormCommandTest {};
+class OpenScenarioTest : public FormCommandTest {};
+} // namespace
+
+TEST_P(LoadMapTest, GivesItsOutcome)
+{
+    // An earlier map, so that a failed load shows what it leaves.
+    m_doc.m_mapCells[0].tile = 5;
+    if (!Run("loadMapButton"))
+        GTEST_SKIP() << "runs as root: permission bits do not stop a read";
+    const Row& row = GetParam();
+    if (row.unopenable) {
+        ExpectCannotOpen();
+        EXPECT_EQ(m_doc.m_nMapOpenResult, 0);
+        EXPECT_EQ(m_doc.m_mapCells[0].tile, ZGeometry::kEmptyTile) << "the map is blanked before the message";
+        EXPECT_EQ(EditText("mapNameEdit"), QStringLiteral("Map???")) << "the field keeps its text";
+        return;
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{}) << "a map file that opens is read without a word";
+    EXPECT_EQ(m_doc.m_nMapOpenResult, 1);
+    EXPECT_EQ(EditText("mapNameEdit"), QString::fromLatin1(m_doc.m_strMapName));
+    EXPECT_EQ(m_nRepaints, 1);
+    row.check(m_doc);
+}
+
+TEST_P(OpenScenarioTest, GivesItsOutcome)
+{
+    if (!Run("openButton"))
+        GTEST_SKIP() << "runs as root: permission bits do not stop a read";
+    const Row& row = GetParam();
+    if (row.unopenable) {
+        ExpectCannotOpen();
+        EXPECT_EQ(m_doc.m_nScenarioInResult, 0);
+        EXPECT_EQ(m_doc.m_strScenarioName, "Empty Name") << "the record is unchanged";
+        EXPECT_EQ(EditText("nameEdit"), QStringLiteral("Empty Name"));
+        return;
+    }
+    if (row.messages) {
+        EXPECT_EQ(Messages(), *row.messages);
+    }
+    for (const auto& message : m_prompter.m_messages)
+        EXPECT_EQ(message.type, 64) << "only the map mismatch may speak: " << message.text;
+    EXPECT_EQ(m_doc.m_nScenarioInResult, 1);
+    EXPECT_EQ(EditText("nameEdit"), QString::fromLatin1(m_doc.m_strScenarioName));
+    EXPECT_EQ(EditText("numberEdit"), QString::fromLatin1(m_doc.m_szScenarioNumber.Str()));
+    EXPECT_EQ(EditText("flagsLeftEdit"), QString::fromLatin1(m_doc.m_szFlagsLeft.Str()));
+    EXPECT_EQ(EditText("flagsPlacedEdit"), QString::fromLatin1(m_doc.m_szFlagsPlaced.Str()));
+    row.check(m_doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapFiles, LoadMapTest, ::testing::ValuesIn(BadInput::MapRows()), BadInput::RowName());
+INSTANTIATE_TEST_SUITE_P(ScenarioFiles, OpenScenarioTest, ::testing::ValuesIn(BadInput::ScenarioRows()),
+                         BadInput::RowName());

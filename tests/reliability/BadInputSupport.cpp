@@ -1,0 +1,102 @@
+#include "BadInputSupport.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace BadInput {
+
+bool WriteFile(const std::string& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    return bool(out.flush());
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return WriteFile(path, bytes);
+}
+
+bool WriteRepeated(const std::string& path, std::string_view line, long count)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // A block of many lines at a time keeps this fast.
+    std::string block;
+    constexpr long kPerBlock = 4096;
+    for (long i = 0; i < kPerBlock; ++i)
+        (block += line) += '\n';
+    long left = count;
+    for (; left >= kPerBlock; left -= kPerBlock)
+        out.write(block.data(), std::streamsize(block.size()));
+    for (; left > 0; --left)
+        (out << line) << '\n';
+    return bool(out.flush());
+}
+
+std::string NoiseBytes(std::size_t size, unsigned seed)
+{
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 23);
+    }
+    return bytes;
+}
+
+bool PermissionsDoNotBite()
+{
+    return ::geteuid() == 0;
+}
+
+long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+std::vector<Row> UnopenableRows(const std::string& file)
+{
+    std::vector<Row> rows;
+    rows.push_back({"missing_file", [file](const std::string& dir) { return dir + "/no-" + file; }, true});
+    rows.push_back({"directory", [file](const std::string& dir) {
+                        const std::string path = dir + "/" + file;
+                        ::mkdir(path.c_str(), 0755);
+                        return path;
+                    },
+                    true});
+    // Below a regular file: no folder can be there.
+    rows.push_back({"path_below_a_file", [file](const std::string& dir) {
+                        WriteFile(dir + "/plain", "x");
+                        return dir + "/plain/" + file;
+                    },
+                    true});
+    // Root reads the file whatever its permission bits say: skipped there.
+    rows.push_back({"no_read_permission", [file](const std::string& dir) {
+                        const std::string path = dir + "/" + file;
+                        WriteFile(path, "29\tSecret\r\n");
+                        ::chmod(path.c_str(), 0);
+                        return path;
+                    },
+                    true, true});
+    return rows;
+}
+
+} // namespace BadInput

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CZovraneDoc;
+
+/// Building blocks of the bad-input tables: files written byte for byte
+/// under a folder of the test's own, and what the process has read so far.
+namespace BadInput {
+
+/// Writes bytes to path (created or emptied); false when that fails.
+bool WriteFile(const std::string& path, std::string_view bytes);
+/// The whole content of path, or an empty text when it cannot be read.
+std::string ReadFile(const std::string& path);
+/// Writes lines, each ended with CR LF, to path.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+/// count copies of line, each ended with LF, without building them in memory.
+bool WriteRepeated(const std::string& path, std::string_view line, long count);
+/// size pseudo-random bytes 0..255, the same for the same seed.
+std::string NoiseBytes(std::size_t size, unsigned seed);
+
+/// True when permission bits do not stop this process (it runs as root).
+bool PermissionsDoNotBite();
+/// Bytes this process has read from files so far (Linux /proc/self/io), or
+/// -1 where that is not known.
+long long BytesReadSoFar();
+
+/// A file of bytes that no command may read in full: the readers must stop
+/// after the lines they need.
+inline constexpr long long kHugeFileBytes = 10'000'000;
+/// What a reader may pull from such a file: a few of its chunks.
+inline constexpr long long kReadAllowance = 1'000'000;
+
+/// One bad input: how to make it under a folder, what it is expected to
+/// give. make returns the path to hand to the command; it may make a folder,
+/// a file without read permission or nothing at all.
+struct Row {
+    using Make = std::function<std::string(const std::string& dir)>;
+    using Check = std::function<void(const CZovraneDoc& doc)>;
+    Row(std::string rowName, Make maker, bool isUnopenable = false, bool isPermissionRow = false,
+        bool isHuge = false, Check checker = {}, std::optional<std::vector<std::string>> shown = {{}})
+        : name(std::move(rowName)), make(std::move(maker)), unopenable(isUnopenable),
+          needsPermissions(isPermissionRow), huge(isHuge), check(std::move(checker)), messages(std::move(shown))
+    {
+    }
+
+    std::string name; ///< the row's name: letters, digits and _ only
+    Make make;
+    bool unopenable;       ///< expected: "File can not be opened."
+    bool needsPermissions; ///< the row means nothing as root: skipped there
+    bool huge;             ///< bigger than a reader may slurp
+    /// For a clean read: checks the document state (EXPECTs inside).
+    Check check;
+    /// For a clean read: the messages it shows, in order; nothing when they
+    /// are not known in advance (noise), and then only their kind is checked.
+    std::optional<std::vector<std::string>> messages;
+};
+
+/// Map files, for Load Map and the renderer's map argument.
+std::vector<Row> MapRows();
+/// Scenario files, for Open and the renderer's --scenario argument. The
+/// document they are read into has "Map???" loaded (the form's start).
+std::vector<Row> ScenarioRows();
+
+/// The rows that apply everywhere: nothing there, a folder, no read
+/// permission. file is the name to use in dir.
+std::vector<Row> UnopenableRows(const std::string& file);
+
+/// How gtest shows a row: by its name.
+inline void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+/// gtest's name for a row.
+struct RowName {
+    template <typename Info>
+    std::string operator()(const Info& info) const { return info.param.name; }
+};
+
+} // namespace BadInput

@@ -1,0 +1,170 @@
+// Every bad input of the tables through the command-line renderer: as its
+// map file, and as its scenario file over a good map. It must end on its
+// own, with a picture or with its "cannot read" line, never by a signal.
+#include "BadInputSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+using BadInput::Row;
+
+namespace {
+struct Outcome {
+    bool finished = false; ///< ended by itself within the time allowed
+    bool signalled = false;
+    int exitCode = -1;
+    std::string errorText;
+};
+
+/// Runs the renderer with args passed byte for byte (file names with bytes
+/// above 127 stay as they are), its standard error into errorFile. A
+/// fileSizeLimit above 0 makes the kernel refuse its writes past that many
+/// bytes of a file.
+Outcome RunRenderer(const std::vector<std::string>& args, const std::string& errorFile, long fileSizeLimit = 0)
+{
+    std::vector<char*> argv;
+    std::string program = ZOVRANE_RENDER;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    Outcome outcome;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0)
+            ::dup2(fd, 2);
+        if (fileSizeLimit > 0) {
+            ::signal(SIGXFSZ, SIG_IGN); // a refused write fails instead of ending the process
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(fileSizeLimit);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    if (pid < 0)
+        return outcome;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return outcome;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    outcome.finished = true;
+    outcome.signalled = WIFSIGNALED(status);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.errorText = BadInput::ReadFile(errorFile);
+    return outcome;
+}
+
+class RendererTest : public ::testing::TestWithParam<Row> {
+protected:
+    void Check(bool asScenario)
+    {
+        const Row& row = GetParam();
+        if (row.needsPermissions && BadInput::PermissionsDoNotBite())
+            GTEST_SKIP() << "runs as root: permission bits do not stop a read";
+        ASSERT_TRUE(m_dir.isValid());
+        const std::string dir = m_dir.path().toStdString();
+        const std::string input = row.make(dir);
+        const std::string picture = dir + "/out.png";
+        std::vector<std::string> args{input, picture};
+        if (asScenario)
+            args = {ZOVRANE_FIXTURES "/map_worked_example.txt", picture, "--scenario", input};
+
+        const Outcome outcome = RunRenderer(args, dir + "/stderr.txt");
+        ASSERT_TRUE(outcome.finished) << "the renderer hung";
+        ASSERT_FALSE(outcome.signalled) << "the renderer crashed: " << outcome.errorText;
+        if (row.unopenable) {
+            EXPECT_EQ(outcome.exitCode, 1) << outcome.errorText;
+            EXPECT_EQ(outcome.errorText.rfind("zovrane-render: cannot read ", 0), 0u) << outcome.errorText;
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(picture)));
+            return;
+        }
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.errorText;
+        EXPECT_EQ(outcome.errorText, "");
+        const QImage image(QString::fromStdString(picture));
+        EXPECT_EQ(image.size(), QSize(1500, 900));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+class RenderMapTest : public RendererTest {};
+class RenderScenarioTest : public RendererTest {};
+} // namespace
+
+TEST_P(RenderMapTest, EndsCleanly)
+{
+    Check(false);
+}
+
+TEST_P(RenderScenarioTest, EndsCleanly)
+{
+    Check(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapFiles, RenderMapTest, ::testing::ValuesIn(BadInput::MapRows()), BadInput::RowName());
+INSTANTIATE_TEST_SUITE_P(ScenarioFiles, RenderScenarioTest, ::testing::ValuesIn(BadInput::ScenarioRows()),
+                         BadInput::RowName());
+
+// The picture's own target: one that cannot be written, and a disk that
+// refuses the bytes part way. The renderer says so, and an old picture
+// stays as it was, with no temporary file beside it.
+TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
+{
+    struct Case {
+        const char* name;
+        const char* target; ///< below the test's folder
+        long fileSizeLimit;
+    };
+    const Case cases[] = {
+        {"output is a folder", "folder", 0},
+        {"output below a file", "old.png/out.png", 0},
+        {"output folder missing", "missing/out.png", 0},
+        {"disk refuses the bytes", "old.png", 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QTemporaryDir logs; // the renderer's standard error, apart from the listing
+        ASSERT_TRUE(dir.isValid() && logs.isValid());
+        const std::string root = dir.path().toStdString();
+        const std::string old = std::string(200, 'p');
+        ASSERT_TRUE(BadInput::WriteFile(root + "/old.png", old));
+        ::mkdir((root + "/folder").c_str(), 0755);
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        const Outcome outcome = RunRenderer({ZOVRANE_FIXTURES "/map_worked_example.txt", root + "/" + c.target},
+                                            logs.path().toStdString() + "/stderr.txt", c.fileSizeLimit);
+        ASSERT_TRUE(outcome.finished);
+        ASSERT_FALSE(outcome.signalled) << outcome.errorText;
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.errorText;
+        EXPECT_EQ(outcome.errorText.rfind("zovrane-render: cannot write ", 0), 0u) << outcome.errorText;
+        EXPECT_EQ(BadInput::ReadFile(root + "/old.png"), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+}

@@ -1,0 +1,213 @@
+// Bad scenario files and the document state a clean read of each leaves,
+// read into a document whose loaded map is "Map???" (the form's start).
+#include "BadInputSupport.h"
+
+#include "doc/ZovraneDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ZGeometry;
+using namespace std::string_literals;
+
+namespace BadInput {
+namespace {
+std::string Mismatch(const std::string& scenarioMap)
+{
+    return "You have : Map??? loaded in the Map View.\nPlease load Map file : " + scenarioMap +
+           " , to reflect the Senario information correctly.";
+}
+
+std::function<std::string(const std::string&)> FileOf(std::string bytes, std::string name = "Scenario01")
+{
+    return [bytes = std::move(bytes), name = std::move(name)](const std::string& dir) {
+        const std::string path = dir + "/" + name;
+        WriteFile(path, bytes);
+        return path;
+    };
+}
+
+/// The default file's 29 lines, as the editor writes them after start-up.
+std::vector<std::string> DefaultLines()
+{
+    std::vector<std::string> lines = {"29\tEmpty Name", "999", "Map???", "8\t0\t12\t14\t1", "-1", "-1", "-1",
+                                      "0\t0\t4\t14\t1", "-1", "-1", "-1"};
+    for (int v = 0; v < kVictoryCount; ++v)
+        lines.push_back("None\t\t\t0\t0\t0");
+    lines.insert(lines.end(), {"15", "10", "1800"});
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const char* end)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + end;
+    return text;
+}
+
+void ExpectNoFlags(const CZovraneDoc& doc)
+{
+    EXPECT_EQ(doc.m_nFlagsLeft, 15);
+    EXPECT_EQ(doc.m_nFlagsPlaced, 0);
+    for (const FlagCell& flag : doc.m_flagCells)
+        ASSERT_EQ(flag.hasFlag, 0);
+}
+
+void ExpectZoneTexts(const CZovraneDoc& doc, int z, const char* t0, const char* t1, const char* t2, const char* t3)
+{
+    EXPECT_EQ(doc.m_zoneText[z][0], t0) << "zone " << z;
+    EXPECT_EQ(doc.m_zoneText[z][1], t1) << "zone " << z;
+    EXPECT_EQ(doc.m_zoneText[z][2], t2) << "zone " << z;
+    EXPECT_EQ(doc.m_zoneText[z][3], t3) << "zone " << z;
+}
+
+void ExpectDefaultRecord(const CZovraneDoc& doc)
+{
+    EXPECT_EQ(doc.m_strScenarioName, "Empty Name");
+    EXPECT_EQ(doc.m_szScenarioNumber, "999");
+    EXPECT_EQ(doc.m_szScenarioMap, "Map???");
+    ExpectZoneTexts(doc, 0, "0", "8", "14", "12");
+    ExpectZoneTexts(doc, 4, "0", "0", "14", "4");
+    EXPECT_EQ(doc.m_victory[14].name, "None");
+    EXPECT_EQ(doc.m_victory[14].pointsText, "0");
+    ExpectNoFlags(doc);
+}
+} // namespace
+
+std::vector<Row> ScenarioRows()
+{
+    std::vector<Row> rows = UnopenableRows("Scenario01");
+
+    // Nothing to read: the reset record, every zone line "set" but empty.
+    rows.push_back({"empty_file", FileOf(""), false, false, false,
+                    [](const CZovraneDoc& doc) {
+                        EXPECT_EQ(doc.m_strScenarioName, "");
+                        EXPECT_EQ(doc.m_szScenarioNumber, "");
+                        EXPECT_EQ(doc.m_szScenarioMap, "None");
+                        for (int z = 0; z < kZoneCount; ++z)
+                            ExpectZoneTexts(doc, z, "-1", "-1", "-1", "-1");
+                        ExpectNoFlags(doc);
+                    },
+                    std::vector<std::string>{Mismatch("None")}});
+    rows.push_back({"binary_bytes", FileOf(NoiseBytes(64 * 1024, 11)), false, false, false,
+                    [](const CZovraneDoc& doc) {
+                        EXPECT_EQ(doc.m_nFlagsLeft + doc.m_nFlagsPlaced, 15);
+                        EXPECT_GE(doc.m_nFlagsLeft, 0);
+                        EXPECT_LE(doc.m_strScenarioName.size(), 59u);
+                    },
+                    std::nullopt});
+    // A NUL ends the text of its line.
+    rows.push_back({"nul_bytes",
+                    FileOf("29\tNa\0me\r\n1\0 2\r\nMap???\r\n8\t0\0\t12\t14\t1\r\n"s +
+                           Joined({"-1", "-1", "-1", "-1", "-1", "-1", "-1"}, "\r\n") + "Church\t\t\t10\t5\t2\0" "0\r\n"s),
+                    false, false, false,
+                    [](const CZovraneDoc& doc) {
+                        EXPECT_EQ(doc.m_strScenarioName, "Na");
+                        EXPECT_EQ(doc.m_szScenarioNumber, "1");
+                        ExpectZoneTexts(doc, 0, "0", "8", "-1", "-1");
+                        EXPECT_EQ(doc.m_victory[0].name, "Church");
+                        EXPECT_EQ(doc.m_victory[0].pointsText, "2");
+                        EXPECT_EQ(doc.m_nFlagsPlaced, 1);
+                        EXPECT_EQ(doc.m_flagCells[GridCellIndex(5, 10)].hasFlag, 1);
+                    }});
+    // One line of ten million letters: 26 pieces of 59, each cut to its field.
+    rows.push_back({"ten_megabyte_line", FileOf(std::string(std::size_t(kHugeFileBytes), 'A')), false, false, true,
+                    [](const CZovraneDoc& doc) {
+                        EXPECT_EQ(doc.m_strScenarioName, std::string(59, 'A'));
+                        EXPECT_EQ(doc.m_szScenarioNumber, "AAA");
+                        EXPECT_EQ(doc.m_szScenarioMap, "AAAAAA");
+                        ExpectZoneTexts(doc, 7, "-1", "AA", "-1", "-1");
+                        EXPECT_EQ(doc.m_victory[14].name, std::string(25, 'A'));
+                        ExpectNoFlags(doc);
+                    },
+                    std::vector<std::string>{Mismatch("AAAAAA")}});
+    rows.push_back({"million_lines",
+                    [](const std::string& dir) {
+                        WriteRepeated(dir + "/Scenario01", "-1", 1'000'000);
+                        return dir + "/Scenario01";
+                    },
+                    false, false, true,
+                    [](const CZovraneDoc& doc) {
+                        EXPECT_EQ(doc.m_strScenarioName, "-1");
+                        EXPECT_EQ(doc.m_szScenarioNumber, "-1");
+                        for (int z = 0; z < kZoneCount; ++z)
+                            ExpectZoneTexts(doc, z, "-1", "-1", "-1", "-1");
+                        EXPECT_EQ(doc.m_victory[3].name, "-1");
+                        ExpectNoFlags(doc);
+                    },
+                    std::vector<std::string>{Mismatch("-1")}});
+    // A lone CR is an ordinary character: the whole file is one line.
+    rows.push_back({"cr_only_line_ends", FileOf("29\tBridge\r123\rMap???\r"), false, false, false,
+                    [](const CZovraneDoc& doc) {
+                        EXPECT_EQ(doc.m_strScenarioName, "Bridge\r123\rMap???\r");
+                        EXPECT_EQ(doc.m_szScenarioNumber, "");
+                        EXPECT_EQ(doc.m_szScenarioMap, "None");
+                    },
+                    std::vector<std::string>{Mismatch("None")}});
+    {
+        // The 26 lines the reader takes, the last one without its line feed.
+        std::vector<std::string> lines = DefaultLines();
+        lines.resize(26);
+        std::string text = Joined(lines, "\r\n");
+        text.resize(text.size() - 2);
+        rows.push_back({"no_final_line_feed", FileOf(text), false, false, false, ExpectDefaultRecord});
+    }
+    rows.push_back({"whole_default_file", FileOf(Joined(DefaultLines(), "\r\n")), false, false, false,
+                    ExpectDefaultRecord});
+    // Out-of-range numbers as flag positions and points: only the cell
+    // that lies on the grid gets a flag ("2147483647" is cut to "214").
+    rows.push_back({"numbers_out_of_range",
+                    FileOf(Joined({"29\tRange", "0", "Map???", "99\t99\t-5\t-5\t1", "-1", "-1", "-1", "-1", "-1", "-1",
+                                   "-1", "V\t\t\t-5\t2\t10", "W\t\t\t3\t46\t10", "X\t\t\t24\t14\t2147483647",
+                                   "Y\t\t\t0\t0\t0", "Z\t\t\t1\t1\t-5", "U\t\t\t-2147483647\t0\t1"},
+                                  "\r\n")),
+                    false, false, false,
+                    [](const CZovraneDoc& doc) {
+                        ExpectZoneTexts(doc, 0, "99", "99", "-5", "-5");
+                        EXPECT_EQ(doc.m_victory[2].pointsText, "214");
+                        EXPECT_EQ(doc.m_victory[5].colText, "-2");
+                        EXPECT_EQ(doc.m_nFlagsPlaced, 1);
+                        EXPECT_EQ(doc.m_nFlagsLeft, 14);
+                        for (int k = 0; k < kGridCellCount; ++k)
+                            ASSERT_EQ(doc.m_flagCells[k].hasFlag, k == GridCellIndex(14, 24) ? 1 : 0) << k;
+                    }});
+    // Names with bytes above 127 are kept byte for byte, in a file whose
+    // own name has such bytes.
+    rows.push_back({"bytes_above_127",
+                    FileOf(Joined({"29\tSc\xe9nario \xff\x80", "9\xe9", "Map???", "-1", "-1", "-1", "-1", "-1", "-1",
+                                   "-1", "-1", "Ch\xfcrch\t\t\t1\t2\t5"},
+                                  "\r\n"),
+                           "Sc\xe9nario\xff"),
+                    false, false, false,
+                    [](const CZovraneDoc& doc) {
+                        EXPECT_EQ(doc.m_strScenarioName, "Sc\xe9nario \xff\x80");
+                        EXPECT_EQ(doc.m_szScenarioNumber, "9\xe9");
+                        EXPECT_EQ(doc.m_victory[0].name, "Ch\xfcrch");
+                        EXPECT_EQ(doc.m_flagCells[GridCellIndex(2, 1)].hasFlag, 1);
+                    }});
+    // Every field longer than its width: cut, never run past its buffer.
+    rows.push_back({"fields_longer_than_their_widths",
+                    FileOf(Joined({"29\t" + std::string(55, 'N'), "12345", "LongMapName", "123\t456\t789\t012\t1",
+                                   "-1", "-1", "-1", "-1", "-1", "-1", "-1",
+                                   std::string(40, 'V') + "\t\t\t123\t456\t12345"},
+                                  "\r\n")),
+                    false, false, false,
+                    [](const CZovraneDoc& doc) {
+                        EXPECT_EQ(doc.m_strScenarioName, std::string(55, 'N'));
+                        EXPECT_EQ(doc.m_szScenarioNumber, "123");
+                        EXPECT_EQ(doc.m_szScenarioMap, "LongMa");
+                        ExpectZoneTexts(doc, 0, "45", "12", "01", "78");
+                        EXPECT_EQ(doc.m_victory[0].name, std::string(25, 'V'));
+                        EXPECT_EQ(doc.m_victory[0].colText, "12");
+                        EXPECT_EQ(doc.m_victory[0].rowText, "45");
+                        EXPECT_EQ(doc.m_victory[0].pointsText, "123");
+                        ExpectNoFlags(doc);
+                    },
+                    std::vector<std::string>{Mismatch("LongMa")}});
+    return rows;
+}
+
+} // namespace BadInput
