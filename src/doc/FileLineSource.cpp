@@ -1,18 +1,25 @@
 #include "FileLineSource.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 FileLineSource::FileLineSource(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // Opened without blocking, so that a named pipe nobody writes to cannot
+    // hold the editor; such a pipe, like a directory, is no file to read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return;
     struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(file);
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode)) {
+        ::close(fd);
         return;
     }
-    m_pFile = file;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_pFile = ::fdopen(fd, "rb");
+    if (!m_pFile)
+        ::close(fd);
 }
 
 FileLineSource::~FileLineSource()

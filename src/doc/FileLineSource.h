@@ -10,7 +10,7 @@
 class FileLineSource : public LineSource {
 public:
     /// Opens path for reading; IsOpen() tells whether that worked. A
-    /// directory does not open.
+    /// directory or a named pipe does not open.
     explicit FileLineSource(const std::string& path);
     ~FileLineSource() override;
     FileLineSource(const FileLineSource&) = delete;

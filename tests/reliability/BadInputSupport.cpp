@@ -88,6 +88,13 @@ std::vector<Row> UnopenableRows(const std::string& file)
                         return dir + "/plain/" + file;
                     },
                     true});
+    // Nobody writes to the pipe: opening it to read must not wait for one.
+    rows.push_back({"named_pipe", [file](const std::string& dir) {
+                        const std::string path = dir + "/" + file;
+                        ::mkfifo(path.c_str(), 0644);
+                        return path;
+                    },
+                    true});
     // Root reads the file whatever its permission bits say: skipped there.
     rows.push_back({"no_read_permission", [file](const std::string& dir) {
                         const std::string path = dir + "/" + file;

@@ -21,7 +21,10 @@ QString Local(const std::string& path) { return QFile::decodeName(QByteArray::fr
 std::string Unreadable(const std::string& what, const std::string& path)
 {
     const QFileInfo info(Local(path));
-    const char* reason = !info.exists() ? "no such file" : info.isDir() ? "is a directory" : "permission denied";
+    const char* reason = !info.exists()  ? "no such file"
+                         : info.isDir()  ? "is a directory"
+                         : !info.isFile() ? "not a regular file"
+                                          : "permission denied";
     return "cannot read " + what + " '" + path + "': " + reason;
 }
 
