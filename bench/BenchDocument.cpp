@@ -1,19 +1,26 @@
 #include "BenchDocument.h"
 
+#include "doc/StringLineSource.h"
 #include "doc/TextNumber.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
+#include "scenario/core/MapFileReader.h"
 
 using namespace ZGeometry;
 
-std::string FullMapFileBytes()
+namespace {
+constexpr int kBusyCells = 180;
+} // namespace
+
+std::string FullMapFileBytes(int variant)
 {
     std::string bytes = "Map101 benchmark\r\n75\r\n45\r\n\r\n\r\n\r\n\r\n\r\n";
     for (int row = 0; row < kMapRows; ++row) {
         for (int col = 0; col < kMapColumns; ++col) {
             if (col)
                 bytes += ' ';
-            bytes += ToDecimal((row * 131 + col * 17) % 1170);
+            // Never 1170, the empty tile, so every cell is drawn from the atlas.
+            bytes += ToDecimal((row * 131 + col * 17 + variant * 7) % kEmptyTile);
         }
         bytes += "\r\n";
     }
@@ -43,14 +50,16 @@ void FillBusyDocument(CZovraneDoc& doc)
         loc.pointsText = ToDecimal(10 + v);
         doc.m_flagCells[GridCellIndex(row, col)].hasFlag = 1;
     }
-    doc.SetFlagCounts(0, 15);
-    // 180 units, each with three placed positions among 180 grid cells.
+    doc.SetFlagCounts(0, kVictoryCount);
+    // 180 slots: 120 units of sections 0..3 with three positions each cover
+    // cells 0..179; 60 hypothetical ones with one position cover 120..179.
     int placed = 0;
-    for (int s = 0; s < kSectionCount && placed < 180; ++s) {
-        for (int i = 0; i < kSlotCount && placed < 180; ++i, ++placed) {
+    for (int s = 0; s < kSectionCount && placed < kBusyCells; ++s) {
+        const int positions = ZRosterTexts::IsHypothetical(s) ? 1 : kPositionCount;
+        for (int i = 0; i < kSlotCount && placed < kBusyCells; ++i, ++placed) {
             doc.m_deploySlots[s][i].unitType = ZRosterTexts::kUnitTypes[placed % 10];
-            for (int p = 0; p < kPositionCount; ++p) {
-                const int cell = (placed + p * 60) % 180;
+            for (int p = 0; p < positions; ++p) {
+                const int cell = (placed + p * 60) % kBusyCells;
                 SlotPosition& pos = doc.m_slotPositions[s][i][p];
                 pos.rowText = ToDecimal(cell / kGridColumns);
                 pos.colText = ToDecimal(cell % kGridColumns);
@@ -62,6 +71,42 @@ void FillBusyDocument(CZovraneDoc& doc)
             }
         }
     }
-    for (int k = 0; k < kGridCellCount; k += 9)
-        doc.m_unitMarkers[k].highlighted = 1;
+    // Show One Unit on the first slot of section 0.
+    for (const SlotPosition& pos : doc.m_slotPositions[0][0])
+        doc.m_unitMarkers[pos.cell].highlighted = 1;
+}
+
+std::unique_ptr<CZovraneDoc> LoadedBusyDocument(int variant)
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    const std::string bytes = FullMapFileBytes(variant);
+    StringLineSource source(bytes);
+    doc->OnNewDocument();
+    ReadMapFile(*doc, source);
+    FillBusyDocument(*doc);
+    return doc;
+}
+
+std::string BusyDocumentProblem(const CZovraneDoc& doc)
+{
+    for (int z = 0; z < kZoneCount; ++z) {
+        const ZRect& r = doc.m_zoneRect[z];
+        if (r.right <= r.left || r.bottom <= r.top)
+            return "zone " + ToDecimal(z) + " is not drawn";
+    }
+    int flags = 0;
+    for (const FlagCell& cell : doc.m_flagCells)
+        flags += cell.hasFlag == 1;
+    if (flags != kVictoryCount)
+        return ToDecimal(flags) + " flags instead of 15";
+    int dotted = 0;
+    for (int k = 0; k < kGridCellCount; ++k)
+        dotted += doc.m_unitMarkers[k].shown == 1 || doc.m_hypoMarkers[k].shown == 1
+            || doc.m_unitMarkers[k].highlighted == 1;
+    if (dotted != kBusyCells)
+        return "dots in " + ToDecimal(dotted) + " cells instead of 180";
+    for (const MapCell& cell : doc.m_mapCells)
+        if (cell.tile == kEmptyTile)
+            return "a map cell was not read from the map file";
+    return {};
 }

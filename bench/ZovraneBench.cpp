@@ -1,6 +1,7 @@
 // Benchmarks of the work behind every press and every file command. The
-// figures that matter are ratios within one run: a repaint against one
-// plain copy of the map picture, a map read against reading its bytes.
+// figures that matter are ratios within one run: a repaint against the
+// floor every repaint pays (one plain drawImage of a map-sized picture), a
+// map read against reading its bytes. See bench/README.md.
 #include "BenchDocument.h"
 
 #include "deploy/core/DeployWriter.h"
@@ -12,6 +13,7 @@
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioFormOps.h"
+#include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 
 #include <QGuiApplication>
@@ -38,14 +40,39 @@ public:
     void ShowMessage(const std::string&, int) override {}
 };
 
-std::unique_ptr<CZovraneDoc> LoadedBusyDocument()
+// The picture the view paints on: the window's backing store, a 32-bit
+// opaque image on X11 and on the offscreen platform.
+QImage BackingStore()
 {
-    auto doc = std::make_unique<CZovraneDoc>();
-    FillBusyDocument(*doc);
-    StringLineSource source(FullMapFileBytes());
-    doc->OnNewDocument();
-    ReadMapFile(*doc, source);
-    return doc;
+    QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Skips the benchmark when its fixture would time less than it claims.
+bool FixtureReady(benchmark::State& state, const CZovraneDoc& doc)
+{
+    const QImage& atlas = ZMapImages::Tiles();
+    if (atlas.width() != kAtlasWidth || atlas.height() != kAtlasHeight || ZMapImages::Flag().isNull()) {
+        state.SkipWithError("the built-in pictures did not load");
+        return false;
+    }
+    const std::string problem = BusyDocumentProblem(doc);
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The view's paint: a painter on its surface, the map drawn from (0, 0).
+void PaintMap(QImage& target, const CZovraneDoc& doc)
+{
+    QPainter painter(&target);
+    ZMapPainter::Draw(painter, doc);
+    painter.end();
+    benchmark::DoNotOptimize(target.constBits());
+    benchmark::ClobberMemory();
 }
 
 // A map file on disk for the two reading benchmarks.
@@ -57,60 +84,83 @@ struct MapFileOnDisk {
         path = (dir.path() + "/Map101").toStdString();
         const std::string bytes = FullMapFileBytes();
         std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file)
+            return;
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
 };
 
+// The floor of any repaint: one map-sized RGB32 picture put onto an RGB32
+// surface through QPainter, as the view's paint has to.
 void BM_CopyFloor(benchmark::State& state)
 {
     QImage source(kMapWidth, kMapHeight, QImage::Format_RGB32);
     source.fill(Qt::darkGreen);
-    QImage target(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    QImage target = BackingStore();
     for (auto _ : state) {
-        std::memcpy(target.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
-        benchmark::DoNotOptimize(target.bits());
+        QPainter painter(&target);
+        painter.drawImage(0, 0, source);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_CopyFloor);
 
+// The same bytes moved by memcpy: what the copy costs without QPainter.
+void BM_CopyFloorMemcpy(benchmark::State& state)
+{
+    QImage source(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    QImage target = BackingStore();
+    for (auto _ : state) {
+        std::memcpy(target.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+        benchmark::DoNotOptimize(target.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyFloorMemcpy);
+
+// The repaint after a press: the map is loaded and already drawn once; the
+// press changed a dot (as placing a hypothetical unit does), and the whole
+// picture is drawn again from the document.
 void BM_Repaint(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
-    QImage target(kMapWidth, kMapHeight, QImage::Format_RGB32);
-    {
-        QPainter warm(&target);
-        ZMapPainter::Draw(warm, *doc);
-    }
+    if (!FixtureReady(state, *doc))
+        return;
+    QImage target = BackingStore();
+    PaintMap(target, *doc);
+    int press = 0;
     for (auto _ : state) {
-        QPainter painter(&target);
-        ZMapPainter::Draw(painter, *doc);
-        painter.end();
-        benchmark::DoNotOptimize(target.bits());
+        HypoMarker& marker = doc->m_hypoMarkers[press % 120];
+        marker.shown = marker.shown ? 0 : 1;
+        doc->m_nSelectedCell = press % 120;
+        ++press;
+        PaintMap(target, *doc);
     }
 }
 BENCHMARK(BM_Repaint);
 
+// The first drawing after Load Map read a new map: two documents with
+// different maps drawn in turn, so the terrain is drawn anew every time.
 void BM_RenderAfterLoad(benchmark::State& state)
 {
-    auto doc = LoadedBusyDocument();
-    QImage target(kMapWidth, kMapHeight, QImage::Format_RGB32);
-    int shift = 0;
+    std::unique_ptr<CZovraneDoc> docs[2] = {LoadedBusyDocument(0), LoadedBusyDocument(1)};
+    if (!FixtureReady(state, *docs[0]) || !FixtureReady(state, *docs[1]))
+        return;
+    QImage target = BackingStore();
+    int which = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        ++shift;
-        for (int i = 0; i < kMapCellCount; ++i)
-            doc->m_mapCells[i].tile = (i + shift) % kEmptyTile;
-        state.ResumeTiming();
-        QPainter painter(&target);
-        ZMapPainter::Draw(painter, *doc);
-        painter.end();
-        benchmark::DoNotOptimize(target.bits());
+        PaintMap(target, *docs[which]);
+        which ^= 1;
     }
 }
 BENCHMARK(BM_RenderAfterLoad);
 
+// Load Map after the dialog: open the file, the new-document reset, the
+// reader, as ZScenarioForm::OnLoadMap runs them.
 void BM_ReadMapFile(benchmark::State& state)
 {
     MapFileOnDisk file;
@@ -119,17 +169,26 @@ void BM_ReadMapFile(benchmark::State& state)
         FileLineSource source(file.path);
         doc->OnNewDocument();
         ReadMapFile(*doc, source);
-        benchmark::DoNotOptimize(doc->m_mapCells[0].tile);
+        benchmark::DoNotOptimize(doc->m_mapCells[kMapCellCount - 1].tile);
+        benchmark::ClobberMemory();
     }
+    if (doc->m_mapCells[kMapCellCount - 1].tile == kEmptyTile)
+        state.SkipWithError("the map file was not read");
 }
 BENCHMARK(BM_ReadMapFile);
 
+// The floor for reading a map: open the same file, read all its bytes in
+// one buffer as large as the reader's, close it.
 void BM_ReadFileBytes(benchmark::State& state)
 {
     MapFileOnDisk file;
     std::vector<char> buffer(64 * 1024);
     for (auto _ : state) {
         std::FILE* f = std::fopen(file.path.c_str(), "rb");
+        if (!f) {
+            state.SkipWithError("the map file did not open");
+            return;
+        }
         std::size_t total = 0;
         while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), f))
             total += n;
@@ -178,9 +237,12 @@ BENCHMARK(BM_WriteDeploy);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

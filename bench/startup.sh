@@ -1,55 +1,90 @@
 #!/usr/bin/env bash
 # Start-up figures under Xvfb: the time from starting a program to its main
 # window being mapped, and its resident memory once idle, for the editor and
-# for a minimal Qt window of the same size built here. Prints a table with
-# the medians of RUNS runs (default 7) and the two ratios.
+# for a minimal Qt window of the same size built here with the same compiler
+# flags. Prints a table with the medians of RUNS runs (default 7) and the
+# two ratios.
+#
+#   bench/startup.sh                      builds the release preset first
+#   ZOVRANE_BUILD=build/h bench/startup.sh   uses the editor of that build
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${RUNS:-7}
-build=$("$root/scripts/build" release)
+if [[ -n "${ZOVRANE_BUILD:-}" ]]; then
+  "$root/scripts/install-deps" >&2
+  build=$(cd "$root" && cd "$ZOVRANE_BUILD" && pwd)
+else
+  build=$("$root/scripts/build" release)
+fi
 editor="$build/src/app/zovrane"
 [[ -x "$editor" ]] || { echo "no editor at $editor" >&2; exit 1; }
 
 work=$(mktemp -d)
-trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+xvfb=
+cleanup() {
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
 minimal="$work/minimal"
+# The editor's own flags (RelWithDebInfo), so neither side is favoured.
 # shellcheck disable=SC2046
-g++ -O2 -fPIC -o "$minimal" "$root/bench/minimal/minimal.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+g++ -std=c++20 -O2 -g -DNDEBUG -fPIC -o "$minimal" "$root/bench/minimal/minimal.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets)
 
-export DISPLAY=:97
-Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
 xvfb=$!
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# measure PROGRAM TITLE: prints "milliseconds kilobytes" for one run.
+# waitmapped TITLE PID: polls until a viewable window with exactly that
+# title exists (xdotool's own --sync polls only twice a second).
+waitmapped() {
+  local deadline=$((SECONDS + 30))
+  until xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    kill -0 "$2" 2>/dev/null || { echo "$1 ended before showing a window" >&2; return 1; }
+    ((SECONDS < deadline)) || { echo "no window $1 within 30 s" >&2; return 1; }
+    sleep 0.005
+  done
+}
+
+# measure PROGRAM TITLE: prints "milliseconds kilobytes" for one run. Each
+# run has its own runtime, temporary and settings folders: the editor keeps
+# its single-instance socket there and must not meet another copy's.
 measure() {
-  local start end pid rss
+  local start end pid rss run
+  run=$(mktemp -d "$work/run.XXXXXX")
+  mkdir -m 700 "$run/runtime" "$run/tmp" "$run/config"
   start=$(date +%s%N)
-  "$1" >/dev/null 2>&1 &
+  XDG_RUNTIME_DIR="$run/runtime" TMPDIR="$run/tmp" XDG_CONFIG_HOME="$run/config" "$1" >"$run/log" 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
+  waitmapped "$2" "$pid" || { cat "$run/log" >&2; kill "$pid" 2>/dev/null; return 1; }
   end=$(date +%s%N)
-  sleep 2
+  sleep 2 # idle: the first paint and whatever follows it are done
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
   echo "$(((end - start) / 1000000)) $rss"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 declare -A ms kb
-for name in editor minimal; do
+for name in minimal editor; do
   program=$editor title=Zovrane
   [[ $name == minimal ]] && program=$minimal title=Minimal
-  : >"$work/$name"
-  for _ in $(seq "$runs"); do measure "$program" "$title" >>"$work/$name"; done
-  ms[$name]=$(cut -d' ' -f1 "$work/$name" | median)
-  kb[$name]=$(cut -d' ' -f2 "$work/$name" | median)
+  measure "$program" "$title" >/dev/null # warm the page cache
+  : >"$work/$name.runs"
+  for _ in $(seq "$runs"); do measure "$program" "$title" >>"$work/$name.runs"; done
+  ms[$name]=$(cut -d' ' -f1 "$work/$name.runs" | median)
+  kb[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
 done
 
-printf '| program | start-up (ms) | resident memory (KiB) |\n|---|---|---|\n'
+printf '| program | start-up to window shown (ms) | resident memory once idle (KiB) |\n|---|---|---|\n'
 printf '| zovrane | %s | %s |\n| minimal Qt window | %s | %s |\n' \
   "${ms[editor]}" "${kb[editor]}" "${ms[minimal]}" "${kb[minimal]}"
 awk -v a="${ms[editor]}" -v b="${ms[minimal]}" -v c="${kb[editor]}" -v d="${kb[minimal]}" \

@@ -67,13 +67,6 @@ void ZMapPainter::FrameRect(QPainter& painter, const ZRect& rect, const QColor& 
     painter.fillRect(rect.right - 1, rect.top, 1, height, colour);
 }
 
-void ZMapPainter::DrawGrid(QPainter& painter, const CZovraneDoc& doc)
-{
-    const QColor grey = QColor::fromRgb(kGridColour);
-    for (const GridCell& cell : doc.m_gridCells)
-        FrameRect(painter, ZRect{cell.left, cell.top, cell.right, cell.bottom}, grey);
-}
-
 void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)
 {
     painter.save();

@@ -4,30 +4,88 @@
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cstring>
 
 using namespace ZGeometry;
 
 namespace {
+// The rows of an RGB32 picture, taken once: QImage::scanLine() on a picture
+// that is not const checks for sharing on every call, and the terrain makes
+// some 70000 row copies.
+struct Pixels {
+    QRgb* bits;
+    qsizetype stride; // in pixels
+    int width;
+    int height;
+
+    QRgb* Row(int y) const { return bits + y * stride; }
+};
+
+Pixels PixelsOf(QImage& image)
+{
+    return Pixels{reinterpret_cast<QRgb*>(image.bits()), image.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                  image.width(), image.height()};
+}
+
 // A plain copy of the 20 x 20 atlas square at (srcX, srcY) to (x, y), the
 // part of it that lies inside both pictures.
-void CopyTile(const QImage& atlas, int srcX, int srcY, QImage& target, int x, int y)
+void CopyTile(const QImage& atlas, int srcX, int srcY, const Pixels& target, int x, int y)
 {
     const int left = std::max({0, -srcX, -x});
     const int top = std::max({0, -srcY, -y});
-    const int right = std::min({kMapCellSize, atlas.width() - srcX, target.width() - x});
-    const int bottom = std::min({kMapCellSize, atlas.height() - srcY, target.height() - y});
+    const int right = std::min({kMapCellSize, atlas.width() - srcX, target.width - x});
+    const int bottom = std::min({kMapCellSize, atlas.height() - srcY, target.height - y});
     if (right <= left)
         return;
+    const auto* const from = reinterpret_cast<const QRgb*>(atlas.constBits());
+    const qsizetype fromStride = atlas.bytesPerLine() / qsizetype(sizeof(QRgb));
     const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
-    for (int row = top; row < bottom; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(atlas.constScanLine(srcY + row)) + srcX + left;
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y + row)) + x + left;
-        std::memcpy(to, from, bytes);
-    }
+    for (int row = top; row < bottom; ++row)
+        std::memcpy(target.Row(y + row) + x + left, from + (srcY + row) * fromStride + srcX + left, bytes);
+}
+
+// A solid rectangle, the part of it inside the picture: what
+// QPainter::fillRect leaves with an opaque colour on an RGB32 picture.
+void FillRect(const Pixels& target, int x, int y, int width, int height, QRgb colour)
+{
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = static_cast<int>(std::min<long long>(0LL + x + width, target.width));
+    const int bottom = static_cast<int>(std::min<long long>(0LL + y + height, target.height));
+    for (int row = top; row < bottom && left < right; ++row)
+        std::fill(target.Row(row) + left, target.Row(row) + right, colour);
+}
+
+// ZMapPainter::FrameRect, straight into the pixels.
+void FrameRect(const Pixels& target, const GridCell& cell, QRgb colour)
+{
+    if (cell.right <= cell.left || cell.bottom <= cell.top)
+        return;
+    const int width = cell.right - cell.left;
+    const int height = cell.bottom - cell.top;
+    FillRect(target, cell.left, cell.top, width, 1, colour);
+    FillRect(target, cell.left, cell.bottom - 1, width, 1, colour);
+    FillRect(target, cell.left, cell.top, 1, height, colour);
+    FillRect(target, cell.right - 1, cell.top, 1, height, colour);
+}
+
+// True when the tiles alone cover every pixel of the map: each map cell at
+// its own 20 x 20 square, and every atlas entry wholly inside the atlas.
+// The black page under them is then never seen.
+bool TilesCoverTheMap(const CZovraneDoc& doc, const QImage& atlas)
+{
+    for (const TileAtlasEntry& entry : doc.m_tileAtlas)
+        if (entry.srcX < 0 || entry.srcY < 0 || entry.srcX > atlas.width() - kMapCellSize
+            || entry.srcY > atlas.height() - kMapCellSize)
+            return false;
+    for (int col = 0; col < kMapColumns; ++col)
+        for (int row = 0; row < kMapRows; ++row) {
+            const MapCell& cell = doc.m_mapCells[MapCellIndex(col, row)];
+            if (cell.x != col * kMapCellSize || cell.y != row * kMapCellSize)
+                return false;
+        }
+    return true;
 }
 } // namespace
 
@@ -53,15 +111,17 @@ void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
 
     if (m_image.isNull())
         m_image = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
-    m_image.fill(Qt::black);
     const QImage& atlas = ZMapImages::Tiles();
+    const Pixels pixels = PixelsOf(m_image);
+    if (!TilesCoverTheMap(doc, atlas))
+        FillRect(pixels, 0, 0, pixels.width, pixels.height, qRgb(0, 0, 0));
     const TileAtlasEntry* empty = doc.AtlasEntry(kEmptyTile);
     for (const MapCell& cell : doc.m_mapCells) {
         const TileAtlasEntry* entry = doc.AtlasEntry(cell.tile);
         if (!entry)
             entry = empty;
-        CopyTile(atlas, entry->srcX, entry->srcY, m_image, cell.x, cell.y);
+        CopyTile(atlas, entry->srcX, entry->srcY, pixels, cell.x, cell.y);
     }
-    QPainter painter(&m_image);
-    ZMapPainter::DrawGrid(painter, doc);
+    for (const GridCell& cell : doc.m_gridCells)
+        FrameRect(pixels, cell, ZMapPainter::kGridColour);
 }
