@@ -105,8 +105,10 @@ bool CZovraneApp::OpenDocumentFile(const QString& path)
     // The document reads nothing, but the file must be one that could be
     // read, as with any document the framework opens.
     const QString fullPath = QFileInfo(path).absoluteFilePath();
+    // Only a regular file can be one: opening a named pipe to read would
+    // wait until something writes to it.
     QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(fullPath).isFile() || !file.open(QIODevice::ReadOnly)) {
         m_prompter.ShowMessage("Failed to open document.", 0);
         return false;
     }
