@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include <array>
+#include <memory>
 
 class CZovraneDoc;
 class CZovraneView;
@@ -66,7 +67,10 @@ public:
     ZScenarioForm& ScenarioForm() const { return *m_pScenarioForm; }
     CZovraneView& View() const { return *m_pView; }
     QSplitter& Splitter() const { return *m_pSplitter; }
-    QPrinter& Printer() { return m_printer; }
+    /// The printer of Print, Print Preview and Print Setup, made on first
+    /// use: setting one up loads the printing system, which start-up does
+    /// not need.
+    QPrinter& Printer();
 
 signals:
     /// The commands the application handles: New, Open, a recent file
@@ -97,7 +101,7 @@ private:
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_pPrinter;
     ZRecentFileList m_recentFiles;
     int m_nPreviewPages = 0;
     int m_nActivePane = kDeployPane;

@@ -123,20 +123,27 @@ void CMainFrame::updateCommandAvailability()
     m_pPrintPreviewAct->setEnabled(viewActive);
 }
 
+QPrinter& CMainFrame::Printer()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    return *m_pPrinter;
+}
+
 void CMainFrame::OnFilePrint()
 {
     if (m_nActivePane != kViewPane)
         return;
-    QPrintDialog dialog(&m_printer, this);
+    QPrintDialog dialog(&Printer(), this);
     if (dialog.exec() == QDialog::Accepted)
-        m_pView->Print(m_printer);
+        m_pView->Print(Printer());
 }
 
 void CMainFrame::OnFilePrintPreview()
 {
     if (m_nActivePane != kViewPane)
         return;
-    QPrintPreviewDialog preview(&m_printer, this);
+    QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         m_pView->Print(*printer);
     });
@@ -145,7 +152,7 @@ void CMainFrame::OnFilePrintPreview()
 
 void CMainFrame::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&m_printer, this);
+    QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
 }
 
