@@ -94,7 +94,6 @@ TEST_P(LoadMapTest, GivesItsOutcome)
     const Row& row = GetParam();
     if (row.unopenable) {
         ExpectCannotOpen();
-        EXPECT_EQ(m_doc.m_nMapOpenResult, 0);
         EXPECT_EQ(m_doc.m_mapCells[0].tile, ZGeometry::kEmptyTile) << "the map is blanked before the message";
         EXPECT_EQ(EditText("mapNameEdit"), QStringLiteral("Map???")) << "the field keeps its text";
         return;

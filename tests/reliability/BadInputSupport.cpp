@@ -106,4 +106,9 @@ std::vector<Row> UnopenableRows(const std::string& file)
     return rows;
 }
 
+Row ReadErrorRow()
+{
+    return {"read_error", [](const std::string&) { return std::string("/proc/self/mem"); }, true};
+}
+
 } // namespace BadInput

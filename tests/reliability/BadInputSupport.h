@@ -78,6 +78,10 @@ inline void PrintTo(const Row& row, std::ostream* os)
     *os << row.name;
 }
 
+/// A file that opens but whose first read fails (EIO): the process's own
+/// memory file, unmapped at offset 0.
+Row ReadErrorRow();
+
 /// gtest's name for a row.
 struct RowName {
     template <typename Info>

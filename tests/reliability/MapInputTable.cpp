@@ -65,6 +65,7 @@ std::vector<std::vector<int>> Column0(int rows, int tile)
 std::vector<Row> MapRows()
 {
     std::vector<Row> rows = UnopenableRows("Map001");
+    rows.push_back(ReadErrorRow());
 
     rows.push_back({"empty_file", FileOf(""), false, false, false, [](const CZovraneDoc& doc) {
                         ExpectAllEmpty(doc);

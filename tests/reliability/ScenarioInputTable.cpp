@@ -80,6 +80,7 @@ void ExpectDefaultRecord(const CZovraneDoc& doc)
 std::vector<Row> ScenarioRows()
 {
     std::vector<Row> rows = UnopenableRows("Scenario01");
+    rows.push_back(ReadErrorRow());
 
     // Nothing to read: the reset record, every zone line "set" but empty.
     rows.push_back({"empty_file", FileOf(""), false, false, false,
