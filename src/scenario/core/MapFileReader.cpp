@@ -6,6 +6,7 @@
 #include "scenario/core/ReadLineOrEmpty.h"
 #include "scenario/core/TextPieces.h"
 
+#include <array>
 #include <string_view>
 
 using namespace ZGeometry;
@@ -16,35 +17,69 @@ constexpr int kRowCountLine = 2; // header line 3
 
 constexpr std::string_view kDelimiters = " \t\n";
 
-bool IsDelimiter(char c)
+// What each byte of a row line is to the tokenizer: its value for a digit,
+// a delimiter (" \t\n"), the NUL after the line's last character, or any
+// other byte. One table look-up per byte keeps a whole map file (some 15000
+// bytes) to a few instructions a byte.
+constexpr unsigned char kDelimiter = 10;
+constexpr unsigned char kEnd = 11;
+constexpr unsigned char kOther = 12;
+
+constexpr std::array<unsigned char, 256> MakeByteClasses()
 {
-    return c == ' ' || c == '\t' || c == '\n';
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char& c : classes)
+        c = kOther;
+    for (int d = 0; d <= 9; ++d)
+        classes['0' + d] = static_cast<unsigned char>(d);
+    for (const char c : kDelimiters)
+        classes[static_cast<unsigned char>(c)] = kDelimiter;
+    classes[0] = kEnd;
+    return classes;
+}
+constexpr std::array<unsigned char, 256> kByteClasses = MakeByteClasses();
+
+/// The value of the token at p (not a delimiter, not the end), p moved past
+/// it: a token of up to nine plain digits is converted on the way; any other
+/// token (a sign, letters, a number that may not fit an int) goes through
+/// ParseDecimal.
+int ReadToken(const unsigned char*& p)
+{
+    const unsigned char* const start = p;
+    unsigned value = 0; // unsigned: wraps harmlessly, used only for short tokens
+    unsigned char c;
+    while ((c = kByteClasses[*p]) < kDelimiter) {
+        value = value * 10 + c;
+        ++p;
+    }
+    if (c != kOther && p - start <= 9)
+        return static_cast<int>(value);
+    while (kByteClasses[*p] != kDelimiter && kByteClasses[*p] != kEnd)
+        ++p;
+    return ParseDecimal(std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)));
 }
 
-/// Fills tiles[0..74] from the tokens of one row line, in one pass over its
-/// characters: a map file is some 3000 numbers, so a token of up to nine
-/// plain digits is converted on the way; any other token (a sign, letters,
-/// a number that may not fit an int) goes through ParseDecimal. Tokens past
-/// the 75th are ignored; columns without a token are left as they were.
-void ReadRowTiles(std::string_view line, int* tiles)
+/// Map row r from its row line (NUL-terminated, as its fixed buffer always
+/// is): the k-th token is the tile of column k in m_mapTiles and in the map
+/// cell of column k; tokens past the 75th are ignored, columns without a
+/// token get 1170. Both tables are written in the one pass.
+void ReadMapRow(CZovraneDoc& doc, int r)
 {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (int k = 0; k < kMapColumns; ++k) {
-        while (p < end && IsDelimiter(*p))
+    const auto* p = reinterpret_cast<const unsigned char*>(doc.m_mapLines[r].c_str());
+    int* const tiles = doc.m_mapTiles[r];
+    int k = 0;
+    for (; k < kMapColumns; ++k) {
+        while (kByteClasses[*p] == kDelimiter)
             ++p;
-        if (p == end)
-            return;
-        const char* const start = p;
-        unsigned value = 0;
-        bool plain = true;
-        for (; p < end && !IsDelimiter(*p); ++p) {
-            const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
-            plain = plain && digit <= 9;
-            value = value * 10 + digit; // unsigned: wraps harmlessly, used only when plain
-        }
-        const std::size_t length = static_cast<std::size_t>(p - start);
-        tiles[k] = plain && length <= 9 ? static_cast<int>(value) : ParseDecimal(std::string_view(start, length));
+        if (kByteClasses[*p] == kEnd)
+            break;
+        const int tile = ReadToken(p);
+        tiles[k] = tile;
+        doc.m_mapCells[MapCellIndex(k, r)].tile = tile;
+    }
+    for (; k < kMapColumns; ++k) {
+        tiles[k] = kEmptyTile;
+        doc.m_mapCells[MapCellIndex(k, r)].tile = kEmptyTile;
     }
 }
 } // namespace
@@ -71,13 +106,14 @@ void ReadMapFile(CZovraneDoc& doc, LineSource& source)
         ReadLineOrEmpty(source, doc.m_mapLines[r]);
     ReadLineOrEmpty(source, doc.m_mapTrailer);
 
-    for (auto& row : doc.m_mapTiles)
-        for (int& tile : row)
-            tile = kEmptyTile;
-    for (int r = 0; r < rowCount; ++r)
-        ReadRowTiles(doc.m_mapLines[r].View(), doc.m_mapTiles[r]);
-
-    for (int c = 0; c < kMapColumns; ++c)
-        for (int r = 0; r < kMapRows; ++r)
-            doc.m_mapCells[MapCellIndex(c, r)].tile = doc.m_mapTiles[r][c];
+    for (int r = 0; r < kMapRows; ++r) {
+        if (r < rowCount) {
+            ReadMapRow(doc, r);
+            continue;
+        }
+        for (int c = 0; c < kMapColumns; ++c) {
+            doc.m_mapTiles[r][c] = kEmptyTile;
+            doc.m_mapCells[MapCellIndex(c, r)].tile = kEmptyTile;
+        }
+    }
 }
