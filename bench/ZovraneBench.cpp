@@ -159,9 +159,28 @@ void BM_RenderAfterLoad(benchmark::State& state)
 }
 BENCHMARK(BM_RenderAfterLoad);
 
-// Load Map after the dialog: open the file, the new-document reset, the
-// reader, as ZScenarioForm::OnLoadMap runs them.
+// The map reader: open the file and read it into the document. The reader
+// rewrites every buffer and table it fills, so repeating it on the same
+// document does the work of a first read.
 void BM_ReadMapFile(benchmark::State& state)
+{
+    MapFileOnDisk file;
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->OnNewDocument();
+    for (auto _ : state) {
+        FileLineSource source(file.path);
+        ReadMapFile(*doc, source);
+        benchmark::DoNotOptimize(doc->m_mapCells[kMapCellCount - 1].tile);
+        benchmark::ClobberMemory();
+    }
+    if (doc->m_mapCells[kMapCellCount - 1].tile == kEmptyTile)
+        state.SkipWithError("the map file was not read");
+}
+BENCHMARK(BM_ReadMapFile);
+
+// Load Map once the dialog has closed: open the file, the new-document
+// reset, the reader, as ZScenarioForm::OnLoadMap runs them.
+void BM_LoadMapFile(benchmark::State& state)
 {
     MapFileOnDisk file;
     auto doc = std::make_unique<CZovraneDoc>();
@@ -175,7 +194,7 @@ void BM_ReadMapFile(benchmark::State& state)
     if (doc->m_mapCells[kMapCellCount - 1].tile == kEmptyTile)
         state.SkipWithError("the map file was not read");
 }
-BENCHMARK(BM_ReadMapFile);
+BENCHMARK(BM_LoadMapFile);
 
 // The floor for reading a map: open the same file, read all its bytes in
 // one buffer as large as the reader's, close it.
