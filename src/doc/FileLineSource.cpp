@@ -7,12 +7,13 @@
 FileLineSource::FileLineSource(const std::string& path)
 {
     // Opened without blocking, so that a named pipe nobody writes to cannot
-    // hold the editor; such a pipe, like a directory, is no file to read.
+    // hold the editor. Only a regular file is read: a pipe or a terminal
+    // could keep a read waiting for ever, and a directory has no lines.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return;
     }

@@ -9,8 +9,8 @@
 /// the lines asked for are read even from a very large file.
 class FileLineSource : public LineSource {
 public:
-    /// Opens path for reading; IsOpen() tells whether that worked. A
-    /// directory or a named pipe does not open.
+    /// Opens path for reading; IsOpen() tells whether that worked. Only a
+    /// regular file opens: not a directory, a named pipe or a device.
     explicit FileLineSource(const std::string& path);
     ~FileLineSource() override;
     FileLineSource(const FileLineSource&) = delete;

@@ -95,6 +95,8 @@ std::vector<Row> UnopenableRows(const std::string& file)
                         return path;
                     },
                     true});
+    // A device is no file: a terminal would keep the read waiting.
+    rows.push_back({"device", [](const std::string&) { return std::string("/dev/zero"); }, true});
     // Root reads the file whatever its permission bits say: skipped there.
     rows.push_back({"no_read_permission", [file](const std::string& dir) {
                         const std::string path = dir + "/" + file;
