@@ -143,6 +143,25 @@ void BM_Repaint(benchmark::State& state)
 }
 BENCHMARK(BM_Repaint);
 
+// The same repaint before any map was loaded: the empty map is drawn
+// without the terrain cache (see ZTerrainCache::IsEmptyMap).
+void BM_RepaintEmptyMap(benchmark::State& state)
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->OnNewDocument();
+    FillBusyDocument(*doc);
+    QImage target = BackingStore();
+    PaintMap(target, *doc);
+    int press = 0;
+    for (auto _ : state) {
+        HypoMarker& marker = doc->m_hypoMarkers[press % 120];
+        marker.shown = marker.shown ? 0 : 1;
+        ++press;
+        PaintMap(target, *doc);
+    }
+}
+BENCHMARK(BM_RepaintEmptyMap);
+
 // The first drawing after Load Map read a new map: two documents with
 // different maps drawn in turn, so the terrain is drawn anew every time.
 void BM_RenderAfterLoad(benchmark::State& state)

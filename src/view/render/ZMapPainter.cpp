@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 using namespace ZGeometry;
 
 namespace {
@@ -13,6 +15,14 @@ ZTerrainCache& Cache()
 {
     static ZTerrainCache cache;
     return cache;
+}
+
+// True when the painter maps map pixels onto whole device pixels, unscaled:
+// lines and copies then land on the same pixels however they are drawn.
+bool DrawsWholePixels(const QPainter& painter)
+{
+    const QTransform t = painter.combinedTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
 // A dot as a round pen of width `diameter` leaves it at a point: the pixels
@@ -74,8 +84,15 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    // Steps 1 to 3: the terrain tiles and the grid, from the cache.
-    painter.drawImage(0, 0, Cache().Terrain(doc));
+    // Steps 1 to 3: the terrain tiles and the grid, from the cache. An empty
+    // map drawn pixel for pixel (the view, the renderer) needs no cache and
+    // no atlas: a new document shows its map without either.
+    if (ZTerrainCache::IsEmptyMap(doc) && DrawsWholePixels(painter)) {
+        Cache().Release();
+        ZTerrainCache::DrawEmptyMap(painter);
+    } else {
+        painter.drawImage(0, 0, Cache().Terrain(doc));
+    }
 
     // Steps 4 and 5: US zones blue, then GE zones red.
     const QColor blue = QColor::fromRgb(kUsZoneColour);

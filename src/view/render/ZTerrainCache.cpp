@@ -4,6 +4,8 @@
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cstring>
 
@@ -94,6 +96,54 @@ const QImage& ZTerrainCache::Terrain(const CZovraneDoc& doc)
     if (m_image.isNull() || !Matches(doc))
         Rebuild(doc);
     return m_image;
+}
+
+void ZTerrainCache::Release()
+{
+    m_image = QImage();
+}
+
+bool ZTerrainCache::IsEmptyMap(const CZovraneDoc& doc)
+{
+    const TileAtlasEntry& empty = doc.m_tileAtlas[kEmptyTile];
+    if (empty.srcX != (kEmptyTile / kAtlasTileRows) * kMapCellSize
+        || empty.srcY != (kEmptyTile % kAtlasTileRows) * kMapCellSize)
+        return false;
+    for (int col = 0; col < kMapColumns; ++col)
+        for (int row = 0; row < kMapRows; ++row) {
+            const MapCell& cell = doc.m_mapCells[MapCellIndex(col, row)];
+            if ((cell.tile != kEmptyTile && doc.AtlasEntry(cell.tile)) || cell.x != col * kMapCellSize
+                || cell.y != row * kMapCellSize)
+                return false;
+        }
+    for (int row = 0; row < kGridRows; ++row)
+        for (int col = 0; col < kGridColumns; ++col) {
+            const GridCell& cell = doc.m_gridCells[GridCellIndex(row, col)];
+            if (cell.left != col * kGridCellSize || cell.top != row * kGridCellSize
+                || cell.right != cell.left + kGridCellSize || cell.bottom != cell.top + kGridCellSize)
+                return false;
+        }
+    return true;
+}
+
+void ZTerrainCache::DrawEmptyMap(QPainter& painter)
+{
+    // Every row of grid cells of the empty map looks the same: black, the
+    // cells' top and bottom rows and their left and right columns grey. One
+    // such band (360 KB) copied 15 times costs what one map-sized copy does.
+    static const QImage band = [] {
+        QImage image(kMapWidth, kGridCellSize, QImage::Format_RGB32);
+        const Pixels pixels = PixelsOf(image);
+        FillRect(pixels, 0, 0, kMapWidth, kGridCellSize, qRgb(0, 0, 0));
+        for (int col = 0; col < kGridColumns; ++col)
+            FrameRect(pixels,
+                      GridCell{.top = 0, .left = col * kGridCellSize, .bottom = kGridCellSize,
+                               .right = (col + 1) * kGridCellSize, .row = 0, .col = col},
+                      ZMapPainter::kGridColour);
+        return image;
+    }();
+    for (int row = 0; row < kGridRows; ++row)
+        painter.drawImage(0, row * kGridCellSize, band);
 }
 
 bool ZTerrainCache::Matches(const CZovraneDoc& doc) const

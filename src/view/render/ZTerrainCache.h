@@ -8,6 +8,7 @@
 #include <QImage>
 
 class CZovraneDoc;
+class QPainter;
 
 /// The first two layers of the map, terrain tiles and grey grid, kept as one
 /// 1500 x 900 picture. It is drawn again only when the document's map cells,
@@ -18,6 +19,20 @@ public:
     /// The terrain and grid of doc, as the ten-step drawing's steps 2 and 3
     /// would leave them on a black page; Format_RGB32.
     const QImage& Terrain(const CZovraneDoc& doc);
+
+    /// Frees the cached picture; the next Terrain draws it anew.
+    void Release();
+
+    /// True when doc's terrain is the empty map: every map cell on its own
+    /// square showing tile 1170 (or a number without an atlas entry, drawn
+    /// as 1170), tile 1170 in its place in the atlas, and the grid in its
+    /// regular 25 x 15 layout. Such a terrain is black under the grid and
+    /// needs neither the atlas nor a cached picture.
+    static bool IsEmptyMap(const CZovraneDoc& doc);
+
+    /// The empty map's terrain, black under the grey grid: the same pixels
+    /// as Terrain's picture of it.
+    static void DrawEmptyMap(QPainter& painter);
 
 private:
     bool Matches(const CZovraneDoc& doc) const;
