@@ -122,43 +122,40 @@ void BM_CopyFloorMemcpy(benchmark::State& state)
 }
 BENCHMARK(BM_CopyFloorMemcpy);
 
-// The repaint after a press: the map is loaded and already drawn once; the
-// press changed a dot (as placing a hypothetical unit does), and the whole
-// picture is drawn again from the document.
+// Repaints after presses: the map already drawn once; each press changes a
+// dot (as placing a hypothetical unit does) and selects a cell, and the
+// whole picture is drawn again from the document.
+void RepaintAfterPresses(benchmark::State& state, CZovraneDoc& doc)
+{
+    QImage target = BackingStore();
+    PaintMap(target, doc);
+    int press = 0;
+    for (auto _ : state) {
+        HypoMarker& marker = doc.m_hypoMarkers[press % 120];
+        marker.shown = marker.shown ? 0 : 1;
+        doc.m_nSelectedCell = press % 120;
+        ++press;
+        PaintMap(target, doc);
+    }
+}
+
+// The repaint after a press with a map loaded.
 void BM_Repaint(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
-    if (!FixtureReady(state, *doc))
-        return;
-    QImage target = BackingStore();
-    PaintMap(target, *doc);
-    int press = 0;
-    for (auto _ : state) {
-        HypoMarker& marker = doc->m_hypoMarkers[press % 120];
-        marker.shown = marker.shown ? 0 : 1;
-        doc->m_nSelectedCell = press % 120;
-        ++press;
-        PaintMap(target, *doc);
-    }
+    if (FixtureReady(state, *doc))
+        RepaintAfterPresses(state, *doc);
 }
 BENCHMARK(BM_Repaint);
 
-// The same repaint before any map was loaded: the empty map is drawn
-// without the terrain cache (see ZTerrainCache::IsEmptyMap).
+// The same before any map was loaded: the empty map is drawn without the
+// terrain cache (see ZTerrainCache::IsEmptyMap).
 void BM_RepaintEmptyMap(benchmark::State& state)
 {
     auto doc = std::make_unique<CZovraneDoc>();
     doc->OnNewDocument();
     FillBusyDocument(*doc);
-    QImage target = BackingStore();
-    PaintMap(target, *doc);
-    int press = 0;
-    for (auto _ : state) {
-        HypoMarker& marker = doc->m_hypoMarkers[press % 120];
-        marker.shown = marker.shown ? 0 : 1;
-        ++press;
-        PaintMap(target, *doc);
-    }
+    RepaintAfterPresses(state, *doc);
 }
 BENCHMARK(BM_RepaintEmptyMap);
 
