@@ -1,5 +1,7 @@
 #include "FileLineSource.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,8 @@ FileLineSource::FileLineSource(const std::string& path)
 {
     // Opened without blocking, so that a named pipe nobody writes to cannot
     // hold the editor. Only a regular file is read: a pipe or a terminal
-    // could keep a read waiting for ever, and a directory has no lines.
+    // could keep a read waiting for ever, and a directory has no lines. On a
+    // regular file O_NONBLOCK changes nothing, so it is left set.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
@@ -17,24 +20,26 @@ FileLineSource::FileLineSource(const std::string& path)
         ::close(fd);
         return;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_pFile = ::fdopen(fd, "rb");
-    if (!m_pFile)
-        ::close(fd);
+    m_nFd = fd;
 }
 
 FileLineSource::~FileLineSource()
 {
-    if (m_pFile)
-        std::fclose(m_pFile);
+    if (m_nFd >= 0)
+        ::close(m_nFd);
 }
 
 std::size_t FileLineSource::Refill(char* data, std::size_t capacity, bool& failed)
 {
-    if (!m_pFile)
+    if (m_nFd < 0)
         return 0;
-    const std::size_t n = std::fread(data, 1, capacity, m_pFile);
-    if (n == 0 && std::ferror(m_pFile))
-        failed = true;
-    return n;
+    for (;;) {
+        const ssize_t n = ::read(m_nFd, data, capacity);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR) {
+            failed = true;
+            return 0;
+        }
+    }
 }

@@ -2,11 +2,12 @@
 
 #include "LineSource.h"
 
-#include <cstdio>
 #include <string>
 
 /// A line source reading a file from disk, a chunk at a time, so that only
-/// the lines asked for are read even from a very large file.
+/// the lines asked for are read even from a very large file. It reads with
+/// read(2) straight into the line buffer: stdio would add a buffer of its
+/// own, a copy, and a few system calls per file.
 class FileLineSource : public LineSource {
 public:
     /// Opens path for reading; IsOpen() tells whether that worked. Only a
@@ -16,11 +17,11 @@ public:
     FileLineSource(const FileLineSource&) = delete;
     FileLineSource& operator=(const FileLineSource&) = delete;
 
-    bool IsOpen() const { return m_pFile != nullptr; }
+    bool IsOpen() const { return m_nFd >= 0; }
 
 protected:
     std::size_t Refill(char* data, std::size_t capacity, bool& failed) override;
 
 private:
-    std::FILE* m_pFile = nullptr;
+    int m_nFd = -1;
 };

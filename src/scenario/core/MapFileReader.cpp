@@ -6,6 +6,7 @@
 #include "scenario/core/ReadLineOrEmpty.h"
 #include "scenario/core/TextPieces.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -59,28 +60,39 @@ int ReadToken(const unsigned char*& p)
     return ParseDecimal(std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)));
 }
 
-/// Map row r from its row line (NUL-terminated, as its fixed buffer always
-/// is): the k-th token is the tile of column k in m_mapTiles and in the map
-/// cell of column k; tokens past the 75th are ignored, columns without a
-/// token get 1170. Both tables are written in the one pass.
+/// Row r of m_mapTiles from its row line (NUL-terminated, as its fixed
+/// buffer always is): the k-th token is the tile of column k; tokens past
+/// the 75th are ignored, columns without a token get 1170. A token of up to
+/// nine plain digits is converted on the way; any other token (a sign,
+/// letters, a number that may not fit an int) goes through ParseDecimal.
+/// The class of the byte under p is kept in c, so each byte is looked up once.
 void ReadMapRow(CZovraneDoc& doc, int r)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(doc.m_mapLines[r].c_str());
     int* const tiles = doc.m_mapTiles[r];
+    unsigned char c = kByteClasses[*p];
     int k = 0;
     for (; k < kMapColumns; ++k) {
-        while (kByteClasses[*p] == kDelimiter)
-            ++p;
-        if (kByteClasses[*p] == kEnd)
+        while (c == kDelimiter)
+            c = kByteClasses[*++p];
+        if (c == kEnd)
             break;
-        const int tile = ReadToken(p);
-        tiles[k] = tile;
-        doc.m_mapCells[MapCellIndex(k, r)].tile = tile;
+        const unsigned char* const start = p;
+        unsigned value = 0; // unsigned: wraps harmlessly, used only for short tokens
+        while (c < kDelimiter) {
+            value = value * 10 + c;
+            c = kByteClasses[*++p];
+        }
+        if (c == kOther || p - start > 9) {
+            while (c != kDelimiter && c != kEnd)
+                c = kByteClasses[*++p];
+            tiles[k] = ParseDecimal(std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)));
+        } else {
+            tiles[k] = static_cast<int>(value);
+        }
     }
-    for (; k < kMapColumns; ++k) {
+    for (; k < kMapColumns; ++k)
         tiles[k] = kEmptyTile;
-        doc.m_mapCells[MapCellIndex(k, r)].tile = kEmptyTile;
-    }
 }
 } // namespace
 
@@ -106,14 +118,17 @@ void ReadMapFile(CZovraneDoc& doc, LineSource& source)
         ReadLineOrEmpty(source, doc.m_mapLines[r]);
     ReadLineOrEmpty(source, doc.m_mapTrailer);
 
-    for (int r = 0; r < kMapRows; ++r) {
-        if (r < rowCount) {
-            ReadMapRow(doc, r);
-            continue;
-        }
-        for (int c = 0; c < kMapColumns; ++c) {
-            doc.m_mapTiles[r][c] = kEmptyTile;
-            doc.m_mapCells[MapCellIndex(c, r)].tile = kEmptyTile;
-        }
+    for (int r = 0; r < rowCount; ++r)
+        ReadMapRow(doc, r);
+    for (int r = rowCount; r < kMapRows; ++r)
+        std::fill_n(doc.m_mapTiles[r], kMapColumns, kEmptyTile);
+
+    // The map cells are stored column by column. Filling them in that order
+    // (reading the rows' tiles across) writes memory in sequence; filling
+    // them row by row would touch a new cache line with every cell.
+    for (int c = 0; c < kMapColumns; ++c) {
+        MapCell* const column = &doc.m_mapCells[MapCellIndex(c, 0)];
+        for (int r = 0; r < kMapRows; ++r)
+            column[r].tile = doc.m_mapTiles[r][c];
     }
 }
