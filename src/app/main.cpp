@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 namespace {
 QIcon ApplicationIcon()
@@ -30,7 +31,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zovrane"));
-    QApplication::setWindowIcon(ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("zovrane"));
 
     ZQtPrompter prompter;
@@ -38,5 +38,8 @@ int main(int argc, char** argv)
     if (!theApp.InitInstance(FileNameArgument(QApplication::arguments())))
         return theApp.MainFrame() ? 1 : 0; // a second copy ends quietly
     prompter.SetParent(theApp.MainFrame());
+    // The icon's four sizes take a few milliseconds to decode and only the
+    // window manager shows them: they are set once the window is up.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     return theApp.ExitInstance(QApplication::exec());
 }

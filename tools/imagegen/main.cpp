@@ -3,6 +3,7 @@
 // the icons. Same bytes on every run.
 #include "ZBackdrops.h"
 #include "ZPaletteImage.h"
+#include "ZPngWriter.h"
 #include "ZTileArt.h"
 
 #include <QDir>
@@ -12,10 +13,14 @@
 #include <cstdio>
 
 namespace {
-bool Save(const QImage& image, const QDir& dir, const char* name)
+// unfiltered: for the two form backgrounds, decoded at every start-up;
+// stored without PNG's filters and lightly compressed they decode in about
+// half the time, with the same pixels.
+bool Save(const QImage& image, const QDir& dir, const char* name, bool unfiltered = false)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    if (!image.save(path, "PNG")) {
+    const bool saved = unfiltered ? ZPngWriter::SaveUnfiltered(image, path) : image.save(path, "PNG");
+    if (!saved) {
         std::fprintf(stderr, "zovrane_imagegen: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -34,8 +39,8 @@ int main(int argc, char** argv)
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     bool ok = Save(ZPaletteImage::FromRgb(ZTileArt::Atlas()), dir, "SMALL.png");
     ok = Save(ZPaletteImage::FromRgb(ZBackdrops::Flag()), dir, "FLAG.png") && ok;
-    ok = Save(ZBackdrops::Background(153, 476, 11), dir, "BACK.png") && ok;
-    ok = Save(ZBackdrops::Background(230, 700, 23), dir, "BACK2.png") && ok;
+    ok = Save(ZBackdrops::Background(153, 476, 11), dir, "BACK.png", true) && ok;
+    ok = Save(ZBackdrops::Background(230, 700, 23), dir, "BACK2.png", true) && ok;
     ok = Save(ZBackdrops::Background(350, 450, 37), dir, "DIALOG.png") && ok;
     ok = Save(ZBackdrops::Background(300, 153, 53), dir, "DIALOG2.png") && ok;
     ok = Save(ZBackdrops::Logo(), dir, "LOGO.png") && ok;
