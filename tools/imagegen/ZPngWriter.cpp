@@ -10,8 +10,10 @@
 #include <memory>
 
 namespace {
-// Level 1 of zlib: the stored file grows a little, and decoding is dominated
-// by the inflation of the unfiltered rows rather than undoing filters.
+// Level 0 of zlib: the rows are stored as they are, so decoding is little
+// more than a copy. The file is larger, but rcc compresses the resource with
+// its own fast codec (BACK2.png takes 89 KB in the binary against 131 KB as
+// Qt wrote it).
 constexpr int kCompressionLevel = 0;
 
 struct FileCloser {
