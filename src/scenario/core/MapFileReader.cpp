@@ -40,26 +40,6 @@ constexpr std::array<unsigned char, 256> MakeByteClasses()
 }
 constexpr std::array<unsigned char, 256> kByteClasses = MakeByteClasses();
 
-/// The value of the token at p (not a delimiter, not the end), p moved past
-/// it: a token of up to nine plain digits is converted on the way; any other
-/// token (a sign, letters, a number that may not fit an int) goes through
-/// ParseDecimal.
-int ReadToken(const unsigned char*& p)
-{
-    const unsigned char* const start = p;
-    unsigned value = 0; // unsigned: wraps harmlessly, used only for short tokens
-    unsigned char c;
-    while ((c = kByteClasses[*p]) < kDelimiter) {
-        value = value * 10 + c;
-        ++p;
-    }
-    if (c != kOther && p - start <= 9)
-        return static_cast<int>(value);
-    while (kByteClasses[*p] != kDelimiter && kByteClasses[*p] != kEnd)
-        ++p;
-    return ParseDecimal(std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)));
-}
-
 /// Row r of m_mapTiles from its row line (NUL-terminated, as its fixed
 /// buffer always is): the k-th token is the tile of column k; tokens past
 /// the 75th are ignored, columns without a token get 1170. A token of up to
