@@ -12,7 +12,7 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
-#include "scenario/core/ZScenarioFormOps.h"
+#include "scenario/core/ZSilentFormOps.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 
@@ -30,15 +30,6 @@
 
 namespace {
 using namespace ZGeometry;
-
-class NullFormOps : public ZScenarioFormOps {
-public:
-    void ShowText(int, const std::string&) override {}
-    void SetCheck(int, bool) override {}
-    void SetZoneEntry(int, const std::string&) override {}
-    void RequestRepaint() override {}
-    void ShowMessage(const std::string&, int) override {}
-};
 
 // The picture the view paints on: the window's backing store, a 32-bit
 // opaque image on X11 and on the offscreen platform.
@@ -249,7 +240,7 @@ void BM_ReadScenario(benchmark::State& state)
     auto doc = LoadedBusyDocument();
     StringLineSink sink;
     WriteScenarioFile(*doc, "Bench Battle", "101", "Map101", sink);
-    NullFormOps form;
+    ZSilentFormOps form;
     for (auto _ : state) {
         StringLineSource source(sink.Bytes());
         ReadScenarioFile(*doc, source, form);

@@ -2,6 +2,7 @@
 // reset of the deployment form, and the print commands that only the map
 // view offers.
 #include "AppFixture.h"
+#include "PaintCounter.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "scenario/qt/ZScenarioForm.h"
@@ -130,20 +131,6 @@ TEST_F(PaneTest, CompletedPlacementReturnsToTheDeploymentForm)
 }
 
 namespace {
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int m_nPaints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
-};
 } // namespace
 
 TEST_F(PaneTest, FormsRepaintTheMapView)

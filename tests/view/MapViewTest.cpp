@@ -1,3 +1,4 @@
+#include "PaintCounter.h"
 #include "ScriptedPrompter.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
@@ -21,18 +22,6 @@ using namespace ZEditMode;
 
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    int m_nPaints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
-};
 
 class MapView : public ::testing::Test {
 protected:
@@ -144,8 +133,7 @@ TEST_F(MapView, FlagPlacingRunsTheVictoryDialogOfThePrompter)
 TEST_F(MapView, OnePressPaintsOnceHoweverManyModesAskForIt)
 {
     ShowAt(QSize(600, 400));
-    PaintCounter counter;
-    view.viewport()->installEventFilter(&counter);
+    PaintCounter counter(view.viewport());
     QTest::qWait(20);
     counter.m_nPaints = 0;
 
