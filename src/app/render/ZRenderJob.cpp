@@ -5,12 +5,12 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ZSilentFormOps.h"
+#include "view/render/ZAtomicSave.h"
 #include "view/render/ZMapPainter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -58,17 +58,9 @@ std::string ReadScenario(CZovraneDoc& doc, const std::string& path)
 
 std::string Write(const QImage& image, const std::string& path)
 {
-    QSaveFile file(Local(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return "cannot write '" + path + "': " + file.errorString().toLocal8Bit().toStdString();
-    // flush() shows a write the disk refused when the buffer went out;
-    // commit() alone would put the cut picture in place.
-    if (!image.save(&file, "PNG") || !file.flush()) {
-        file.cancelWriting();
-        return "cannot write '" + path + "': " + file.errorString().toLocal8Bit().toStdString();
-    }
-    if (!file.commit())
-        return "cannot write '" + path + "': " + file.errorString().toLocal8Bit().toStdString();
+    QString error;
+    if (!SaveAtomically(Local(path), [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &error))
+        return "cannot write '" + path + "': " + error.toLocal8Bit().toStdString();
     return {};
 }
 } // namespace

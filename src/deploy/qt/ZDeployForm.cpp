@@ -7,13 +7,13 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
+#include "view/render/ZAtomicSave.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 
 #include <array>
@@ -249,28 +249,13 @@ void ZDeployForm::OnSave()
         return;
     StringLineSink sink;
     const bool written = WriteDeployFile(m_doc, sink)
-                         && SaveBytes(QFile::decodeName(QByteArray::fromStdString(*path)), sink.Bytes());
+                         && SaveAtomically(QFile::decodeName(QByteArray::fromStdString(*path)),
+                                           [&](QIODevice& file) { return WriteBytes(file, sink.Bytes()); });
     m_doc.m_nDeployOutResult = written ? 1 : 0;
     if (written)
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
     else
         m_prompter.ShowMessage("Deploy file can not be written!", kMessageStop);
-}
-
-// Writes to the full path the dialog returned. The bytes go to a temporary
-// file that replaces the old one only once everything was written.
-bool ZDeployForm::SaveBytes(const QString& path, const std::string& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A write the disk refuses only when the buffer goes out shows in
-    // flush(); commit() alone would put the cut file in place of the old.
-    if (!WriteBytes(file, bytes) || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 bool ZDeployForm::WriteBytes(QIODevice& device, const std::string& bytes)

@@ -60,7 +60,6 @@ private:
     void OnDeleteFromList();
     void OnShowOneUnit();
 
-    bool SaveBytes(const QString& path, const std::string& bytes);
     void ArmHypothetical(int section, int slot, std::string_view message);
     void SwitchOffMarkers(int section, int slot);
     int CurrentSection() const;

@@ -9,11 +9,11 @@
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioIds.h"
+#include "view/render/ZAtomicSave.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
 #include <filesystem>
 
@@ -98,17 +98,12 @@ void ZScenarioForm::OnSaveScenario()
     StringLineSink sink;
     const bool composed = WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(),
                                             TextOf(m_ui.m_pMapNameEdit), sink);
-    // Written whole to a temporary file beside the target and renamed over
-    // it, so a failure leaves an existing file as it was.
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(*path)));
-    const bool opened = composed && file.open(QIODevice::WriteOnly);
-    m_doc.m_nScenarioOutResult = opened ? 1 : 0;
-    // A write the disk refuses only when the buffer goes out shows in
-    // flush(); commit() alone would put the cut file in place of the old.
-    if (!opened || !WriteBytes(file, sink.Bytes()) || !file.flush() || !file.commit()) {
-        file.cancelWriting();
+    const bool saved = composed
+                       && SaveAtomically(QFile::decodeName(QByteArray::fromStdString(*path)),
+                                         [&](QIODevice& file) { return WriteBytes(file, sink.Bytes()); });
+    m_doc.m_nScenarioOutResult = saved ? 1 : 0;
+    if (!saved)
         ShowMessage(kCannotWrite, 16);
-    }
 }
 
 bool ZScenarioForm::WriteBytes(QIODevice& device, const std::string& bytes)
