@@ -181,10 +181,3 @@ const TileAtlasEntry* CZovraneDoc::AtlasEntry(int tile) const
         return nullptr;
     return &m_tileAtlas[tile];
 }
-
-int CZovraneDoc::GridCellAt(int mapX, int mapY)
-{
-    if (mapX < 0 || mapY < 0 || mapX >= kMapWidth || mapY >= kMapHeight)
-        return -1;
-    return mapX / kGridCellSize + (mapY / kGridCellSize) * kGridColumns;
-}

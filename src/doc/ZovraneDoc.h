@@ -64,9 +64,6 @@ public:
     /// 0..1199 (such a cell is drawn as the empty black tile).
     const TileAtlasEntry* AtlasEntry(int tile) const;
 
-    /// The grid cell at a map point, or -1 for a point outside the map.
-    static int GridCellAt(int mapX, int mapY);
-
     int m_nSelectedCell = 0;
     int m_nFlagsLeft = 0;
     int m_nFlagsPlaced = 0;
