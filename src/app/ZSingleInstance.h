@@ -4,14 +4,17 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
-/// Keeps the editor to one copy per user. The first copy listens on a local
-/// socket; a later copy connects, asks the first to come forward and ends.
-/// A lock file around the check and the listen settles two copies started
-/// at the same moment, and a socket left behind by a crashed copy is
-/// removed before listening.
+/// Keeps the editor to one copy per user. The first copy listens on a Unix
+/// domain socket; a later copy connects, asks the first to come forward and
+/// ends. A lock file around the check and the listen settles two copies
+/// started at the same moment, and a socket left behind by a crashed copy is
+/// removed before listening. Plain POSIX sockets watched by a
+/// QSocketNotifier: the editor needs no network library for this.
 class ZSingleInstance : public QObject {
     Q_OBJECT
 
@@ -19,6 +22,8 @@ public:
     /// key: the socket's full path (see DefaultKey); the lock file is the
     /// same path with ".lock" added.
     explicit ZSingleInstance(QString key, QObject* parent = nullptr);
+    /// Stops listening and removes the socket file, unless another copy has
+    /// put its own socket there since.
     ~ZSingleInstance() override;
 
     /// "MarrowfenClass-<uid>" in the user's runtime folder.
@@ -37,9 +42,19 @@ public:
     std::function<void()> m_onComeForward;
 
 private:
+    struct Caller;
+
     bool AskRunningCopy();
+    bool Listen();
     void OnNewConnection();
+    void OnCallerReadable(Caller* caller);
+    void DropCaller(Caller* caller);
 
     QString m_strKey;
-    QLocalServer* m_pServer = nullptr;
+    int m_nListenFd = -1;
+    QSocketNotifier* m_pNotifier = nullptr;
+    // Identity of the socket file this copy made, so that it removes only its own.
+    unsigned long long m_nSocketDevice = 0;
+    unsigned long long m_nSocketInode = 0;
+    std::vector<std::unique_ptr<Caller>> m_callers;
 };
