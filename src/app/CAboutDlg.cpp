@@ -1,5 +1,7 @@
 #include "CAboutDlg.h"
 
+#include "view/render/ZPictures.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
@@ -29,7 +31,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setAccessibleName(QStringLiteral("Zovrane logo"));
-    const QPixmap picture(QStringLiteral(":/images/LOGO.png"));
+    const QPixmap picture = ZPictures::Pixmap(QStringLiteral(":/images/LOGO.png"));
     logo->setPixmap(picture);
     const QRect logoPlace = FromDialogUnits(5, 5, 0, 0);
     logo->setGeometry(logoPlace.x(), logoPlace.y(), picture.isNull() ? 290 : picture.width(),

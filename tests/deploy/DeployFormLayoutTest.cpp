@@ -1,6 +1,8 @@
 // The form's controls: places and sizes from the template, names, tab order.
 #include "DeployFormFixture.h"
 
+#include "view/qt/ZBackgroundPicture.h"
+
 #include <QLabel>
 
 #include <vector>
@@ -40,7 +42,7 @@ TEST_F(DeployFormTest, LoadButtonStaysHiddenAndBackgroundLiesUnderEverything)
 {
     EXPECT_FALSE(Find<QWidget>("loadButton")->isVisible());
     EXPECT_TRUE(m_save->isVisible());
-    auto* background = Find<QLabel>("backgroundPicture");
+    auto* background = Find<ZBackgroundPicture>("backgroundPicture");
     EXPECT_EQ(background->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(background->size(), QSize(230, 700));
     EXPECT_EQ(m_form->children().indexOf(background), 0) << "the picture is the bottom-most child";

@@ -1,5 +1,6 @@
 // The built-in pictures: present in the resources, of the sizes the forms
-// and the map drawing rely on, the atlas and flag as 8-bit palette PNGs.
+// and the map drawing rely on, the atlas, flag and form backgrounds as 8-bit
+// palette PNGs.
 #include "view/render/ZMapImages.h"
 
 #include <QFile>
@@ -54,9 +55,11 @@ INSTANTIATE_TEST_SUITE_P(BuiltIn, PictureSize,
         PictureCase{":/images/zovrane-64.png", 64, 64}, PictureCase{":/images/zovrane-128.png", 128, 128},
         PictureCase{":/images/zovrane-256.png", 256, 256}));
 
-TEST(PalettePictures, AtlasAndFlagAreEightBitPalettePngs)
+TEST(PalettePictures, AtlasFlagAndFormBackgroundsAreEightBitPalettePngs)
 {
-    for (const char* path : {":/images/SMALL.png", ":/images/FLAG.png"}) {
+    // The form backgrounds are kept as decoded for as long as the editor
+    // runs: as palette pictures they take a quarter of the memory.
+    for (const char* path : {":/images/SMALL.png", ":/images/FLAG.png", ":/images/BACK.png", ":/images/BACK2.png"}) {
         const PngHeader header = ReadPngHeader(QString::fromLatin1(path));
         EXPECT_EQ(header.colourType, 3) << path << " is not a palette PNG";
         EXPECT_EQ(header.depth, 8) << path;

@@ -5,6 +5,7 @@
 
 #include "doc/ZEditMode.h"
 #include "scenario/qt/ZPointsDlg.h"
+#include "view/qt/ZBackgroundPicture.h"
 
 #include <QLabel>
 
@@ -88,7 +89,7 @@ TEST_F(ScenarioFormFixture, ControlsSitAtTheirTemplatePlacesInTabOrder)
     for (const char* text : {"Battle Name", "Folder Number", "Map File", "Units setup Area", "US", "GE",
                              "Area 1", "Area 4", "Victory Points", "Free", "Used"})
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
-    EXPECT_EQ(Child<QLabel>("backgroundPicture")->geometry(), QRect(0, 0, 153, 476));
+    EXPECT_EQ(Child<ZBackgroundPicture>("backgroundPicture")->geometry(), QRect(0, 0, 153, 476));
 }
 
 TEST_F(ScenarioFormFixture, NumberEditTakesDigitsOnly)

@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QIODevice;
 class QLabel;
+class ZBackgroundPicture;
 class QLineEdit;
 class QPushButton;
 
@@ -72,7 +73,7 @@ private:
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
 
-    QLabel* m_pBackground = nullptr;
+    ZBackgroundPicture* m_pBackground = nullptr;
     QPushButton* m_pLoadButton = nullptr;
     QPushButton* m_pSaveButton = nullptr;
     QComboBox* m_pSectionCombo = nullptr;

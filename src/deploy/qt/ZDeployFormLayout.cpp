@@ -5,15 +5,16 @@
 
 #include "deploy/qt/ZSlotList.h"
 #include "doc/ZGeometry.h"
+#include "view/qt/ZBackgroundPicture.h"
+#include "view/qt/ZDigitsValidator.h"
+#include "view/render/ZPictures.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <cmath>
 
@@ -90,12 +91,10 @@ void ZDeployForm::BuildControls()
     setPalette(labels);
     setMinimumSize(sizeHint());
 
-    m_pBackground = new QLabel(this);
+    m_pBackground = new ZBackgroundPicture(this);
     Name(m_pBackground, "backgroundPicture", QStringLiteral("Deploy area background"));
-    const QPixmap picture(QStringLiteral(":/images/BACK2.png"));
-    m_pBackground->setPixmap(picture);
-    m_pBackground->setGeometry(QRect(QPoint(0, 0), picture.isNull() ? QSize(230, 700) : picture.size()));
-    m_pBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pBackground->setGeometry(0, 0, 230, 700);
+    m_pBackground->SetPicture(ZPictures::Image(QStringLiteral(":/images/BACK2.png")));
 
     // The hidden "Load" button is part of the template but never shown.
     m_pLoadButton = Control<QPushButton>(this, "loadButton", "Load", DuRect(86, 17, 55, 13));
@@ -109,8 +108,7 @@ void ZDeployForm::BuildControls()
 
     m_pValueEdit = Control<QLineEdit>(this, "valueEdit", "% Used", DuRect(126, 35, 14, 13));
     m_pValueEdit->setMaxLength(kValueMaxLength);
-    m_pValueEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pValueEdit));
+    m_pValueEdit->setValidator(new ZDigitsValidator(m_pValueEdit));
 
     m_pSlotList = Control<ZSlotList>(this, "slotList", "Deploy List", DuRect(10, 64, 60, 243));
     m_pTypeCombo = Combo(this, "typeCombo", "Deploy Unit Type", 73, 64, 72, 10);

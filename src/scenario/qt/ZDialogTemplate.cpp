@@ -1,5 +1,7 @@
 #include "ZDialogTemplate.h"
 
+#include "view/render/ZPictures.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +29,7 @@ QLabel* AddBackground(QDialog* dialog, const QString& path, const QString& objec
     auto* label = new QLabel(dialog);
     label->setObjectName(objectName);
     label->setAccessibleName(QStringLiteral("Background picture"));
-    const QPixmap picture(path);
+    const QPixmap picture = ZPictures::Pixmap(path);
     label->setPixmap(picture);
     label->setGeometry(QRect(QPoint(0, 0), picture.isNull() ? dialog->size() : picture.size()));
     label->lower();

@@ -1,14 +1,16 @@
 #include "ZScenarioFormLayout.h"
 
+#include "view/qt/ZBackgroundPicture.h"
+#include "view/qt/ZDigitsValidator.h"
+#include "view/render/ZPictures.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <vector>
 
@@ -85,10 +87,9 @@ void ZScenarioFormLayout::Build(QWidget* form)
     form->setFont(font);
 
     // 1011: the background picture, under every other control.
-    m_pBackground = Place(new QLabel(form), "backgroundPicture", QStringLiteral("Background"),
+    m_pBackground = Place(new ZBackgroundPicture(form), "backgroundPicture", QStringLiteral("Background"),
                           QRect(0, 0, kWidth, kHeight));
-    m_pBackground->setPixmap(QPixmap(QStringLiteral(":/images/BACK.png")));
-    m_pBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pBackground->SetPicture(ZPictures::Image(QStringLiteral(":/images/BACK.png")));
     BuildLabels(form);
 
     // The controls of template 102, in its order, which is also the tab order.
@@ -96,8 +97,7 @@ void ZScenarioFormLayout::Build(QWidget* form)
     m_pSaveButton = Button(form, QStringLiteral("SAVE"), "saveButton", Du(51, 3, 45, 13));
     m_pNameEdit = Edit(form, "nameEdit", QStringLiteral("Battle Name"), Du(5, 35, 91, 12), false);
     m_pNumberEdit = Edit(form, "numberEdit", QStringLiteral("Folder Number"), Du(5, 49, 18, 12), false);
-    m_pNumberEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pNumberEdit));
+    m_pNumberEdit->setValidator(new ZDigitsValidator(m_pNumberEdit));
     m_pMapNameEdit = Edit(form, "mapNameEdit", QStringLiteral("Map File"), Du(5, 64, 34, 13), true);
     m_pLoadMapButton = Button(form, QStringLiteral("Load Map"), "loadMapButton", Du(45, 64, 51, 13));
 

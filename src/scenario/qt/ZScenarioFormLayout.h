@@ -2,6 +2,7 @@
 
 class QCheckBox;
 class QLabel;
+class ZBackgroundPicture;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -20,7 +21,7 @@ public:
     /// Creates every control as a child of form.
     void Build(QWidget* form);
 
-    QLabel* m_pBackground = nullptr;
+    ZBackgroundPicture* m_pBackground = nullptr;
     QPushButton* m_pOpenButton = nullptr;     // 1000
     QPushButton* m_pSaveButton = nullptr;     // 1010
     QLineEdit* m_pNameEdit = nullptr;         // 1041

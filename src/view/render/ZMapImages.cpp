@@ -1,9 +1,11 @@
 #include "ZMapImages.h"
 
+#include "view/render/ZPictures.h"
+
 namespace {
 QImage Load(const char* path)
 {
-    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
+    return ZPictures::Read(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
 }
 } // namespace
 
