@@ -2,17 +2,20 @@
 #include "MainFrm.h"
 #include "Zovrane.h"
 #include "ZQtPrompter.h"
+#include "ZStartupPreload.h"
+#include "view/render/ZPictures.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 namespace {
+// The window's own icon, for the window manager and task bars. The
+// 256-pixel picture is installed for launchers and not kept in memory.
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (int size : {32, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/images/zovrane-%1.png").arg(size), QSize(size, size));
+    for (int size : {32, 64, 128})
+        icon.addPixmap(ZPictures::Pixmap(QStringLiteral(":/images/zovrane-%1.png").arg(size)));
     return icon;
 }
 
@@ -29,17 +32,19 @@ QString FileNameArgument(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    // Runs while QApplication connects to the display.
+    ZStartupPreload preload(ZStartupPreload::FirstFramePictures());
     QApplication app(argc, argv);
+    preload.Finish();
     QApplication::setApplicationName(QStringLiteral("zovrane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zovrane"));
+
+    QApplication::setWindowIcon(ApplicationIcon());
 
     ZQtPrompter prompter;
     CZovraneApp theApp(prompter);
     if (!theApp.InitInstance(FileNameArgument(QApplication::arguments())))
         return theApp.MainFrame() ? 1 : 0; // a second copy ends quietly
     prompter.SetParent(theApp.MainFrame());
-    // The icon's four sizes take a few milliseconds to decode and only the
-    // window manager shows them: they are set once the window is up.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     return theApp.ExitInstance(QApplication::exec());
 }

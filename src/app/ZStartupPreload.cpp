@@ -1,0 +1,41 @@
+#include "ZStartupPreload.h"
+
+#include "view/render/ZPictures.h"
+
+#include <fontconfig/fontconfig.h>
+
+QStringList ZStartupPreload::FirstFramePictures()
+{
+    return {QStringLiteral(":/images/BACK2.png"), QStringLiteral(":/images/BACK.png"),
+            QStringLiteral(":/images/zovrane-32.png"), QStringLiteral(":/images/zovrane-64.png"),
+            QStringLiteral(":/images/zovrane-128.png")};
+}
+
+ZStartupPreload::ZStartupPreload(QStringList pictures)
+    : m_pictures(std::move(pictures)), m_thread([this] {
+          // Fontconfig loads its configuration once per process, safely from
+          // any thread; Qt's font database then finds it loaded.
+          FcInit();
+          m_images.reserve(static_cast<std::size_t>(m_pictures.size()));
+          for (const QString& path : m_pictures)
+              m_images.push_back(ZPictures::Read(path));
+      })
+{
+}
+
+ZStartupPreload::~ZStartupPreload()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void ZStartupPreload::Finish()
+{
+    if (!m_thread.joinable())
+        return;
+    m_thread.join();
+    for (std::size_t i = 0; i < m_images.size(); ++i)
+        if (!m_images[i].isNull())
+            ZPictures::Keep(m_pictures[static_cast<qsizetype>(i)], std::move(m_images[i]));
+    m_images.clear();
+}
