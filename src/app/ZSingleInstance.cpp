@@ -1,10 +1,11 @@
 #include "ZSingleInstance.h"
 
+#include "ZStartUpLock.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
@@ -25,7 +26,6 @@ namespace {
 constexpr char kComeForward[] = "come-forward\n";
 constexpr std::size_t kMaxRequest = 64;
 constexpr auto kAskTimeout = std::chrono::milliseconds(2000);
-constexpr int kLockTimeoutMs = 10000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -60,6 +60,7 @@ bool WaitFor(int fd, short events, Clock::time_point deadline)
             return false;
     }
 }
+
 } // namespace
 
 /// One connection from a later copy, until its request line is read.
@@ -98,9 +99,7 @@ QString ZSingleInstance::DefaultKey()
 bool ZSingleInstance::Claim()
 {
     QDir().mkpath(QFileInfo(m_strKey).absolutePath());
-    QLockFile lock(m_strKey + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockTimeoutMs))
-        qWarning() << "Zovrane: could not take the start-up lock" << lock.fileName();
+    const ZStartUpLock lock(m_strKey + QStringLiteral(".lock"));
 
     if (AskRunningCopy())
         return false;

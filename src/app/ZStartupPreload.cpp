@@ -2,6 +2,11 @@
 
 #include "view/render/ZPictures.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QThreadPool>
+
 #include <fontconfig/fontconfig.h>
 
 QStringList ZStartupPreload::FirstFramePictures()
@@ -38,4 +43,12 @@ void ZStartupPreload::Finish()
         if (!m_images[i].isNull())
             ZPictures::Keep(m_pictures[static_cast<qsizetype>(i)], std::move(m_images[i]));
     m_images.clear();
+
+    // The font database is shared by all threads and guarded by Qt; the first
+    // text the forms lay out waits for it instead of filling it itself. The
+    // application font's fallback families are looked up and kept there too.
+    QThreadPool::globalInstance()->start([] {
+        (void)QFontDatabase::families();
+        (void)QFontMetrics(QGuiApplication::font()).height();
+    });
 }

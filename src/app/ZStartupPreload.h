@@ -10,6 +10,8 @@
 /// a second thread while QApplication connects to the display: loading
 /// Fontconfig's configuration (parsing its files is most of the cost of the
 /// first text laid out) and decoding the pictures the first frame shows.
+/// Once the application object exists, Qt's font database is filled on
+/// Qt's thread pool while the main thread goes on building the window.
 class ZStartupPreload {
 public:
     /// The pictures the main window shows at once: the two form backgrounds
@@ -24,8 +26,10 @@ public:
     ZStartupPreload(const ZStartupPreload&) = delete;
     ZStartupPreload& operator=(const ZStartupPreload&) = delete;
 
-    /// Waits for the thread, then hands the decoded pictures to ZPictures.
-    /// GUI thread, after the application object exists; later calls do nothing.
+    /// Waits for the thread, hands the decoded pictures to ZPictures and
+    /// starts filling Qt's font database on Qt's thread pool (which the
+    /// application object waits for when it ends). GUI thread, after the
+    /// application object exists; later calls do nothing.
     void Finish();
 
 private:

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <malloc.h>
+
 namespace {
 // The window's own icon, for the window manager and task bars. The
 // 256-pixel picture is installed for launchers and not kept in memory.
@@ -32,6 +34,10 @@ QString FileNameArgument(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    // One malloc arena for all threads: the editor's other threads are
+    // short start-up helpers, and an arena of their own would keep its
+    // pages for as long as the editor runs.
+    mallopt(M_ARENA_MAX, 1);
     // Runs while QApplication connects to the display.
     ZStartupPreload preload(ZStartupPreload::FirstFramePictures());
     QApplication app(argc, argv);
