@@ -284,5 +284,15 @@ TEST_F(MapPainterTest, DrawsInMapPixelsThroughThePaintersTransform)
     painter.end();
     QString where;
     EXPECT_TRUE(SamePixels(part, whole.copy(170, 110, 400, 300), &where)) << where.toStdString();
+
+    // The empty map of a new document is drawn without the terrain cache.
+    const auto blank = std::make_unique<CZovraneDoc>();
+    QImage blankPart(400, 300, QImage::Format_RGB32);
+    QPainter blankPainter(&blankPart);
+    blankPainter.translate(-170, -110);
+    ZMapPainter::Draw(blankPainter, *blank);
+    blankPainter.end();
+    EXPECT_TRUE(SamePixels(blankPart, ZMapPainter::Render(*blank).copy(170, 110, 400, 300), &where))
+        << where.toStdString();
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 
+#include <QColor>
 #include <QPainter>
 
 #include <algorithm>
@@ -128,22 +129,23 @@ bool ZTerrainCache::IsEmptyMap(const CZovraneDoc& doc)
 
 void ZTerrainCache::DrawEmptyMap(QPainter& painter)
 {
-    // Every row of grid cells of the empty map looks the same: black, the
-    // cells' top and bottom rows and their left and right columns grey. One
-    // such band (360 KB) copied 15 times costs what one map-sized copy does.
-    static const QImage band = [] {
-        QImage image(kMapWidth, kGridCellSize, QImage::Format_RGB32);
-        const Pixels pixels = PixelsOf(image);
-        FillRect(pixels, 0, 0, kMapWidth, kGridCellSize, qRgb(0, 0, 0));
-        for (int col = 0; col < kGridColumns; ++col)
-            FrameRect(pixels,
-                      GridCell{.top = 0, .left = col * kGridCellSize, .bottom = kGridCellSize,
-                               .right = (col + 1) * kGridCellSize, .row = 0, .col = col},
-                      ZMapPainter::kGridColour);
-        return image;
-    }();
-    for (int row = 0; row < kGridRows; ++row)
-        painter.drawImage(0, row * kGridCellSize, band);
+    // Black under the grey frames of the grid cells. Each cell's frame is
+    // its own outermost pixels, so the frames make whole lines across the
+    // map: one pixel wide at its edges, two where cells meet. Plain colour
+    // fills keep no picture in memory; a texture brush would be quicker, but
+    // Qt spreads large texture fills over a pool of eight threads.
+    painter.fillRect(QRect(0, 0, kMapWidth, kMapHeight), QColor(0, 0, 0));
+    const QColor grid = QColor::fromRgb(ZMapPainter::kGridColour);
+    for (int col = 0; col <= kGridColumns; ++col) {
+        const int left = col == 0 ? 0 : col * kGridCellSize - 1;
+        const int right = col == kGridColumns ? kMapWidth : col * kGridCellSize + 1;
+        painter.fillRect(QRect(left, 0, right - left, kMapHeight), grid);
+    }
+    for (int row = 0; row <= kGridRows; ++row) {
+        const int top = row == 0 ? 0 : row * kGridCellSize - 1;
+        const int bottom = row == kGridRows ? kMapHeight : row * kGridCellSize + 1;
+        painter.fillRect(QRect(0, top, kMapWidth, bottom - top), grid);
+    }
 }
 
 bool ZTerrainCache::Matches(const CZovraneDoc& doc) const
