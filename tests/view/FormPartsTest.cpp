@@ -11,14 +11,15 @@
 #include <vector>
 
 namespace {
-// A 3-colour palette picture with a different colour in each third.
-QImage ThreeBands()
+// A 3-colour palette picture with a different colour in each third, and
+// its rows shifted so that every row differs from the one above.
+QImage ThreeBands(int width = 30, int height = 20)
 {
-    QImage picture(30, 20, QImage::Format_Indexed8);
+    QImage picture(width, height, QImage::Format_Indexed8);
     picture.setColorTable({qRgb(200, 10, 10), qRgb(10, 200, 10), qRgb(10, 10, 200)});
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, static_cast<uint>(x / 10));
+            picture.setPixel(x, y, static_cast<uint>(((x + y) * 3 / width) % 3));
     return picture;
 }
 } // namespace
@@ -33,6 +34,15 @@ TEST(BackgroundPicture, DrawsThePaletteColoursAtTheirPlaces)
     const QImage drawn = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(drawn.size(), QSize(30, 20));
     EXPECT_EQ(drawn, ThreeBands().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(BackgroundPicture, LargePictureIsDrawnWholeBandByBand)
+{
+    // Larger than the bands the drawing works in (as BACK2, 230 x 700).
+    ZBackgroundPicture widget;
+    widget.SetPicture(ThreeBands(230, 700));
+    const QImage drawn = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn, ThreeBands(230, 700).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(BackgroundPicture, PartialRepaintDrawsThatPartFromThePicture)

@@ -22,7 +22,19 @@ void ZBackgroundPicture::paintEvent(QPaintEvent* event)
 {
     if (m_picture.isNull())
         return;
+    // Qt spreads the drawing or converting of a large palette picture over
+    // a pool of eight threads; in bands of fewer than 65536 pixels it stays
+    // on this thread, and each band goes to the screen as a plain copy.
+    constexpr int kBandPixels = 65536;
     QPainter painter(this);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect.topLeft(), m_picture, rect);
+    for (const QRect& exposed : event->region()) {
+        const QRect rect = exposed & m_picture.rect();
+        if (rect.isEmpty())
+            continue;
+        const int bandRows = qMax(1, kBandPixels / rect.width());
+        for (int top = rect.top(); top <= rect.bottom(); top += bandRows) {
+            const QRect band(rect.left(), top, rect.width(), qMin(bandRows, rect.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), m_picture.copy(band).convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }

@@ -6,7 +6,7 @@
 /// A picture lying under a form's controls. It keeps the picture in the
 /// format it was decoded in (the form backgrounds are 8-bit palette
 /// pictures, a quarter of the memory of a pixmap in the screen's format)
-/// and draws only the parts a repaint asks for.
+/// and draws only the parts a repaint asks for, converting them on the way.
 class ZBackgroundPicture : public QWidget {
     Q_OBJECT
 
