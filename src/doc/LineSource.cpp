@@ -41,14 +41,17 @@ bool LineSource::ReadString(char* buf, std::size_t n)
     while (len + 1 < n) {
         if (PeekByte() < 0)
             break;
-        // Copy the run of buffered bytes up to the next CR or LF in one go;
-        // the line end itself goes through NextByte, which joins CR LF.
+        // Copy the run of buffered bytes up to the next LF in one go; the
+        // line end itself goes through NextByte, which joins CR LF. A lone
+        // CR is an ordinary byte and is copied with the run: only a CR just
+        // before the LF, or last in the run (an LF may come next), is left
+        // to NextByte.
         const char* const run = m_buffer + m_nPos;
         const std::size_t limit = std::min(n - 1 - len, m_nEnd - m_nPos);
         const void* const lf = std::memchr(run, '\n', limit);
-        const std::size_t toLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - run) : limit;
-        const void* const cr = std::memchr(run, '\r', toLf);
-        const std::size_t k = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - run) : toLf;
+        std::size_t k = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - run) : limit;
+        if (k > 0 && run[k - 1] == '\r')
+            --k;
         std::memcpy(buf + len, run, k);
         len += k;
         m_nPos += k;

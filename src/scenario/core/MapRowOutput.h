@@ -21,6 +21,22 @@ public:
         m_pCell += ZGeometry::kMapRows;
     }
 
+    /// Writes tile as the tile of the column ahead places after the next
+    /// one, without moving on. Put or FillEmpty writes that column again,
+    /// unless Skip moves past it first.
+    void PutAhead(int ahead, int tile)
+    {
+        m_pTile[ahead] = tile;
+        m_pCell[ahead * ZGeometry::kMapRows].tile = tile;
+    }
+
+    /// Moves on by n columns, keeping the tiles PutAhead wrote there.
+    void Skip(int n)
+    {
+        m_pTile += n;
+        m_pCell += n * ZGeometry::kMapRows;
+    }
+
     /// How many columns have their tile.
     int Count() const { return static_cast<int>(m_pTile - m_pFirst); }
 
