@@ -1,5 +1,7 @@
 #include "MainFrm.h"
 
+#include "ZPrintModule.h"
+
 #include "deploy/qt/ZDeployForm.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
@@ -52,6 +54,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     : QMainWindow(parent), m_doc(doc), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("mainFrame"));
+    m_makePrintCommands = [](QString* error) { return ZPrintModule::MakeCommands(ZPrintModule::DefaultPlaces(), error); };
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
     createPanes();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ZPrintCommands.h"
 #include "ZRecentFileList.h"
 
 #include <QMainWindow>
-#include <QPrinter>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CZovraneDoc;
@@ -67,10 +68,9 @@ public:
     ZScenarioForm& ScenarioForm() const { return *m_pScenarioForm; }
     CZovraneView& View() const { return *m_pView; }
     QSplitter& Splitter() const { return *m_pSplitter; }
-    /// The printer of Print, Print Preview and Print Setup, made on first
-    /// use: setting one up loads the printing system, which start-up does
-    /// not need.
-    QPrinter& Printer();
+    /// Makes the printing commands on the first printing command; by
+    /// default from the printing module (tests give their own).
+    std::function<std::unique_ptr<ZPrintCommands>(QString* error)> m_makePrintCommands;
 
 signals:
     /// The commands the application handles: New, Open, a recent file
@@ -93,6 +93,9 @@ private:
     void updateRecentFileActions();
     void updateCommandAvailability();
 
+    /// The printing commands, made on first use; nullptr (after telling the
+    /// user why) when printing is not available.
+    ZPrintCommands* PrintCommands();
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
@@ -101,7 +104,7 @@ private:
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    std::unique_ptr<ZPrintCommands> m_pPrintCommands;
     ZRecentFileList m_recentFiles;
     int m_nPreviewPages = 0;
     int m_nActivePane = kDeployPane;

@@ -1,6 +1,8 @@
 // The frame's commands and its active-pane bookkeeping.
 #include "MainFrm.h"
 
+#include "ZPrompter.h"
+
 #include "deploy/qt/ZDeployForm.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
@@ -12,9 +14,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QScrollArea>
 
 namespace {
@@ -123,37 +122,39 @@ void CMainFrame::updateCommandAvailability()
     m_pPrintPreviewAct->setEnabled(viewActive);
 }
 
-QPrinter& CMainFrame::Printer()
+ZPrintCommands* CMainFrame::PrintCommands()
 {
-    if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>();
-    return *m_pPrinter;
+    if (!m_pPrintCommands) {
+        QString error;
+        m_pPrintCommands = m_makePrintCommands(&error);
+        if (!m_pPrintCommands)
+            m_prompter.ShowMessage("Printing is not available: " + error.toStdString(), 48);
+    }
+    return m_pPrintCommands.get();
 }
 
 void CMainFrame::OnFilePrint()
 {
     if (m_nActivePane != kViewPane)
         return;
-    QPrintDialog dialog(&Printer(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_pView->Print(Printer());
+    if (ZPrintCommands* print = PrintCommands())
+        print->Print(this, [this](QPainter& painter, const QRect& page) { CZovraneView::DrawFitted(painter, page, m_doc); });
 }
 
 void CMainFrame::OnFilePrintPreview()
 {
     if (m_nActivePane != kViewPane)
         return;
-    QPrintPreviewDialog preview(&Printer(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-        m_pView->Print(*printer);
-    });
-    preview.exec();
+    if (ZPrintCommands* print = PrintCommands())
+        print->PrintPreview(this, [this](QPainter& painter, const QRect& page) {
+            CZovraneView::DrawFitted(painter, page, m_doc);
+        });
 }
 
 void CMainFrame::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&Printer(), this);
-    dialog.exec();
+    if (ZPrintCommands* print = PrintCommands())
+        print->PageSetup(this);
 }
 
 void CMainFrame::AddToRecentFileList(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompter.h"
 #include "app/MainFrm.h"
+#include "app/print/ZPrintCommandsImpl.h"
 #include "app/Zovrane.h"
 #include "doc/ZovraneDoc.h"
 
@@ -34,7 +35,14 @@ protected:
     bool Start(const QString& fileName = {})
     {
         m_app = std::make_unique<CZovraneApp>(m_prompter, InstanceKey());
-        return m_app->InitInstance(fileName);
+        const bool started = m_app->InitInstance(fileName);
+        // The printing commands linked in, instead of the module that the
+        // editor loads from beside its executable.
+        if (m_app->MainFrame())
+            Frame().m_makePrintCommands = [](QString*) -> std::unique_ptr<ZPrintCommands> {
+                return std::make_unique<ZPrintCommandsImpl>();
+            };
+        return started;
     }
     /// Starts the editor and makes its window the active one, so that keys
     /// reach it.

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,19 +210,6 @@ TEST(MapViewPrint, FitsTheMapOnThePageKeepingItsShape)
         else
             EXPECT_EQ(page.pixelColor(3000 - 30, 1800 - 30), QColor(0, 0, 0));
     }
-}
-
-TEST(MapViewPrint, PrintsOnePageToAFile)
-{
-    auto doc = std::make_unique<CZovraneDoc>();
-    ScriptedPrompter prompter;
-    CZovraneView view(*doc, prompter);
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("map.pdf")));
-    view.Print(printer);
-    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("map.pdf"))).size(), 1000);
 }
 
 } // namespace

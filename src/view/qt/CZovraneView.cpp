@@ -9,9 +9,6 @@
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -114,29 +111,3 @@ void CZovraneView::DrawFitted(QPainter& painter, const QRect& page, const CZovra
     painter.restore();
 }
 
-void CZovraneView::Print(QPrinter& printer)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    DrawFitted(painter, painter.viewport(), m_doc);
-    painter.end();
-}
-
-void CZovraneView::OnFilePrint()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        Print(printer);
-}
-
-void CZovraneView::OnFilePrintPreview()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { Print(*target); });
-    dialog.exec();
-}

@@ -6,7 +6,6 @@
 
 class CZovraneDoc;
 class ZPrompter;
-class QPrinter;
 
 /// The map pane: a scrolling view of the 1500 x 900 map, drawn from the
 /// document on every paint. A left press completes the armed edit modes;
@@ -28,12 +27,6 @@ public:
     /// The scroll position in map pixels (the two scroll bar values).
     QPoint ScrollPosition() const;
 
-    /// Prints the map on one page, scaled to fit it, aspect ratio kept.
-    void Print(QPrinter& printer);
-    /// The print dialog, then Print.
-    void OnFilePrint();
-    /// The print preview dialog, drawing its pages with Print.
-    void OnFilePrintPreview();
 
     /// Draws the map into page (device pixels of painter), as large as
     /// fits without changing its aspect ratio, at page's top-left corner.
