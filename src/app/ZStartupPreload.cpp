@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QThreadPool>
 
 #include <fontconfig/fontconfig.h>
 
@@ -32,6 +31,13 @@ ZStartupPreload::~ZStartupPreload()
 {
     if (m_thread.joinable())
         m_thread.join();
+    WaitForFonts();
+}
+
+void ZStartupPreload::WaitForFonts()
+{
+    if (m_fontThread.joinable())
+        m_fontThread.join();
 }
 
 void ZStartupPreload::Finish()
@@ -47,7 +53,7 @@ void ZStartupPreload::Finish()
     // The font database is shared by all threads and guarded by Qt; the first
     // text the forms lay out waits for it instead of filling it itself. The
     // application font's fallback families are looked up and kept there too.
-    QThreadPool::globalInstance()->start([] {
+    m_fontThread = std::thread([] {
         (void)QFontDatabase::families();
         (void)QFontMetrics(QGuiApplication::font()).height();
     });

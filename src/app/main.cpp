@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScopeGuard>
 
 #include <malloc.h>
 
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
     ZStartupPreload preload(ZStartupPreload::FirstFramePictures());
     QApplication app(argc, argv);
     preload.Finish();
+    // The font work Finish started must end before the application object
+    // does, on every way out of main.
+    const auto waitForFonts = qScopeGuard([&preload] { preload.WaitForFonts(); });
     QApplication::setApplicationName(QStringLiteral("zovrane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zovrane"));
 
