@@ -12,11 +12,10 @@
 #include <vector>
 
 namespace {
-// Level 0 of zlib: the rows are stored as they are, so decoding is little
-// more than a copy. The file is larger, but rcc compresses the resource with
-// its own fast codec (BACK2.png takes 89 KB in the binary against 131 KB as
-// Qt wrote it).
-constexpr int kCompressionLevel = 0;
+// zlib's highest level: the pictures are decoded on the editor's start-up
+// thread, beside the main thread, so the smaller binary (every page of
+// which start-up maps) is worth the inflating.
+constexpr int kCompressionLevel = 9;
 
 constexpr std::size_t kPaletteSize = 256;
 

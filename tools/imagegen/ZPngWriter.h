@@ -3,10 +3,9 @@
 class QImage;
 class QString;
 
-/// Writes PNGs whose rows are stored without PNG's filters and without
-/// compression: the editor decodes such a picture in about a fifth of the
-/// time of Qt's own output (adaptive filters, full compression), with the
-/// same pixels. Used for the pictures decoded at every start-up.
+/// Writes PNGs whose rows are stored without PNG's filters, compressed at
+/// zlib's highest level: for palette pictures that gives smaller files than
+/// Qt's own writer. Used for the pictures decoded at every start-up.
 namespace ZPngWriter {
 /// Writes image (any opaque format) to path: as an 8-bit palette picture
 /// when it has at most 256 colours (exactly those colours, so the pixels do

@@ -14,12 +14,12 @@
 
 namespace {
 // unfiltered: for the two form backgrounds, decoded at every start-up;
-// stored without PNG's filters and uncompressed they decode in about a
-// fifth of the time, with the same pixels.
+// written without PNG's filters, as palette pictures compress best. Qt's
+// own writer is asked for its smallest files (quality 0).
 bool Save(const QImage& image, const QDir& dir, const char* name, bool unfiltered = false)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    const bool saved = unfiltered ? ZPngWriter::SaveUnfiltered(image, path) : image.save(path, "PNG");
+    const bool saved = unfiltered ? ZPngWriter::SaveUnfiltered(image, path) : image.save(path, "PNG", 0);
     if (!saved) {
         std::fprintf(stderr, "zovrane_imagegen: cannot write %s\n", qPrintable(path));
         return false;
