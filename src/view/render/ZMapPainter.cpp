@@ -100,11 +100,11 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)
     for (int z = 0; z < kZoneCount; ++z)
         FrameRect(painter, doc.m_zoneRect[z], z < 4 ? blue : red);
 
-    // Step 6: flags, copied with their background.
-    const QImage& flag = ZMapImages::Flag();
+    // Step 6: flags, copied with their background. The flag picture is
+    // decoded on the first flag drawn, not for a map that has none.
     for (const FlagCell& cell : doc.m_flagCells)
         if (cell.hasFlag == 1)
-            painter.drawImage(cell.x, cell.y, flag);
+            painter.drawImage(cell.x, cell.y, ZMapImages::Flag());
 
     // Steps 7 to 9: the dots, each kind over the ones before.
     DrawDots(painter, doc.m_unitMarkers, [](const UnitMarker& m) { return m.highlighted; }, Dot(0));
