@@ -10,9 +10,11 @@
 
 QStringList ZStartupPreload::FirstFramePictures()
 {
-    return {QStringLiteral(":/images/BACK2.png"), QStringLiteral(":/images/BACK.png"),
-            QStringLiteral(":/images/zovrane-32.png"), QStringLiteral(":/images/zovrane-64.png"),
-            QStringLiteral(":/images/zovrane-128.png")};
+    QStringList pictures{QString::fromLatin1(ZPictures::kDeployBackground),
+                         QString::fromLatin1(ZPictures::kScenarioBackground)};
+    for (const int size : ZPictures::kWindowIconSizes)
+        pictures << ZPictures::IconPath(size);
+    return pictures;
 }
 
 ZStartupPreload::ZStartupPreload(QStringList pictures)

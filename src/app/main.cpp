@@ -12,13 +12,12 @@
 #include <malloc.h>
 
 namespace {
-// The window's own icon, for the window manager and task bars. The
-// 256-pixel picture is installed for launchers and not kept in memory.
+// The window's own icon, for the window manager and task bars.
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (int size : {32, 64, 128})
-        icon.addPixmap(ZPictures::Pixmap(QStringLiteral(":/images/zovrane-%1.png").arg(size)));
+    for (const int size : ZPictures::kWindowIconSizes)
+        icon.addPixmap(ZPictures::Pixmap(ZPictures::IconPath(size)));
     return icon;
 }
 

@@ -94,7 +94,7 @@ void ZDeployForm::BuildControls()
     m_pBackground = new ZBackgroundPicture(this);
     Name(m_pBackground, "backgroundPicture", QStringLiteral("Deploy area background"));
     m_pBackground->setGeometry(0, 0, 230, 700);
-    m_pBackground->SetPicture(ZPictures::Image(QStringLiteral(":/images/BACK2.png")));
+    m_pBackground->SetPicture(ZPictures::Image(QString::fromLatin1(ZPictures::kDeployBackground)));
 
     // The hidden "Load" button is part of the template but never shown.
     m_pLoadButton = Control<QPushButton>(this, "loadButton", "Load", DuRect(86, 17, 55, 13));

@@ -89,7 +89,7 @@ void ZScenarioFormLayout::Build(QWidget* form)
     // 1011: the background picture, under every other control.
     m_pBackground = Place(new ZBackgroundPicture(form), "backgroundPicture", QStringLiteral("Background"),
                           QRect(0, 0, kWidth, kHeight));
-    m_pBackground->SetPicture(ZPictures::Image(QStringLiteral(":/images/BACK.png")));
+    m_pBackground->SetPicture(ZPictures::Image(QString::fromLatin1(ZPictures::kScenarioBackground)));
     BuildLabels(form);
 
     // The controls of template 102, in its order, which is also the tab order.

@@ -11,6 +11,11 @@ QHash<QString, QImage>& Kept()
 }
 } // namespace
 
+QString ZPictures::IconPath(int size)
+{
+    return QStringLiteral(":/images/zovrane-%1.png").arg(size);
+}
+
 QImage ZPictures::Read(const QString& path)
 {
     QImageReader reader(path, "png");

@@ -11,6 +11,15 @@
 /// kept here until their first use on the GUI thread.
 class ZPictures {
 public:
+    /// The pictures that more than one place names: the two form
+    /// backgrounds (read ahead at start-up and shown by the forms) and the
+    /// window icon's sizes (the 256-pixel picture is for launchers).
+    static constexpr const char* kDeployBackground = ":/images/BACK2.png";
+    static constexpr const char* kScenarioBackground = ":/images/BACK.png";
+    static constexpr int kWindowIconSizes[] = {32, 64, 128};
+    /// The window icon's picture at size pixels.
+    static QString IconPath(int size);
+
     /// Decodes the PNG picture at path now; a null image when it cannot be
     /// read. Safe on any thread, also before the application object exists.
     static QImage Read(const QString& path);
