@@ -78,6 +78,8 @@ ZSingleInstance::~ZSingleInstance()
         DropCaller(m_callers.back().get());
     if (m_nListenFd < 0)
         return;
+    // The notifier goes before the socket it watches is closed.
+    delete m_pNotifier;
     ::close(m_nListenFd);
     const QByteArray name = QFile::encodeName(m_strKey);
     struct stat info {};
