@@ -1,7 +1,7 @@
 #include "BenchDocument.h"
 
-#include "doc/StringLineSource.h"
-#include "doc/TextNumber.h"
+#include "doc/ZStringLineSource.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
@@ -80,7 +80,7 @@ std::unique_ptr<CZovraneDoc> LoadedBusyDocument(int variant)
 {
     auto doc = std::make_unique<CZovraneDoc>();
     const std::string bytes = FullMapFileBytes(variant);
-    StringLineSource source(bytes);
+    ZStringLineSource source(bytes);
     doc->OnNewDocument();
     ReadMapFile(*doc, source);
     FillBusyDocument(*doc);

@@ -5,9 +5,9 @@
 #include "BenchDocument.h"
 
 #include "deploy/core/DeployWriter.h"
-#include "doc/FileLineSource.h"
-#include "doc/StringLineSink.h"
-#include "doc/StringLineSource.h"
+#include "doc/ZFileLineSource.h"
+#include "doc/ZStringLineSink.h"
+#include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
@@ -177,7 +177,7 @@ void BM_ReadMapFile(benchmark::State& state)
     auto doc = std::make_unique<CZovraneDoc>();
     doc->OnNewDocument();
     for (auto _ : state) {
-        FileLineSource source(file.path);
+        ZFileLineSource source(file.path);
         ReadMapFile(*doc, source);
         benchmark::DoNotOptimize(doc->m_mapCells[kMapCellCount - 1].tile);
         benchmark::ClobberMemory();
@@ -194,7 +194,7 @@ void BM_LoadMapFile(benchmark::State& state)
     MapFileOnDisk file;
     auto doc = std::make_unique<CZovraneDoc>();
     for (auto _ : state) {
-        FileLineSource source(file.path);
+        ZFileLineSource source(file.path);
         doc->OnNewDocument();
         ReadMapFile(*doc, source);
         benchmark::DoNotOptimize(doc->m_mapCells[kMapCellCount - 1].tile);
@@ -230,7 +230,7 @@ void BM_WriteScenario(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
     for (auto _ : state) {
-        StringLineSink sink;
+        ZStringLineSink sink;
         WriteScenarioFile(*doc, "Bench Battle", "101", "Map101", sink);
         benchmark::DoNotOptimize(sink.Bytes().data());
     }
@@ -240,11 +240,11 @@ BENCHMARK(BM_WriteScenario);
 void BM_ReadScenario(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
-    StringLineSink sink;
+    ZStringLineSink sink;
     WriteScenarioFile(*doc, "Bench Battle", "101", "Map101", sink);
     ZSilentFormOps form;
     for (auto _ : state) {
-        StringLineSource source(sink.Bytes());
+        ZStringLineSource source(sink.Bytes());
         ReadScenarioFile(*doc, source, form);
         benchmark::DoNotOptimize(doc->m_nFlagsPlaced);
     }
@@ -255,7 +255,7 @@ void BM_WriteDeploy(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
     for (auto _ : state) {
-        StringLineSink sink;
+        ZStringLineSink sink;
         WriteDeployFile(*doc, sink);
         benchmark::DoNotOptimize(sink.Bytes().data());
     }

@@ -2,7 +2,7 @@
 // bytes per refill, with bounds chosen by the input, compared read by read
 // with a plain one-byte-at-a-time reading of the same bytes. Catches lines
 // cut wrongly where a chunk ends, above all a CR LF split between chunks.
-#include "doc/LineSource.h"
+#include "doc/ZLineSource.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,7 +14,7 @@
 
 namespace {
 // Hands out at most m_nStep bytes per refill.
-class TrickleSource : public LineSource {
+class TrickleSource : public ZLineSource {
 public:
     TrickleSource(std::string_view bytes, std::size_t step) : m_bytes(bytes), m_nStep(step) {}
 

@@ -1,11 +1,11 @@
 // Any bytes as a map file: read them, check every tile number against a
 // plain token-by-token reading of the stored row lines, then look up every
 // map cell's tile in the atlas the way the drawing does.
-#include "doc/StringLineSource.h"
-#include "doc/TextNumber.h"
+#include "doc/ZStringLineSource.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
-#include "scenario/core/TextPieces.h"
+#include "scenario/core/ZTextPieces.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +67,7 @@ constexpr std::string_view kDelimiters = " \t\n";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static auto doc = std::make_unique<CZovraneDoc>();
-    StringLineSource source(std::string_view(reinterpret_cast<const char*>(data), size));
+    ZStringLineSource source(std::string_view(reinterpret_cast<const char*>(data), size));
     doc->OnNewDocument();
     ReadMapFile(*doc, source);
     CheckTiles(*doc);

@@ -1,7 +1,7 @@
 // Any bytes as a scenario file, read into a document left in some earlier
 // state (chosen by the first bytes), then written back out.
-#include "doc/StringLineSink.h"
-#include "doc/StringLineSource.h"
+#include "doc/ZStringLineSink.h"
+#include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
@@ -60,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto doc = std::make_unique<CZovraneDoc>();
     ApplyState(*doc, size > 0 ? data[0] : 0, size > 1 ? data[1] : 0);
     CheckingFormOps form;
-    StringLineSource source(std::string_view(reinterpret_cast<const char*>(data), size));
+    ZStringLineSource source(std::string_view(reinterpret_cast<const char*>(data), size));
     ReadScenarioFile(*doc, source, form);
 
     if (doc->m_nFlagsLeft + doc->m_nFlagsPlaced != 15 || doc->m_nFlagsLeft < 0 || doc->m_nFlagsPlaced < 0)
         std::abort();
-    StringLineSink sink;
+    ZStringLineSink sink;
     WriteScenarioFile(*doc, doc->m_strScenarioName, doc->m_szScenarioNumber.View(), doc->m_szScenarioMap.View(),
                       sink);
     return 0;

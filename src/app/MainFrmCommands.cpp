@@ -1,7 +1,7 @@
 // The frame's commands and its active-pane bookkeeping.
 #include "MainFrm.h"
 
-#include "ZPrompter.h"
+#include "ui/core/ZPrompter.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "scenario/qt/ZScenarioForm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZPrompter.h"
+#include "ui/core/ZPrompter.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include "CAboutDlg.h"
 #include "MainFrm.h"
-#include "ZPrompter.h"
+#include "ui/core/ZPrompter.h"
 #include "ZSingleInstance.h"
 #include "doc/ZovraneDoc.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FixedText.h"
+#include "ZFixedText.h"
 
 /// One deploy section's header: title, value and YES/NO word.
 struct DeploySection {
-    FixedText<40> title;
-    FixedText<3> value; ///< decimal text written after the title; sections 0..3 only
+    ZFixedText<40> title;
+    ZFixedText<3> value; ///< decimal text written after the title; sections 0..3 only
     int yesNo = 0;      ///< 0 = YES (header and closing lines written), 1 = NO
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FixedText.h"
+#include "ZFixedText.h"
 
 /// One unit slot: a 16-character unit type text or "FREE SLOT *".
 struct DeploySlot {
-    FixedText<17> unitType;
+    ZFixedText<17> unitType;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FixedText.h"
+#include "ZFixedText.h"
 
 /// One victory location; an empty one holds "None", "0", "0", "0".
 struct VictoryLocation {
-    FixedText<26> name;
-    FixedText<3> rowText;
-    FixedText<3> colText;
-    FixedText<4> pointsText;
+    ZFixedText<26> name;
+    ZFixedText<3> rowText;
+    ZFixedText<3> colText;
+    ZFixedText<4> pointsText;
 };

@@ -1,6 +1,6 @@
 #include "ZovraneDoc.h"
 
-#include "TextNumber.h"
+#include "ZTextNumber.h"
 #include "ZEditMode.h"
 #include "ZRosterTexts.h"
 

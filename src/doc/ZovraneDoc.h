@@ -2,7 +2,7 @@
 
 #include "DeploySection.h"
 #include "DeploySlot.h"
-#include "FixedText.h"
+#include "ZFixedText.h"
 #include "FlagCell.h"
 #include "GridCell.h"
 #include "HypoMarker.h"
@@ -67,14 +67,14 @@ public:
     int m_nSelectedCell = 0;
     int m_nFlagsLeft = 0;
     int m_nFlagsPlaced = 0;
-    FixedText<3> m_szFlagsLeft;
-    FixedText<3> m_szFlagsPlaced;
+    ZFixedText<3> m_szFlagsLeft;
+    ZFixedText<3> m_szFlagsPlaced;
     TileAtlasEntry m_tileAtlas[ZGeometry::kTileCount];
     MapCell m_mapCells[ZGeometry::kMapCellCount];
-    FixedText<50> m_mapHeader[8];
-    FixedText<600> m_mapLines[ZGeometry::kMapRows];
+    ZFixedText<50> m_mapHeader[8];
+    ZFixedText<600> m_mapLines[ZGeometry::kMapRows];
     int m_mapTiles[ZGeometry::kMapRows][ZGeometry::kMapColumns];
-    FixedText<10> m_mapTrailer;
+    ZFixedText<10> m_mapTrailer;
     int m_nMapOpenResult = 0;
     int m_nScenarioOutResult = 0;
     int m_nScenarioInResult = 0;
@@ -84,21 +84,21 @@ public:
     std::string m_strMapPath;
     std::string m_strMapName;
     std::string m_strScenarioPath;
-    FixedText<8> m_szMapLoaded;
+    ZFixedText<8> m_szMapLoaded;
     std::string m_strScenarioName;
-    FixedText<4> m_szScenarioNumber;
-    FixedText<7> m_szScenarioMap;
+    ZFixedText<4> m_szScenarioNumber;
+    ZFixedText<7> m_szScenarioMap;
     VictoryLocation m_victory[ZGeometry::kVictoryCount];
-    FixedText<60> m_scenarioLines[26];
+    ZFixedText<60> m_scenarioLines[26];
     GridCell m_gridCells[ZGeometry::kGridCellCount];
-    FixedText<3> m_zoneText[ZGeometry::kZoneCount][4];
+    ZFixedText<3> m_zoneText[ZGeometry::kZoneCount][4];
     FlagCell m_flagCells[ZGeometry::kGridCellCount];
     DeploySection m_deploySections[ZGeometry::kSectionCount];
     DeploySlot m_deploySlots[ZGeometry::kSectionCount][ZGeometry::kSlotCount];
     SlotPosition m_slotPositions[ZGeometry::kSectionCount][ZGeometry::kSlotCount][ZGeometry::kPositionCount];
     UnitMarker m_unitMarkers[ZGeometry::kGridCellCount];
     HypoMarker m_hypoMarkers[ZGeometry::kGridCellCount];
-    FixedText<12> m_szEndDeploy;
+    ZFixedText<12> m_szEndDeploy;
     int m_nDeployOutResult = 0;
     int m_nPlaceSlot = 0;
     int m_nPlaceSection = 0;

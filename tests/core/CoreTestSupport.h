@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/LineSink.h"
+#include "doc/ZLineSink.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZScenarioFormOps.h"
 
@@ -66,7 +66,7 @@ public:
 
 /// A sink whose write number failAt (counting from 0) and every later one
 /// fail; the bytes of the writes before it are kept.
-class FailingSink : public LineSink {
+class FailingSink : public ZLineSink {
 public:
     explicit FailingSink(int failAt) : m_nFailAt(failAt) {}
     bool WriteString(std::string_view text) override

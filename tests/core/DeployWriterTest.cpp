@@ -1,7 +1,7 @@
 #include "deploy/core/DeployWriter.h"
 
 #include "CoreTestSupport.h"
-#include "doc/StringLineSink.h"
+#include "doc/ZStringLineSink.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 
@@ -28,7 +28,7 @@ void Place(CZovraneDoc& doc, int s, int i, int p, int row, int col)
 
 std::string Write(const CZovraneDoc& doc)
 {
-    StringLineSink sink;
+    ZStringLineSink sink;
     EXPECT_TRUE(WriteDeployFile(doc, sink));
     return sink.Bytes();
 }

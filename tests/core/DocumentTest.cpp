@@ -1,4 +1,4 @@
-#include "doc/TextNumber.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
 
@@ -156,9 +156,9 @@ TEST(TextNumber, DecimalConversionTable)
     EXPECT_EQ(ToDecimal(4294967295LL), "4294967295");
 }
 
-TEST(FixedText, CutsAtItsWidthAndStaysTerminated)
+TEST(ZFixedText, CutsAtItsWidthAndStaysTerminated)
 {
-    FixedText<4> text;
+    ZFixedText<4> text;
     EXPECT_TRUE(text.Empty());
     text = "999";
     EXPECT_EQ(text, "999");

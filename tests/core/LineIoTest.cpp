@@ -1,5 +1,5 @@
-#include "doc/StringLineSink.h"
-#include "doc/StringLineSource.h"
+#include "doc/ZStringLineSink.h"
+#include "doc/ZStringLineSource.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 // Every read of source with bound n, until the end.
 std::vector<std::string> ReadAll(const std::string& bytes, std::size_t n)
 {
-    StringLineSource source(bytes);
+    ZStringLineSource source(bytes);
     std::vector<std::string> lines;
     std::string buf(n, 'x');
     while (source.ReadString(buf.data(), n))
@@ -19,7 +19,7 @@ std::vector<std::string> ReadAll(const std::string& bytes, std::size_t n)
 }
 } // namespace
 
-TEST(LineSource, BoundedReadsTable)
+TEST(ZLineSource, BoundedReadsTable)
 {
     struct Row {
         const char* name;
@@ -45,9 +45,9 @@ TEST(LineSource, BoundedReadsTable)
     }
 }
 
-TEST(LineSource, EndOfFileLeavesTheBufferAsItWas)
+TEST(ZLineSource, EndOfFileLeavesTheBufferAsItWas)
 {
-    StringLineSource source("only\n");
+    ZStringLineSource source("only\n");
     char buf[10] = "";
     ASSERT_TRUE(source.ReadString(buf, sizeof buf));
     EXPECT_STREQ(buf, "only\n");
@@ -55,11 +55,11 @@ TEST(LineSource, EndOfFileLeavesTheBufferAsItWas)
     EXPECT_STREQ(buf, "only\n");
 }
 
-TEST(LineSource, CrLfSplitAcrossTheInternalBufferStillReadsAsOneLineFeed)
+TEST(ZLineSource, CrLfSplitAcrossTheInternalBufferStillReadsAsOneLineFeed)
 {
     std::string bytes(64 * 1024 - 1, 'a');
     bytes += "\r\nb\r\n";
-    StringLineSource source(bytes);
+    ZStringLineSource source(bytes);
     std::string buf(70 * 1024, '\0');
     ASSERT_TRUE(source.ReadString(buf.data(), buf.size()));
     EXPECT_EQ(std::string(buf.c_str()).size(), 64u * 1024u); // 65535 'a' and one LF
@@ -67,16 +67,16 @@ TEST(LineSource, CrLfSplitAcrossTheInternalBufferStillReadsAsOneLineFeed)
     EXPECT_STREQ(buf.c_str(), "b\n");
 }
 
-TEST(LineSink, EveryLineFeedBecomesCrLf)
+TEST(ZLineSink, EveryLineFeedBecomesCrLf)
 {
-    StringLineSink sink;
+    ZStringLineSink sink;
     sink.WriteString("29\tname\n");
     sink.WriteString("\n");
     sink.WriteString("a\rb\n");
     EXPECT_EQ(sink.Bytes(), "29\tname\r\n\r\na\rb\r\n");
 }
 
-TEST(LineSource, AgreesWithAByteByByteReadingOfRandomText)
+TEST(ZLineSource, AgreesWithAByteByByteReadingOfRandomText)
 {
     // The reference: CR LF becomes LF, then each read takes up to bound - 1
     // characters, stopping after a line feed.

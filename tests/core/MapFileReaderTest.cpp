@@ -1,8 +1,8 @@
 #include "scenario/core/MapFileReader.h"
 
 #include "CoreTestSupport.h"
-#include "doc/FileLineSource.h"
-#include "doc/StringLineSource.h"
+#include "doc/ZFileLineSource.h"
+#include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ std::unique_ptr<CZovraneDoc> ReadMap(const std::string& bytes)
 {
     auto doc = std::make_unique<CZovraneDoc>();
     doc->OnNewDocument();
-    StringLineSource source(bytes);
+    ZStringLineSource source(bytes);
     ReadMapFile(*doc, source);
     return doc;
 }
@@ -51,7 +51,7 @@ TEST(MapFileReader, WorkedExampleFillsTilesAndCells)
 {
     auto doc = std::make_unique<CZovraneDoc>();
     doc->OnNewDocument();
-    FileLineSource source(FixturePath("map_worked_example.txt"));
+    ZFileLineSource source(FixturePath("map_worked_example.txt"));
     ASSERT_TRUE(source.IsOpen());
     ReadMapFile(*doc, source);
 
@@ -214,12 +214,12 @@ TEST(MapFileReader, SecondMapReplacesEveryCell)
 {
     auto doc = std::make_unique<CZovraneDoc>();
     doc->OnNewDocument();
-    StringLineSource first(MapFile("2", {"1 2 3", "4 5 6"}));
+    ZStringLineSource first(MapFile("2", {"1 2 3", "4 5 6"}));
     ReadMapFile(*doc, first);
     ASSERT_EQ(doc->m_mapCells[MapCellIndex(2, 1)].tile, 6);
 
     doc->OnNewDocument();
-    StringLineSource second(MapFile("1", {"9"}));
+    ZStringLineSource second(MapFile("1", {"9"}));
     ReadMapFile(*doc, second);
     ExpectCells(*doc, {{0, 9}});
     EXPECT_EQ(doc->m_mapTiles[1][2], 1170);

@@ -1,9 +1,9 @@
 #include "scenario/core/MapRowTokens.h"
 
-#include "doc/TextNumber.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapRowTokensSse2.h"
-#include "scenario/core/TextPieces.h"
+#include "scenario/core/ZTextPieces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "scenario/core/ScenarioReader.h"
 
 #include "CoreTestSupport.h"
-#include "doc/FileLineSource.h"
-#include "doc/StringLineSink.h"
-#include "doc/StringLineSource.h"
+#include "doc/ZFileLineSource.h"
+#include "doc/ZStringLineSink.h"
+#include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioWriter.h"
 
@@ -40,7 +40,7 @@ std::unique_ptr<CZovraneDoc> StartedDoc()
 
 void Read(CZovraneDoc& doc, const std::string& bytes, RecordingFormOps& form)
 {
-    StringLineSource source(bytes);
+    ZStringLineSource source(bytes);
     ReadScenarioFile(doc, source, form);
 }
 
@@ -60,7 +60,7 @@ TEST(ScenarioReader, WorkedExampleReadsBackWithItsFormUpdates)
 {
     auto doc = StartedDoc();
     RecordingFormOps form;
-    FileLineSource source(FixturePath("scenario_defaults.txt"));
+    ZFileLineSource source(FixturePath("scenario_defaults.txt"));
     ASSERT_TRUE(source.IsOpen());
     ReadScenarioFile(*doc, source, form);
 
@@ -346,7 +346,7 @@ TEST(ScenarioReader, WrittenRecordReadsBack)
     loc.rowText = "5";
     loc.colText = "10";
     loc.pointsText = "100";
-    StringLineSink sink;
+    ZStringLineSink sink;
     ASSERT_TRUE(WriteScenarioFile(*written, "Bloody Ridge", "42", "Map101", sink));
 
     auto doc = StartedDoc();

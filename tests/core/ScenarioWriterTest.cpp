@@ -1,7 +1,7 @@
 #include "scenario/core/ScenarioWriter.h"
 
 #include "CoreTestSupport.h"
-#include "doc/StringLineSink.h"
+#include "doc/ZStringLineSink.h"
 #include "doc/ZovraneDoc.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ std::vector<std::string> Lines(const std::string& bytes)
 std::vector<std::string> Write(const CZovraneDoc& doc, std::string_view name = "Empty Name",
                                std::string_view number = "999", std::string_view map = "Map???")
 {
-    StringLineSink sink;
+    ZStringLineSink sink;
     EXPECT_TRUE(WriteScenarioFile(doc, name, number, map, sink));
     return Lines(sink.Bytes());
 }
@@ -41,7 +41,7 @@ std::vector<std::string> Write(const CZovraneDoc& doc, std::string_view name = "
 TEST(ScenarioWriter, DefaultsGiveTheWorkedExampleByteForByte)
 {
     auto doc = DefaultDoc();
-    StringLineSink sink;
+    ZStringLineSink sink;
     ASSERT_TRUE(WriteScenarioFile(*doc, "Empty Name", "999", "Map???", sink));
     const std::string expected = FixtureBytes("scenario_defaults.txt");
     ASSERT_FALSE(expected.empty());

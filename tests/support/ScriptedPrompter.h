@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZPrompter.h"
+#include "ui/core/ZPrompter.h"
 
 #include <deque>
 #include <optional>

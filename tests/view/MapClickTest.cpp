@@ -2,7 +2,7 @@
 #include "ScriptedClickHost.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
-#include "view/core/MapClick.h"
+#include "view/core/ZMapClick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ZRenderJob.h"
 
-#include "doc/FileLineSource.h"
+#include "doc/ZFileLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
@@ -30,7 +30,7 @@ std::string Unreadable(const std::string& what, const std::string& path)
 
 std::string ReadMap(CZovraneDoc& doc, const std::string& path)
 {
-    FileLineSource source(path);
+    ZFileLineSource source(path);
     if (!source.IsOpen() || QFileInfo(Local(path)).isDir())
         return Unreadable("map file", path);
     doc.m_strMapPath = path;
@@ -45,7 +45,7 @@ std::string ReadMap(CZovraneDoc& doc, const std::string& path)
 
 std::string ReadScenario(CZovraneDoc& doc, const std::string& path)
 {
-    FileLineSource source(path);
+    ZFileLineSource source(path);
     if (!source.IsOpen() || QFileInfo(Local(path)).isDir())
         return Unreadable("scenario file", path);
     doc.m_strScenarioPath = path;

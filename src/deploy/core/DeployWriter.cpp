@@ -1,6 +1,6 @@
 #include "DeployWriter.h"
 
-#include "doc/LineSink.h"
+#include "doc/ZLineSink.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 
@@ -11,7 +11,7 @@ using namespace ZGeometry;
 namespace {
 class DeployLines {
 public:
-    DeployLines(const CZovraneDoc& doc, LineSink& sink) : m_doc(doc), m_sink(sink) {}
+    DeployLines(const CZovraneDoc& doc, ZLineSink& sink) : m_doc(doc), m_sink(sink) {}
 
     /// Header with its value, a line per unit with its three positions,
     /// closing line and an empty line; header and closing only when YES.
@@ -76,12 +76,12 @@ private:
     }
 
     const CZovraneDoc& m_doc;
-    LineSink& m_sink;
+    ZLineSink& m_sink;
     bool m_bOk = true;
 };
 } // namespace
 
-bool WriteDeployFile(const CZovraneDoc& doc, LineSink& sink)
+bool WriteDeployFile(const CZovraneDoc& doc, ZLineSink& sink)
 {
     DeployLines lines(doc, sink);
     for (int s = 0; s < 4; ++s)

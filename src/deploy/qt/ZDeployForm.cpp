@@ -1,9 +1,9 @@
 #include "ZDeployForm.h"
 
-#include "app/ZPrompter.h"
+#include "ui/core/ZPrompter.h"
 #include "deploy/core/DeployWriter.h"
 #include "deploy/qt/ZSlotList.h"
-#include "doc/StringLineSink.h"
+#include "doc/ZStringLineSink.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
@@ -247,7 +247,7 @@ void ZDeployForm::OnSave()
     const std::optional<std::string> path = m_prompter.SaveFileName({"Save As", "Deploy files", ""});
     if (!path)
         return;
-    StringLineSink sink;
+    ZStringLineSink sink;
     const bool written = WriteDeployFile(m_doc, sink)
                          && SaveAtomically(QFile::decodeName(QByteArray::fromStdString(*path)),
                                            [&](QIODevice& file) { return WriteBytes(file, sink.Bytes()); });

@@ -1,12 +1,12 @@
 #include "MapFileReader.h"
 
-#include "doc/LineSource.h"
-#include "doc/TextNumber.h"
+#include "doc/ZLineSource.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapRowOutput.h"
 #include "scenario/core/MapRowTokens.h"
-#include "scenario/core/ReadLineOrEmpty.h"
-#include "scenario/core/TextPieces.h"
+#include "scenario/core/ZReadLineOrEmpty.h"
+#include "scenario/core/ZTextPieces.h"
 
 #include <string_view>
 
@@ -19,7 +19,7 @@ constexpr int kRowCountLine = 2; // header line 3
 constexpr std::string_view kDelimiters = " \t\n";
 } // namespace
 
-void ReadMapFile(CZovraneDoc& doc, LineSource& source)
+void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
 {
     for (int h = 0; h < kHeaderLines; ++h)
         ReadLineOrEmpty(source, doc.m_mapHeader[h]);

@@ -1,6 +1,6 @@
 #include "MapRowTokens.h"
 
-#include "doc/TextNumber.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapRowOutput.h"
 #include "scenario/core/MapRowTokensSse2.h"

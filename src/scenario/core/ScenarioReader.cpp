@@ -1,10 +1,10 @@
 #include "ScenarioReader.h"
 
-#include "doc/LineSource.h"
-#include "doc/TextNumber.h"
+#include "doc/ZLineSource.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
-#include "scenario/core/ReadLineOrEmpty.h"
-#include "scenario/core/TextPieces.h"
+#include "scenario/core/ZReadLineOrEmpty.h"
+#include "scenario/core/ZTextPieces.h"
 #include "scenario/core/ZScenarioFormOps.h"
 #include "scenario/core/ZScenarioIds.h"
 
@@ -58,7 +58,7 @@ void ApplyZoneFormUpdate(CZovraneDoc& doc, ZScenarioFormOps& form, int z, bool u
 /// Copies the pieces of a zone line into the corner texts: column and row
 /// of the first corner, then of the second. Nothing when the first piece
 /// is "-1" or the line has none.
-void ReadZoneTexts(FixedText<3> (&texts)[4], std::string_view line)
+void ReadZoneTexts(ZFixedText<3> (&texts)[4], std::string_view line)
 {
     static constexpr int kTarget[4] = {1, 0, 3, 2};
     int i = 0;
@@ -110,7 +110,7 @@ void PlaceFlags(CZovraneDoc& doc)
 }
 } // namespace
 
-void ReadScenarioFile(CZovraneDoc& doc, LineSource& source, ZScenarioFormOps& form)
+void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& form)
 {
     using namespace ZScenarioIds;
     for (int i = 0; i < kLinesRead; ++i)

@@ -1,7 +1,7 @@
 #pragma once
 
 class CZovraneDoc;
-class LineSource;
+class ZLineSource;
 class ZScenarioFormOps;
 
 /// Reads the first 26 lines of a scenario file from source into
@@ -9,4 +9,4 @@ class ZScenarioFormOps;
 /// them: the form's reset, name, number, map name (with the mismatch
 /// message), zone lines with their form updates, victory lines, flags,
 /// counts, zone rectangles, and a final repaint request.
-void ReadScenarioFile(CZovraneDoc& doc, LineSource& source, ZScenarioFormOps& form);
+void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& form);

@@ -1,6 +1,6 @@
 #include "ScenarioWriter.h"
 
-#include "doc/LineSink.h"
+#include "doc/ZLineSink.h"
 #include "doc/ZovraneDoc.h"
 
 #include <string>
@@ -20,7 +20,7 @@ std::string_view Cut(std::string_view text, std::size_t width)
 
 /// A set zone: first corner column and row, second corner column and row,
 /// then the constant 1. An unset zone (row text "-1"): its column text alone.
-std::string ZoneLine(const FixedText<3> (&texts)[4])
+std::string ZoneLine(const ZFixedText<3> (&texts)[4])
 {
     std::string line(texts[1].View());
     if (!(texts[0] == "-1")) {
@@ -50,7 +50,7 @@ std::string VictoryLine(const VictoryLocation& loc)
 } // namespace
 
 bool WriteScenarioFile(const CZovraneDoc& doc, std::string_view name, std::string_view number,
-                       std::string_view mapName, LineSink& sink)
+                       std::string_view mapName, ZLineSink& sink)
 {
     auto write = [&sink](std::string line) { return sink.WriteString(line); };
 

@@ -1,6 +1,6 @@
 #include "ZDialogExchange.h"
 
-#include "app/ZPrompter.h"
+#include "ui/core/ZPrompter.h"
 #include "app/ZQtPrompter.h"
 
 #include <QLineEdit>

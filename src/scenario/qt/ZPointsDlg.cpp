@@ -1,6 +1,6 @@
 #include "ZPointsDlg.h"
 
-#include "doc/TextNumber.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZDialogExchange.h"
 #include "scenario/qt/ZDialogTemplate.h"

@@ -1,6 +1,6 @@
 #include "ZScenarioForm.h"
 
-#include "app/ZPrompter.h"
+#include "ui/core/ZPrompter.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZScenarioIds.h"

@@ -1,9 +1,9 @@
 // The scenario form's file commands: Load Map, SAVE and Open.
 #include "ZScenarioForm.h"
 
-#include "app/ZPrompter.h"
-#include "doc/FileLineSource.h"
-#include "doc/StringLineSink.h"
+#include "ui/core/ZPrompter.h"
+#include "doc/ZFileLineSource.h"
+#include "doc/ZStringLineSink.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
@@ -52,10 +52,10 @@ std::string TextOf(const QLineEdit* edit)
 // reads without error, so that a failing file leaves the record unchanged.
 bool ScenarioLinesReadable(const std::string& path)
 {
-    FileLineSource source(path);
+    ZFileLineSource source(path);
     if (!source.IsOpen())
         return false;
-    FixedText<60> line;
+    ZFixedText<60> line;
     for (int i = 0; i < kScenarioLinesRead && source.ReadString(line); ++i) {
     }
     return !source.Failed();
@@ -68,7 +68,7 @@ void ZScenarioForm::OnLoadMap()
         m_doc.m_strMapPath = *path;
         m_doc.m_strMapName = FileNameOf(*path);
         m_doc.m_szMapLoaded = m_doc.m_strMapName; // cut to its 7 characters
-        FileLineSource source(m_doc.m_strMapPath);
+        ZFileLineSource source(m_doc.m_strMapPath);
         m_doc.m_nMapOpenResult = source.IsOpen() ? 1 : 0;
         m_doc.OnNewDocument();
         if (!source.IsOpen()) {
@@ -95,7 +95,7 @@ void ZScenarioForm::OnSaveScenario()
     if (!path)
         return;
 
-    StringLineSink sink;
+    ZStringLineSink sink;
     const bool composed = WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(),
                                             TextOf(m_ui.m_pMapNameEdit), sink);
     const bool saved = composed
@@ -122,7 +122,7 @@ void ZScenarioForm::OnOpenScenario()
         ShowMessage(kCannotOpen, 0);
         return;
     }
-    FileLineSource source(*path);
+    ZFileLineSource source(*path);
     m_doc.m_nScenarioInResult = source.IsOpen() ? 1 : 0;
     if (!source.IsOpen()) {
         ShowMessage(kCannotOpen, 0);

@@ -2,7 +2,7 @@
 
 #include "doc/ZGeometry.h"
 #include "doc/ZovraneDoc.h"
-#include "view/core/MapClick.h"
+#include "view/core/ZMapClick.h"
 #include "view/qt/ZViewClickHost.h"
 #include "view/render/ZMapPainter.h"
 

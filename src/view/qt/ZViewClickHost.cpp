@@ -1,6 +1,6 @@
 #include "ZViewClickHost.h"
 
-#include "app/ZPrompter.h"
+#include "ui/core/ZPrompter.h"
 #include "view/qt/CZovraneView.h"
 
 void ZViewClickHost::ShowTileSelected(int cell, int x, int y)

@@ -1,6 +1,6 @@
-#include "StringLineSink.h"
+#include "ZStringLineSink.h"
 
-bool StringLineSink::WriteString(std::string_view text)
+bool ZStringLineSink::WriteString(std::string_view text)
 {
     for (const char c : text) {
         if (c == '\n')

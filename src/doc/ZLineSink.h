@@ -4,9 +4,9 @@
 #include <string_view>
 
 /// A sink of text written in text mode: each line feed becomes CR LF.
-class LineSink {
+class ZLineSink {
 public:
-    virtual ~LineSink() = default;
+    virtual ~ZLineSink() = default;
 
     /// Writes text, turning every "\n" into "\r\n". Returns false once a
     /// write has failed.

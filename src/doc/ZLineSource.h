@@ -1,14 +1,14 @@
 #pragma once
 
-#include "FixedText.h"
+#include "ZFixedText.h"
 
 #include <cstddef>
 
 /// A source of text lines read in text mode: CR LF on disk reads as a single
 /// line feed; a lone CR is an ordinary character.
-class LineSource {
+class ZLineSource {
 public:
-    virtual ~LineSource() = default;
+    virtual ~ZLineSource() = default;
 
     /// Reads one line into buf (n bytes): the characters up to and including
     /// the line feed, but never more than n - 1 of them, then a NUL. The rest
@@ -17,7 +17,7 @@ public:
     bool ReadString(char* buf, std::size_t n);
 
     template <std::size_t N>
-    bool ReadString(FixedText<N>& text) { return ReadString(text.Buffer(), N); }
+    bool ReadString(ZFixedText<N>& text) { return ReadString(text.Buffer(), N); }
 
     /// True after a read failed for a reason other than the end of the data.
     bool Failed() const { return m_bFailed; }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "LineSource.h"
+#include "ZLineSource.h"
 
 #include <string>
 #include <string_view>
 
 /// A line source over bytes held in memory (a file's whole content).
-class StringLineSource : public LineSource {
+class ZStringLineSource : public ZLineSource {
 public:
     /// Keeps its own copy of bytes.
-    explicit StringLineSource(std::string_view bytes) : m_bytes(bytes) {}
+    explicit ZStringLineSource(std::string_view bytes) : m_bytes(bytes) {}
 
 protected:
     std::size_t Refill(char* data, std::size_t capacity, bool& failed) override;

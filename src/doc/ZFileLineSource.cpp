@@ -1,4 +1,4 @@
-#include "FileLineSource.h"
+#include "ZFileLineSource.h"
 
 #include <cerrno>
 
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-FileLineSource::FileLineSource(const std::string& path)
+ZFileLineSource::ZFileLineSource(const std::string& path)
 {
     // Opened without blocking, so that a named pipe nobody writes to cannot
     // hold the editor. Only a regular file is read: a pipe or a terminal
@@ -23,13 +23,13 @@ FileLineSource::FileLineSource(const std::string& path)
     m_nFd = fd;
 }
 
-FileLineSource::~FileLineSource()
+ZFileLineSource::~ZFileLineSource()
 {
     if (m_nFd >= 0)
         ::close(m_nFd);
 }
 
-std::size_t FileLineSource::Refill(char* data, std::size_t capacity, bool& failed)
+std::size_t ZFileLineSource::Refill(char* data, std::size_t capacity, bool& failed)
 {
     if (m_nFd < 0)
         return 0;

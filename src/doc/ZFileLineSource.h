@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineSource.h"
+#include "ZLineSource.h"
 
 #include <string>
 
@@ -8,14 +8,14 @@
 /// the lines asked for are read even from a very large file. It reads with
 /// read(2) straight into the line buffer: stdio would add a buffer of its
 /// own, a copy, and a few system calls per file.
-class FileLineSource : public LineSource {
+class ZFileLineSource : public ZLineSource {
 public:
     /// Opens path for reading; IsOpen() tells whether that worked. Only a
     /// regular file opens: not a directory, a named pipe or a device.
-    explicit FileLineSource(const std::string& path);
-    ~FileLineSource() override;
-    FileLineSource(const FileLineSource&) = delete;
-    FileLineSource& operator=(const FileLineSource&) = delete;
+    explicit ZFileLineSource(const std::string& path);
+    ~ZFileLineSource() override;
+    ZFileLineSource(const ZFileLineSource&) = delete;
+    ZFileLineSource& operator=(const ZFileLineSource&) = delete;
 
     bool IsOpen() const { return m_nFd >= 0; }
 

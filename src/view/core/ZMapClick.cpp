@@ -1,7 +1,7 @@
-#include "MapClick.h"
+#include "ZMapClick.h"
 
 #include "ZMapClickHost.h"
-#include "doc/TextNumber.h"
+#include "doc/ZTextNumber.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
 
@@ -67,7 +67,7 @@ void TakeZoneCorners(CZovraneDoc& doc, ZMapClickHost& host, int k)
     const GridCell& cell = doc.m_gridCells[k];
     for (int z = 0; z < kZoneCount; ++z) {
         int& mode = doc.m_zoneMode[z];
-        FixedText<3>* texts = doc.m_zoneText[z];
+        ZFixedText<3>* texts = doc.m_zoneText[z];
         ZRect& rect = doc.m_zoneRect[z];
         if (mode == kZoneFirstArmed) {
             for (int i = 0; i < 4; ++i)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LineSink.h"
+#include "ZLineSink.h"
 
 #include <string>
 
 /// A line sink collecting the bytes in memory, for an atomic save or a test.
-class StringLineSink : public LineSink {
+class ZStringLineSink : public ZLineSink {
 public:
     bool WriteString(std::string_view text) override;
 

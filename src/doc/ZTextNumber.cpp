@@ -1,4 +1,4 @@
-#include "TextNumber.h"
+#include "ZTextNumber.h"
 
 #include <charconv>
 #include <climits>

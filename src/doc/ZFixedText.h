@@ -9,12 +9,12 @@
 /// fields are: it never holds more than N - 1 characters, and assigning a
 /// longer text keeps only its first N - 1 characters.
 template <std::size_t N>
-class FixedText {
+class ZFixedText {
     static_assert(N >= 1, "a fixed text needs room for its NUL");
 
 public:
-    FixedText() { Clear(); }
-    FixedText(std::string_view text) { Assign(text); } // NOLINT: implicit, like a char[] initialiser
+    ZFixedText() { Clear(); }
+    ZFixedText(std::string_view text) { Assign(text); } // NOLINT: implicit, like a char[] initialiser
 
     /// Copies text, cut to N - 1 characters; the unused bytes are zeroed.
     void Assign(std::string_view text)
@@ -23,7 +23,7 @@ public:
         std::memcpy(m_sz, text.data(), n);
         std::memset(m_sz + n, 0, N - n);
     }
-    FixedText& operator=(std::string_view text)
+    ZFixedText& operator=(std::string_view text)
     {
         Assign(text);
         return *this;
@@ -44,7 +44,7 @@ public:
 
     bool operator==(std::string_view other) const { return View() == other; }
     template <std::size_t M>
-    bool operator==(const FixedText<M>& other) const { return View() == other.View(); }
+    bool operator==(const ZFixedText<M>& other) const { return View() == other.View(); }
 
 private:
     char m_sz[N];

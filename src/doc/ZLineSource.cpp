@@ -1,9 +1,9 @@
-#include "LineSource.h"
+#include "ZLineSource.h"
 
 #include <algorithm>
 #include <cstring>
 
-int LineSource::PeekByte()
+int ZLineSource::PeekByte()
 {
     if (m_nPos == m_nEnd) {
         if (m_bEof)
@@ -18,7 +18,7 @@ int LineSource::PeekByte()
     return static_cast<unsigned char>(m_buffer[m_nPos]);
 }
 
-int LineSource::NextByte()
+int ZLineSource::NextByte()
 {
     const int c = PeekByte();
     if (c < 0)
@@ -31,7 +31,7 @@ int LineSource::NextByte()
     return c;
 }
 
-bool LineSource::ReadString(char* buf, std::size_t n)
+bool ZLineSource::ReadString(char* buf, std::size_t n)
 {
     if (n == 0)
         return false;
