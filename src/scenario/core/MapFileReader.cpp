@@ -3,11 +3,10 @@
 #include "doc/ZLineSource.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
-#include "scenario/core/MapRowOutput.h"
-#include "scenario/core/MapRowTokens.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
 #include "scenario/core/ZTextPieces.h"
 
+#include <algorithm>
 #include <string_view>
 
 using namespace ZGeometry;
@@ -34,19 +33,24 @@ void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
             rowCount = value;
         return true;
     });
-    if (rowCount > kMapRows)
-        rowCount = kMapRows;
+    rowCount = std::min(rowCount, kMapRows);
 
     for (int r = 0; r < rowCount; ++r)
         ReadLineOrEmpty(source, doc.m_mapLines[r]);
     ReadLineOrEmpty(source, doc.m_mapTrailer);
 
     for (int r = 0; r < kMapRows; ++r) {
-        if (r < rowCount) {
-            ReadMapRowTokens(doc, r);
-        } else {
-            MapRowOutput out(doc, r);
-            out.FillEmpty();
-        }
+        int* const tiles = doc.m_mapTiles[r];
+        std::fill_n(tiles, kMapColumns, kEmptyTile);
+        if (r >= rowCount)
+            continue;
+        int k = 0;
+        ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [tiles, &k](std::string_view token) {
+            tiles[k++] = ParseDecimal(token);
+            return k < kMapColumns;
+        });
     }
+    for (int c = 0; c < kMapColumns; ++c)
+        for (int r = 0; r < kMapRows; ++r)
+            doc.m_mapCells[MapCellIndex(c, r)].tile = doc.m_mapTiles[r][c];
 }
