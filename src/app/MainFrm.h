@@ -4,6 +4,7 @@
 #include "ZRecentFileList.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <array>
 #include <functional>
@@ -20,13 +21,15 @@ class ZDeployForm;
 class ZPrompter;
 class ZScenarioForm;
 
-/// The one top-level window: as large as the primary screen and fixed at
-/// that size, captioned "Zovrane", with the File and Help menus, a status
-/// bar and a splitter holding the deployment form, the scenario form and
-/// the map view side by side. The frame holds no editing state; it tracks
-/// which pane is active (the one last clicked or reached with F6), offers
-/// the print commands only while the map view is active, and keeps the
-/// recent-file list and the printer set up with Print Setup.
+/// The one top-level window: its outer size (title bar and frame included)
+/// is that of the primary screen and cannot be changed by dragging; it can
+/// be minimised, maximised and restored. Captioned "Zovrane", with the File
+/// and Help menus, a status bar and a splitter holding the deployment form,
+/// the scenario form and the map view side by side. The frame holds no
+/// editing state; it tracks which pane is active (the one last clicked or
+/// reached with F6), offers the print commands only while the map view is
+/// active, and keeps the recent-file list and the printer set up with Print
+/// Setup.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -81,6 +84,7 @@ signals:
     void aboutRequested();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,6 +96,7 @@ private:
     void wirePanes();
     void updateRecentFileActions();
     void updateCommandAvailability();
+    void fitFrameToScreen();
 
     /// The printing commands, made on first use; nullptr (after telling the
     /// user why) when printing is not available.
@@ -116,6 +121,9 @@ private:
     ZScenarioForm* m_pScenarioForm = nullptr;
     CZovraneView* m_pView = nullptr;
     std::array<QWidget*, kPaneCount> m_panes{};
+    /// The window manager's frame the client size was last fitted to.
+    QMargins m_fittedMargins;
+    bool m_bFitted = false;
 
     QLabel* m_pMessagePane = nullptr;
     QLabel* m_pTilePane = nullptr;

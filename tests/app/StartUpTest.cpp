@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace {
 template <typename T>
@@ -81,10 +83,12 @@ TEST_F(StartUpTest, EveryPaneShowsItsDefaults)
 TEST_F(StartUpTest, FrameIsFixedToTheScreenWithThreePanes)
 {
     ASSERT_TRUE(Start());
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(Frame().size(), screen);
-    EXPECT_EQ(Frame().minimumSize(), screen);
-    EXPECT_EQ(Frame().maximumSize(), screen);
+    // The whole window, frame included, is the screen; the client area is
+    // what the frame leaves. (Offscreen the frame is Qt's own stand-in; the
+    // window manager's is tested on a desktop.)
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(Frame().frameGeometry(), screen);
+    EXPECT_EQ(Frame().geometry(), screen.marginsRemoved(Frame().windowHandle()->frameMargins()));
     EXPECT_TRUE(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -114,6 +118,9 @@ TEST_F(StartUpTest, StatusBarPanes)
     EXPECT_EQ(tile->width(), QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Tile selected=9999 ")));
     for (const char* name : {"capsPane", "numPane", "scrollPane"})
         EXPECT_NE(Child<QLabel>(*bar, name), nullptr) << name;
+    // The window cannot be resized: no size grip.
+    for (const QSizeGrip* grip : bar->findChildren<QSizeGrip*>())
+        EXPECT_FALSE(grip->isVisibleTo(&Frame()));
 
     for (int cell : {0, 55, 374}) {
         Frame().ShowTileSelected(cell, 1, 2);
