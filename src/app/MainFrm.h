@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -51,7 +52,8 @@ public:
     /// The pane commands go to first; at start-up the deployment form.
     int ActivePane() const { return m_nActivePane; }
     /// Makes pane the active one; with giveFocus the keyboard focus moves
-    /// into it too.
+    /// into it too: to the control of that pane that had it last, or, the
+    /// first time, to its first control that is not a push button.
     void SetActivePane(int pane, bool giveFocus = true);
     /// F6 and Shift+F6: the next or previous pane, with the focus.
     void OnNextPane();
@@ -106,6 +108,7 @@ private:
     void OnFilePrintSetup();
     void OnFocusChanged(QWidget* now);
     int PaneOf(const QWidget* widget) const;
+    QWidget* FocusTarget(int pane) const;
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
@@ -121,6 +124,8 @@ private:
     ZScenarioForm* m_pScenarioForm = nullptr;
     CZovraneView* m_pView = nullptr;
     std::array<QWidget*, kPaneCount> m_panes{};
+    /// The control of each pane that last had the keyboard focus.
+    std::array<QPointer<QWidget>, kPaneCount> m_lastFocus{};
     /// The window manager's frame the client size was last fitted to.
     QMargins m_fittedMargins;
     bool m_bFitted = false;
