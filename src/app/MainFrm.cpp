@@ -43,11 +43,15 @@ QAction* MakeAction(QObject* owner, const QString& name, const QString& text, co
     return action;
 }
 
-QLabel* MakePane(const QString& name, const QString& accessibleName, const QString& text = {})
+// A status pane's accessible description names what it shows; its name is
+// the text it shows (what a screen reader reads), or that description while
+// the pane is empty.
+QLabel* MakePane(const QString& name, const QString& purpose, const QString& text = {})
 {
     auto* pane = new QLabel(text);
     pane->setObjectName(name);
-    pane->setAccessibleName(accessibleName);
+    pane->setAccessibleDescription(purpose);
+    pane->setAccessibleName(text.isEmpty() ? purpose : text);
     return pane;
 }
 } // namespace
@@ -231,6 +235,7 @@ void CMainFrame::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setAccessibleName(QStringLiteral("Status"));
     // The window cannot be resized.
     bar->setSizeGripEnabled(false);
     // Pane 0 gives way to a hovered command's status tip while it shows.
@@ -252,6 +257,12 @@ void CMainFrame::createStatusBar()
         m_lockPanes[i]->setMinimumWidth(QFontMetrics(bar->font()).horizontalAdvance(texts[i] + QLatin1Char(' ')));
         bar->addPermanentWidget(m_lockPanes[i]);
     }
+}
+
+void CMainFrame::setPaneText(QLabel* pane, const QString& text)
+{
+    pane->setText(text);
+    pane->setAccessibleName(text.isEmpty() ? pane->accessibleDescription() : text);
 }
 
 QString CMainFrame::ProfilePath()

@@ -99,6 +99,7 @@ private:
     void updateRecentFileActions();
     void updateCommandAvailability();
     void fitFrameToScreen();
+    void setPaneText(QLabel* pane, const QString& text);
 
     /// The printing commands, made on first use; nullptr (after telling the
     /// user why) when printing is not available.

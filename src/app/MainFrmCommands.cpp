@@ -57,7 +57,7 @@ void CMainFrame::wirePanes()
 
 void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
 {
-    m_pTilePane->setText(QStringLiteral("Tile Selected=%1 ").arg(cell));
+    setPaneText(m_pTilePane, QStringLiteral("Tile Selected=%1 ").arg(cell));
     m_pTilePane->repaint();
 }
 
