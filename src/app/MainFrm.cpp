@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace {
 constexpr int kDeployPaneWidth = 224;
@@ -41,11 +43,15 @@ QAction* MakeAction(QObject* owner, const QString& name, const QString& text, co
     return action;
 }
 
-QLabel* MakePane(const QString& name, const QString& accessibleName, const QString& text = {})
+// A status pane's accessible description names what it shows; its name is
+// the text it shows (what a screen reader reads), or that description while
+// the pane is empty.
+QLabel* MakePane(const QString& name, const QString& purpose, const QString& text = {})
 {
     auto* pane = new QLabel(text);
     pane->setObjectName(name);
-    pane->setAccessibleName(accessibleName);
+    pane->setAccessibleDescription(purpose);
+    pane->setAccessibleName(text.isEmpty() ? purpose : text);
     return pane;
 }
 } // namespace
@@ -64,10 +70,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     readSettings();
     wirePanes();
 
-    // As large as the whole primary screen and fixed there: it can be
-    // minimised and maximised but not resized.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setFixedSize(screen->size());
+    fitFrameToScreen();
     m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
                            qMax(0, width() - kDeployPaneWidth - kScenarioPaneWidth)});
     updateCommandAvailability();
@@ -79,6 +82,53 @@ CMainFrame::~CMainFrame()
     // reach a frame that is already half gone.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     qApp->removeEventFilter(this);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        fitFrameToScreen();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// The whole window, title bar and frame included, is as large as the
+// primary screen and lies on it. Qt's sizes are those of the client area,
+// and the window manager's frame is known only once it has framed the shown
+// window, so the client size is worked out again whenever the frame changes.
+// The size hints keep the user from resizing the window while leaving it
+// maximisable: a minimum equal to the maximum would make the window manager
+// drop maximise, so there is no maximum; the only other sizes the increment
+// of a whole screen allows are a whole screen larger, which no drag on the
+// screen can reach.
+void CMainFrame::fitFrameToScreen()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (m_bFitted && margins == m_fittedMargins)
+        return;
+    m_bFitted = true;
+    m_fittedMargins = margins;
+    const QSize outer = screen->size();
+    const QSize client = outer.shrunkBy(margins);
+    setMinimumSize(client);
+    setBaseSize(client);
+    setSizeIncrement(outer);
+    resize(client);
+    // A window of the screen's size fits on it only at its corner.
+    move(screen->geometry().topLeft());
 }
 
 void CMainFrame::createPanes()
@@ -185,6 +235,9 @@ void CMainFrame::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setAccessibleName(QStringLiteral("Status"));
+    // The window cannot be resized.
+    bar->setSizeGripEnabled(false);
     // Pane 0 gives way to a hovered command's status tip while it shows.
     m_pMessagePane = MakePane(QStringLiteral("messagePane"), QStringLiteral("Message"), QStringLiteral("Ready"));
     bar->addWidget(m_pMessagePane, 1);
@@ -204,6 +257,12 @@ void CMainFrame::createStatusBar()
         m_lockPanes[i]->setMinimumWidth(QFontMetrics(bar->font()).horizontalAdvance(texts[i] + QLatin1Char(' ')));
         bar->addPermanentWidget(m_lockPanes[i]);
     }
+}
+
+void CMainFrame::setPaneText(QLabel* pane, const QString& text)
+{
+    pane->setText(text);
+    pane->setAccessibleName(text.isEmpty() ? pane->accessibleDescription() : text);
 }
 
 QString CMainFrame::ProfilePath()

@@ -7,6 +7,7 @@
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,14 +18,20 @@
 #include <QScrollArea>
 
 namespace {
-// The widget of pane root that should take the focus: the first control
-// Tab would reach inside it, or the root itself.
+bool CanTakeFocus(const QWidget* widget, const QWidget* root)
+{
+    return widget->isEnabled() && widget->isVisibleTo(root) && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// The first control Tab would reach inside root that is not a push button
+// (a key meant for the form must not press a button the user never chose),
+// or root itself.
 QWidget* FirstFocusable(QWidget* root)
 {
     if (root->focusPolicy() & Qt::TabFocus)
         return root;
     for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
-        if (root->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(root) && (w->focusPolicy() & Qt::TabFocus))
+        if (root->isAncestorOf(w) && CanTakeFocus(w, root) && !qobject_cast<QAbstractButton*>(w))
             return w;
     }
     return root;
@@ -50,7 +57,7 @@ void CMainFrame::wirePanes()
 
 void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
 {
-    m_pTilePane->setText(QStringLiteral("Tile Selected=%1 ").arg(cell));
+    setPaneText(m_pTilePane, QStringLiteral("Tile Selected=%1 ").arg(cell));
     m_pTilePane->repaint();
 }
 
@@ -69,10 +76,20 @@ void CMainFrame::SetActivePane(int pane, bool giveFocus)
     updateCommandAvailability();
     if (!giveFocus)
         return;
+    FocusTarget(pane)->setFocus(Qt::OtherFocusReason);
+}
+
+// A form made active gives the focus back to the control that had it last
+// in that form, as long as that control can still take it.
+QWidget* CMainFrame::FocusTarget(int pane) const
+{
     QWidget* root = pane == kDeployPane     ? static_cast<QWidget*>(m_pDeployForm)
                     : pane == kScenarioPane ? static_cast<QWidget*>(m_pScenarioForm)
                                             : static_cast<QWidget*>(m_pView);
-    FirstFocusable(root)->setFocus(Qt::OtherFocusReason);
+    QWidget* last = m_lastFocus[pane];
+    if (last && (last == root || root->isAncestorOf(last)) && CanTakeFocus(last, root))
+        return last;
+    return FirstFocusable(root);
 }
 
 void CMainFrame::OnNextPane()
@@ -98,6 +115,8 @@ void CMainFrame::OnFocusChanged(QWidget* now)
     if (!now)
         return;
     const int pane = PaneOf(now);
+    if (pane >= 0)
+        m_lastFocus[pane] = now;
     if (pane >= 0 && pane != m_nActivePane) {
         m_nActivePane = pane;
         updateCommandAvailability();
