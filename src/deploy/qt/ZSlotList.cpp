@@ -1,5 +1,7 @@
 #include "ZSlotList.h"
 
+#include "form/qt/ZDialogTemplate.h"
+
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QMouseEvent>
@@ -16,7 +18,8 @@ ZSlotList::ZSlotList(QWidget* parent) : QListWidget(parent)
 }
 
 namespace {
-constexpr int kRowHeight = 13; // 8 dialog units, the spacing of the row numbers
+// 8 dialog units (13 pixels), the spacing of the row numbers.
+constexpr int kRowHeight = ZDialogTemplate::FromUnits(0, 0, 0, 8).height();
 }
 
 void ZSlotList::SetEntries(const QStringList& texts)

@@ -2,8 +2,8 @@
 
 #include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
+#include "form/qt/ZDialogTemplate.h"
 #include "scenario/qt/ZDialogExchange.h"
-#include "scenario/qt/ZDialogTemplate.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "ZVictoryDlg.h"
 
+#include "form/qt/ZDialogTemplate.h"
 #include "scenario/qt/ZDialogExchange.h"
-#include "scenario/qt/ZDialogTemplate.h"
 
 #include <QLineEdit>
 #include <QPushButton>
