@@ -33,14 +33,14 @@ QWidget* FirstFocusable(QWidget* root)
 
 void CMainFrame::wirePanes()
 {
-    m_pView->m_onTileSelected = [this](int cell, int x, int y) { ShowTileSelected(cell, x, y); };
-    m_pView->m_onResetDeployForm = [this] {
+    connect(m_pView, &CZovraneView::activated, this, [this] { SetActivePane(kViewPane, false); });
+    connect(m_pView, &CZovraneView::tileSelected, this, &CMainFrame::ShowTileSelected);
+    connect(m_pView, &CZovraneView::deployFormResetRequested, this, [this] {
         SetActivePane(kDeployPane);
         m_pDeployForm->ResetAfterPlacement();
-    };
-    m_pView->m_onActivated = [this] { SetActivePane(kViewPane, false); };
-    m_pDeployForm->m_requestRepaint = [this] { m_pView->RequestRepaint(); };
-    m_pScenarioForm->m_requestRepaint = [this] { m_pView->RequestRepaint(); };
+    });
+    connect(m_pDeployForm, &ZDeployForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
+    connect(m_pScenarioForm, &ZScenarioForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
     // A press anywhere in a pane makes it active, also on a spot that takes

@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
+
 class PaneTest : public AppFixture {
 protected:
     void SetUp() override
@@ -121,8 +123,7 @@ TEST_F(PaneTest, CompletedPlacementReturnsToTheDeploymentForm)
     auto* doNothing = Frame().DeployForm().findChild<QAbstractButton*>(QStringLiteral("doNothingButton"));
     place->setChecked(true);
 
-    ASSERT_TRUE(Frame().View().m_onResetDeployForm);
-    Frame().View().m_onResetDeployForm();
+    emit Frame().View().deployFormResetRequested();
     EXPECT_EQ(Frame().ActivePane(), CMainFrame::kDeployPane);
     EXPECT_EQ(FocusPane(), CMainFrame::kDeployPane);
     EXPECT_FALSE(place->isChecked());
@@ -130,14 +131,12 @@ TEST_F(PaneTest, CompletedPlacementReturnsToTheDeploymentForm)
     EXPECT_FALSE(Action("actionPrint")->isEnabled());
 }
 
-namespace {
-} // namespace
-
 TEST_F(PaneTest, FormsRepaintTheMapView)
 {
     QWidget* viewport = Frame().View().viewport();
-    for (const auto& request : {Frame().DeployForm().m_requestRepaint, Frame().ScenarioForm().m_requestRepaint}) {
-        ASSERT_TRUE(request);
+    const std::function<void()> requests[] = {[this] { emit Frame().DeployForm().repaintRequested(); },
+                                              [this] { emit Frame().ScenarioForm().repaintRequested(); }};
+    for (const auto& request : requests) {
         QTest::qWait(20);
         PaintCounter counter(viewport);
         request();

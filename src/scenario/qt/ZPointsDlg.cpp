@@ -22,7 +22,7 @@ QLineEdit* ReadOnlyEdit(QDialog* dialog, const QRect& units, const QString& obje
 }
 } // namespace
 
-ZPointsDlg::ZPointsDlg(QWidget* parent, ZPrompter* prompter) : QDialog(parent), m_pPrompter(prompter)
+ZPointsDlg::ZPointsDlg(ZPrompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter)
 {
     using namespace ZDialogTemplate;
     setObjectName(QStringLiteral("pointsDialog"));
@@ -63,7 +63,7 @@ void ZPointsDlg::showEvent(QShowEvent* event)
 
 void ZPointsDlg::accept()
 {
-    ZDialogExchange exchange(this, m_pPrompter);
+    ZDialogExchange exchange(m_prompter);
     QString names[kRows];
     unsigned points[kRows] = {};
     for (int row : kExchangeOrder) {
