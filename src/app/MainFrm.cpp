@@ -57,12 +57,12 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     m_makePrintCommands = [](QString* error) { return ZPrintModule::MakeCommands(ZPrintModule::DefaultPlaces(), error); };
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
-    createPanes();
+    CreatePanes();
     createActions();
     createMenus();
     createStatusBar();
     readSettings();
-    wirePanes();
+    WirePanes();
 
     // As large as the whole primary screen and fixed there: it can be
     // minimised and maximised but not resized.
@@ -70,7 +70,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
         setFixedSize(screen->size());
     m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
                            qMax(0, width() - kDeployPaneWidth - kScenarioPaneWidth)});
-    updateCommandAvailability();
+    UpdateCommandAvailability();
 }
 
 CMainFrame::~CMainFrame()
@@ -81,7 +81,7 @@ CMainFrame::~CMainFrame()
     qApp->removeEventFilter(this);
 }
 
-void CMainFrame::createPanes()
+void CMainFrame::CreatePanes()
 {
     m_pDeployForm = new ZDeployForm(m_doc, m_prompter);
     m_pScenarioForm = new ZScenarioForm(m_doc, m_prompter);
@@ -216,7 +216,7 @@ void CMainFrame::readSettings()
     QSettings profile(ProfilePath(), QSettings::IniFormat);
     m_recentFiles.Read(profile);
     m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
 void CMainFrame::writeSettings()

@@ -84,14 +84,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The helpers of Qt's main-window example keep its names.
     void createActions();
     void createMenus();
     void createStatusBar();
-    void createPanes();
     void readSettings();
-    void wirePanes();
-    void updateRecentFileActions();
-    void updateCommandAvailability();
+
+    void CreatePanes();
+    void WirePanes();
+    void UpdateRecentFileActions();
+    void UpdateCommandAvailability();
 
     /// The printing commands, made on first use; nullptr (after telling the
     /// user why) when printing is not available.

@@ -31,7 +31,7 @@ QWidget* FirstFocusable(QWidget* root)
 }
 } // namespace
 
-void CMainFrame::wirePanes()
+void CMainFrame::WirePanes()
 {
     connect(m_pView, &CZovraneView::activated, this, [this] { SetActivePane(kViewPane, false); });
     connect(m_pView, &CZovraneView::tileSelected, this, &CMainFrame::ShowTileSelected);
@@ -66,7 +66,7 @@ void CMainFrame::SetActivePane(int pane, bool giveFocus)
     if (pane < 0 || pane >= kPaneCount)
         return;
     m_nActivePane = pane;
-    updateCommandAvailability();
+    UpdateCommandAvailability();
     if (!giveFocus)
         return;
     QWidget* root = pane == kDeployPane     ? static_cast<QWidget*>(m_pDeployForm)
@@ -100,7 +100,7 @@ void CMainFrame::OnFocusChanged(QWidget* now)
     const int pane = PaneOf(now);
     if (pane >= 0 && pane != m_nActivePane) {
         m_nActivePane = pane;
-        updateCommandAvailability();
+        UpdateCommandAvailability();
     }
 }
 
@@ -114,7 +114,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::updateCommandAvailability()
+void CMainFrame::UpdateCommandAvailability()
 {
     // Only the map view prints.
     const bool viewActive = m_nActivePane == kViewPane;
@@ -160,16 +160,16 @@ void CMainFrame::OnFilePrintSetup()
 void CMainFrame::AddToRecentFileList(const QString& path)
 {
     m_recentFiles.Add(path);
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
 void CMainFrame::RemoveFromRecentFileList(int index)
 {
     m_recentFiles.Remove(index);
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
-void CMainFrame::updateRecentFileActions()
+void CMainFrame::UpdateRecentFileActions()
 {
     const QStringList& files = m_recentFiles.Files();
     const QFontMetrics metrics(m_pFileMenu ? m_pFileMenu->font() : font());

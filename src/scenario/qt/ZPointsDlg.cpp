@@ -43,7 +43,7 @@ ZPointsDlg::ZPointsDlg(ZPrompter& prompter, QWidget* parent) : QDialog(parent), 
 void ZPointsDlg::LoadVictories(const CZovraneDoc& doc)
 {
     for (int v = 0; v < kRows; ++v) {
-        m_strName[v] = QString::fromLatin1(doc.m_victory[v].name.c_str());
+        m_strName[v] = QString::fromLatin1(doc.m_victory[v].name.CStr());
         m_nPoints[v] = static_cast<unsigned>(ParseDecimal(doc.m_victory[v].pointsText.View()));
     }
 }
