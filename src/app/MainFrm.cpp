@@ -63,17 +63,17 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     m_makePrintCommands = [](QString* error) { return ZPrintModule::MakeCommands(ZPrintModule::DefaultPlaces(), error); };
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
-    createPanes();
+    CreatePanes();
     createActions();
     createMenus();
     createStatusBar();
     readSettings();
-    wirePanes();
+    WirePanes();
 
-    fitFrameToScreen();
+    FitFrameToScreen();
     m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
                            qMax(0, width() - kDeployPaneWidth - kScenarioPaneWidth)});
-    updateCommandAvailability();
+    UpdateCommandAvailability();
 }
 
 CMainFrame::~CMainFrame()
@@ -92,7 +92,7 @@ bool CMainFrame::event(QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
-        fitFrameToScreen();
+        FitFrameToScreen();
         break;
     default:
         break;
@@ -109,7 +109,7 @@ bool CMainFrame::event(QEvent* event)
 // drop maximise, so there is no maximum; the only other sizes the increment
 // of a whole screen allows are a whole screen larger, which no drag on the
 // screen can reach.
-void CMainFrame::fitFrameToScreen()
+void CMainFrame::FitFrameToScreen()
 {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
@@ -131,7 +131,7 @@ void CMainFrame::fitFrameToScreen()
     move(screen->geometry().topLeft());
 }
 
-void CMainFrame::createPanes()
+void CMainFrame::CreatePanes()
 {
     m_pDeployForm = new ZDeployForm(m_doc, m_prompter);
     m_pScenarioForm = new ZScenarioForm(m_doc, m_prompter);
@@ -259,7 +259,7 @@ void CMainFrame::createStatusBar()
     }
 }
 
-void CMainFrame::setPaneText(QLabel* pane, const QString& text)
+void CMainFrame::SetPaneText(QLabel* pane, const QString& text)
 {
     pane->setText(text);
     pane->setAccessibleName(text.isEmpty() ? pane->accessibleDescription() : text);
@@ -275,7 +275,7 @@ void CMainFrame::readSettings()
     QSettings profile(ProfilePath(), QSettings::IniFormat);
     m_recentFiles.Read(profile);
     m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
 void CMainFrame::writeSettings()

@@ -90,16 +90,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The helpers of Qt's main-window example keep its names.
     void createActions();
     void createMenus();
     void createStatusBar();
-    void createPanes();
     void readSettings();
-    void wirePanes();
-    void updateRecentFileActions();
-    void updateCommandAvailability();
-    void fitFrameToScreen();
-    void setPaneText(QLabel* pane, const QString& text);
+
+    void CreatePanes();
+    void WirePanes();
+    void UpdateRecentFileActions();
+    void UpdateCommandAvailability();
+    void FitFrameToScreen();
+    void SetPaneText(QLabel* pane, const QString& text);
 
     /// The printing commands, made on first use; nullptr (after telling the
     /// user why) when printing is not available.

@@ -38,16 +38,16 @@ QWidget* FirstFocusable(QWidget* root)
 }
 } // namespace
 
-void CMainFrame::wirePanes()
+void CMainFrame::WirePanes()
 {
-    m_pView->m_onTileSelected = [this](int cell, int x, int y) { ShowTileSelected(cell, x, y); };
-    m_pView->m_onResetDeployForm = [this] {
+    connect(m_pView, &CZovraneView::activated, this, [this] { SetActivePane(kViewPane, false); });
+    connect(m_pView, &CZovraneView::tileSelected, this, &CMainFrame::ShowTileSelected);
+    connect(m_pView, &CZovraneView::deployFormResetRequested, this, [this] {
         SetActivePane(kDeployPane);
         m_pDeployForm->ResetAfterPlacement();
-    };
-    m_pView->m_onActivated = [this] { SetActivePane(kViewPane, false); };
-    m_pDeployForm->m_requestRepaint = [this] { m_pView->RequestRepaint(); };
-    m_pScenarioForm->m_requestRepaint = [this] { m_pView->RequestRepaint(); };
+    });
+    connect(m_pDeployForm, &ZDeployForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
+    connect(m_pScenarioForm, &ZScenarioForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
     // A press anywhere in a pane makes it active, also on a spot that takes
@@ -57,7 +57,7 @@ void CMainFrame::wirePanes()
 
 void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
 {
-    setPaneText(m_pTilePane, QStringLiteral("Tile Selected=%1 ").arg(cell));
+    SetPaneText(m_pTilePane, QStringLiteral("Tile Selected=%1 ").arg(cell));
     m_pTilePane->repaint();
 }
 
@@ -73,7 +73,7 @@ void CMainFrame::SetActivePane(int pane, bool giveFocus)
     if (pane < 0 || pane >= kPaneCount)
         return;
     m_nActivePane = pane;
-    updateCommandAvailability();
+    UpdateCommandAvailability();
     if (!giveFocus)
         return;
     FocusTarget(pane)->setFocus(Qt::OtherFocusReason);
@@ -119,7 +119,7 @@ void CMainFrame::OnFocusChanged(QWidget* now)
         m_lastFocus[pane] = now;
     if (pane >= 0 && pane != m_nActivePane) {
         m_nActivePane = pane;
-        updateCommandAvailability();
+        UpdateCommandAvailability();
     }
 }
 
@@ -133,7 +133,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::updateCommandAvailability()
+void CMainFrame::UpdateCommandAvailability()
 {
     // Only the map view prints.
     const bool viewActive = m_nActivePane == kViewPane;
@@ -179,16 +179,16 @@ void CMainFrame::OnFilePrintSetup()
 void CMainFrame::AddToRecentFileList(const QString& path)
 {
     m_recentFiles.Add(path);
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
 void CMainFrame::RemoveFromRecentFileList(int index)
 {
     m_recentFiles.Remove(index);
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
-void CMainFrame::updateRecentFileActions()
+void CMainFrame::UpdateRecentFileActions()
 {
     const QStringList& files = m_recentFiles.Files();
     const QFontMetrics metrics(m_pFileMenu ? m_pFileMenu->font() : font());

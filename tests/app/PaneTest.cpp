@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
 #include <string>
 
 class PaneTest : public AppFixture {
@@ -143,8 +144,7 @@ TEST_F(PaneTest, CompletedPlacementReturnsToTheDeploymentForm)
     auto* doNothing = Frame().DeployForm().findChild<QAbstractButton*>(QStringLiteral("doNothingButton"));
     place->setChecked(true);
 
-    ASSERT_TRUE(Frame().View().m_onResetDeployForm);
-    Frame().View().m_onResetDeployForm();
+    emit Frame().View().deployFormResetRequested();
     EXPECT_EQ(Frame().ActivePane(), CMainFrame::kDeployPane);
     EXPECT_EQ(FocusPane(), CMainFrame::kDeployPane);
     EXPECT_FALSE(place->isChecked());
@@ -196,8 +196,9 @@ TEST_F(PaneTest, FocusReturnsToTheControlLastUsedInTheForm)
 TEST_F(PaneTest, FormsRepaintTheMapView)
 {
     QWidget* viewport = Frame().View().viewport();
-    for (const auto& request : {Frame().DeployForm().m_requestRepaint, Frame().ScenarioForm().m_requestRepaint}) {
-        ASSERT_TRUE(request);
+    const std::function<void()> requests[] = {[this] { emit Frame().DeployForm().repaintRequested(); },
+                                              [this] { emit Frame().ScenarioForm().repaintRequested(); }};
+    for (const auto& request : requests) {
         QTest::qWait(20);
         PaintCounter counter(viewport);
         request();

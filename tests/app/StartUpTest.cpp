@@ -55,7 +55,7 @@ TEST_F(StartUpTest, EveryPaneShowsItsDefaults)
     EXPECT_EQ(Child<QComboBox>(deploy, "sectionCombo")->currentIndex(), 0);
     EXPECT_EQ(Child<QLineEdit>(deploy, "valueEdit")->text(), QStringLiteral("50"));
     EXPECT_EQ(Child<QListWidget>(deploy, "slotList")->count(), 30);
-    EXPECT_STREQ(doc.m_deploySlots[0][0].unitType.c_str(), "FREE SLOT *");
+    EXPECT_STREQ(doc.m_deploySlots[0][0].unitType.CStr(), "FREE SLOT *");
     EXPECT_TRUE(Child<QAbstractButton>(deploy, "doNothingButton")->isChecked());
 
     // The scenario form's initial update: record defaults shown.
