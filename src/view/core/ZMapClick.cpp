@@ -21,7 +21,7 @@ bool InsideMap(int mapX, int mapY)
 // armed while a scenario read recounted the flags to 0 has no location to
 // fill: the press then only returns the mode to idle and sets no mark, so
 // the map never shows a flag without a victory location behind it.
-void PlaceFlag(CZovraneDoc& doc, ZMapClickHost& host, int k)
+void PlaceFlag(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outcome)
 {
     FlagCell& flag = doc.m_flagCells[k];
     doc.m_nFlagMode = kFlagIdle;
@@ -46,23 +46,27 @@ void PlaceFlag(CZovraneDoc& doc, ZMapClickHost& host, int k)
     location.rowText = ToDecimal(flag.row);
     location.colText = ToDecimal(flag.col);
     host.RequestRepaint();
+    outcome.flagPlaced = true;
+    outcome.flagName = location.name.Str();
 }
 
 // Clearing empties the location counted off by "CLEAR FLAG"; with all 15
 // counted as placed there is none, and the press only returns the mode to
 // idle, leaving the flag marks as they are.
-void ClearFlag(CZovraneDoc& doc, ZMapClickHost& host, int k)
+void ClearFlag(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outcome)
 {
     doc.m_nFlagMode = kFlagIdle;
     const int v = doc.m_nFlagsPlaced;
     if (v < 0 || v >= kVictoryCount)
         return;
     doc.m_flagCells[k].hasFlag = 0;
+    outcome.flagCleared = true;
+    outcome.flagName = doc.m_victory[v].name.Str();
     doc.ClearVictory(v);
     host.RequestRepaint();
 }
 
-void TakeZoneCorners(CZovraneDoc& doc, ZMapClickHost& host, int k)
+void TakeZoneCorners(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outcome)
 {
     const GridCell& cell = doc.m_gridCells[k];
     for (int z = 0; z < kZoneCount; ++z) {
@@ -85,6 +89,7 @@ void TakeZoneCorners(CZovraneDoc& doc, ZMapClickHost& host, int k)
             texts[2] = ToDecimal(cell.row);
             texts[3] = ToDecimal(cell.col);
             host.RequestRepaint();
+            outcome.zonesCaptured |= 1u << z;
         }
         // The corner taken above waits for the next press.
         if (mode == kZoneFirstTaken)
@@ -113,7 +118,7 @@ void WritePosition(CZovraneDoc& doc, int position, int k)
     target->cell = k;
 }
 
-void PlaceUnit(CZovraneDoc& doc, ZMapClickHost& host, int k)
+void PlaceUnit(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outcome)
 {
     const int c = doc.m_nPlaceCount;
     if (c >= 0 && c <= 2) {
@@ -123,6 +128,7 @@ void PlaceUnit(CZovraneDoc& doc, ZMapClickHost& host, int k)
         if (c == 2) {
             host.ShowMessage("3 unit setup positions created.", 0);
             host.ResetDeployForm();
+            outcome.unitPlaced = true;
         }
     }
     ++doc.m_nPlaceCount;
@@ -132,7 +138,7 @@ void PlaceUnit(CZovraneDoc& doc, ZMapClickHost& host, int k)
     }
 }
 
-void PlaceHypothetical(CZovraneDoc& doc, ZMapClickHost& host, int k)
+void PlaceHypothetical(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outcome)
 {
     WritePosition(doc, 0, k);
     doc.m_hypoMarkers[k].shown = 1;
@@ -140,29 +146,32 @@ void PlaceHypothetical(CZovraneDoc& doc, ZMapClickHost& host, int k)
     host.ShowMessage("Hypothetical position created.", 0);
     host.ResetDeployForm();
     doc.m_nHypoPlaceMode = kPlaceIdle;
+    outcome.hypoPlaced = true;
 }
 
 } // namespace
 
-void OnMapPress(CZovraneDoc& doc, ZMapClickHost& host, int mapX, int mapY)
+ZPressOutcome OnMapPress(CZovraneDoc& doc, ZMapClickHost& host, int mapX, int mapY)
 {
+    ZPressOutcome outcome;
     const int k = mapX / kGridCellSize + (mapY / kGridCellSize) * kGridColumns;
     // A press beside the map (the pane may be wider or taller than it) names
     // no grid cell: it is reported and leaves the document and modes alone.
     if (!InsideMap(mapX, mapY)) {
         host.ShowTileSelected(k, mapX, mapY);
-        return;
+        return outcome;
     }
     doc.m_nSelectedCell = k;
     host.ShowTileSelected(k, mapX, mapY);
 
     if (doc.m_nFlagMode == kFlagPlace)
-        PlaceFlag(doc, host, k);
+        PlaceFlag(doc, host, k, outcome);
     if (doc.m_nFlagMode == kFlagClear)
-        ClearFlag(doc, host, k);
-    TakeZoneCorners(doc, host, k);
+        ClearFlag(doc, host, k, outcome);
+    TakeZoneCorners(doc, host, k, outcome);
     if (doc.m_nUnitPlaceMode == kPlaceArmed)
-        PlaceUnit(doc, host, k);
+        PlaceUnit(doc, host, k, outcome);
     if (doc.m_nHypoPlaceMode == kPlaceArmed)
-        PlaceHypothetical(doc, host, k);
+        PlaceHypothetical(doc, host, k, outcome);
+    return outcome;
 }

@@ -3,6 +3,7 @@
 #include "doc/ZGeometry.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/core/ZPrompter.h"
+#include "ui/qt/ZStepNames.h"
 #include "view/core/ZMapClick.h"
 #include "view/render/ZMapPainter.h"
 
@@ -10,10 +11,33 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 
 #include <algorithm>
 
 using namespace ZGeometry;
+
+namespace {
+// One press serves every armed mode, so it may complete several steps at once.
+QString StepName(const ZPressOutcome& outcome, const CZovraneDoc& doc)
+{
+    QStringList steps;
+    if (outcome.flagPlaced)
+        steps.append(ZStepNames::PlaceFlag(outcome.flagName));
+    if (outcome.flagCleared)
+        steps.append(ZStepNames::ClearFlag(outcome.flagName));
+    if (outcome.zonesCaptured)
+        steps.append(ZStepNames::CaptureZones(outcome.zonesCaptured));
+    const bool slotInRange = doc.m_nPlaceSection >= 0 && doc.m_nPlaceSection < kSectionCount && doc.m_nPlaceSlot >= 0
+                             && doc.m_nPlaceSlot < kSlotCount;
+    if (outcome.unitPlaced && slotInRange)
+        steps.append(ZStepNames::PlaceUnit(doc.m_nPlaceSlot,
+                                           doc.m_deploySlots[doc.m_nPlaceSection][doc.m_nPlaceSlot].unitType.View()));
+    if (outcome.hypoPlaced && slotInRange)
+        steps.append(ZStepNames::PlaceHypothetical(doc.m_nPlaceSlot));
+    return steps.join(QStringLiteral(", "));
+}
+} // namespace
 
 CZovraneView::CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     : QAbstractScrollArea(parent), m_doc(doc), m_prompter(prompter)
@@ -49,7 +73,9 @@ QPoint CZovraneView::ScrollPosition() const
 void CZovraneView::OnLButtonDown(const QPoint& point)
 {
     const QPoint map = point + ScrollPosition();
-    OnMapPress(m_doc, *this, map.x(), map.y());
+    const ZPressOutcome outcome = OnMapPress(m_doc, *this, map.x(), map.y());
+    if (outcome.Completed())
+        emit stepDone(StepName(outcome, m_doc));
 }
 
 void CZovraneView::ShowTileSelected(int cell, int x, int y)

@@ -40,6 +40,10 @@ signals:
     /// A placement was completed: the deployment form becomes active and
     /// returns to "Do Nothing" with no slot selected.
     void deployFormResetRequested();
+    /// A press completed a step of the edit history (a zone captured, a
+    /// flag placed or cleared, a placement), named for the Edit menu; sent
+    /// once the press has been handled in full. mergeKey is always empty.
+    void stepDone(const QString& name, const QString& mergeKey = QString());
 
 protected:
     void paintEvent(QPaintEvent* event) override;
