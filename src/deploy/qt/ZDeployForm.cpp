@@ -7,6 +7,7 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
+#include "ui/qt/ZStepNames.h"
 #include "view/render/ZAtomicSave.h"
 
 #include <QButtonGroup>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 using ZRosterTexts::kFreeSlot;
@@ -69,6 +71,14 @@ void ZDeployForm::ConnectHandlers()
     connect(m_pPlaceButton, &QPushButton::clicked, this, [this] { OnPlaceOnMap(); });
     connect(m_pDeleteButton, &QPushButton::clicked, this, [this] { OnDeleteFromList(); });
     connect(m_pShowOneButton, &QPushButton::clicked, this, [this] { OnShowOneUnit(); });
+    // A value the user typed is a step once stored: textEdited comes before
+    // textChanged, and this runs after OnChangeValue.
+    connect(m_pValueEdit, &QLineEdit::textEdited, this, [this] { m_bValueEdited = true; });
+    connect(m_pValueEdit, &QLineEdit::textChanged, this, [this] {
+        if (std::exchange(m_bValueEdited, false))
+            emit stepDone(ZStepNames::ChangeValue(m_pSectionCombo->currentText(), m_pValueEdit->text()),
+                          QStringLiteral("value %1").arg(CurrentSection()));
+    });
 }
 
 void ZDeployForm::OnInitialUpdate()
@@ -118,12 +128,14 @@ void ZDeployForm::OnSelchangeSlotList()
         m_pSlotList->SelectRow(i);
         m_doc.m_deploySlots[s][i].unitType = type;
         ReturnToRest();
+        emit stepDone(ZStepNames::InsertUnit(i, type));
     }
     if (remove) {
         ReplaceEntry(i, kFreeSlot);
         m_pSlotList->SelectRow(i);
         m_doc.m_deploySlots[s][i].unitType = kFreeSlot;
         ReturnToRest();
+        emit stepDone(ZStepNames::FreeSlot(i));
     }
 }
 
@@ -150,8 +162,10 @@ void ZDeployForm::OnSelchangeYesNo()
 {
     const int s = CurrentSection();
     const int yesNo = m_pYesNoCombo->currentIndex();
-    if (s >= 0 && (yesNo == 0 || yesNo == 1))
+    if (s >= 0 && (yesNo == 0 || yesNo == 1) && m_doc.m_deploySections[s].yesNo != yesNo) {
         m_doc.m_deploySections[s].yesNo = yesNo;
+        emit stepDone(ZStepNames::SetYesNo(m_pSectionCombo->currentText(), m_pYesNoCombo->currentText()));
+    }
 }
 
 // The section's value holds two characters: a longer entry is stored cut to
@@ -184,6 +198,7 @@ void ZDeployForm::OnPlaceOnMap()
         m_doc.m_nPlaceSection = s;
         m_doc.m_nPlaceCount = 0;
         m_doc.m_nUnitPlaceMode = ZEditMode::kPlaceArmed;
+        emit editArmed(ZStepNames::PlaceUnit(i, entry));
         return;
     }
     // Hypothetical sections take only rifles; a refusal leaves "Place on Map" on.
@@ -208,13 +223,15 @@ void ZDeployForm::ArmHypothetical(int section, int slot, std::string_view messag
     m_doc.m_nPlaceSlot = slot;
     m_doc.m_nPlaceSection = section;
     m_doc.m_nHypoPlaceMode = ZEditMode::kPlaceArmed;
+    emit editArmed(ZStepNames::PlaceHypothetical(slot));
 }
 
 void ZDeployForm::OnDeleteFromList()
 {
     const int i = SelectedSlot();
     const int s = CurrentSection();
-    if (i >= 0 && s >= 0 && EntryText(i) != kFreeSlot) {
+    const bool freed = i >= 0 && s >= 0 && EntryText(i) != kFreeSlot;
+    if (freed) {
         SwitchOffMarkers(s, i);
         m_doc.m_deploySlots[s][i].unitType = kFreeSlot;
         ReplaceEntry(i, kFreeSlot);
@@ -222,6 +239,8 @@ void ZDeployForm::OnDeleteFromList()
     }
     ReturnToRest();
     emit repaintRequested();
+    if (freed)
+        emit stepDone(ZStepNames::FreeSlot(i));
 }
 
 void ZDeployForm::OnShowOneUnit()
@@ -256,6 +275,7 @@ void ZDeployForm::OnSave()
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
     else
         m_prompter.ShowMessage("Deploy file can not be written!", kMessageStop);
+    emit unrecordedChange();
 }
 
 bool ZDeployForm::WriteBytes(QIODevice& device, const std::string& bytes)

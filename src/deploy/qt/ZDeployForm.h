@@ -14,6 +14,7 @@ class QGroupBox;
 class QIODevice;
 class QLabel;
 class ZBackgroundPicture;
+struct ZDeployFormState;
 class QLineEdit;
 class QPushButton;
 
@@ -39,9 +40,23 @@ public:
 
     QSize sizeHint() const override;
 
+    /// For the edit history: the shown section, the YES/NO word, the value
+    /// text, the slot list with its selection and the radio button on.
+    void FillState(ZDeployFormState& state) const;
+    /// Shows state again without running a handler or asking for a repaint.
+    void RestoreState(const ZDeployFormState& state);
+
 signals:
     /// The map shows what the form changed and needs a repaint.
     void repaintRequested();
+    /// The user finished a step of the edit history, named for the Edit
+    /// menu. Steps with the same non-empty mergeKey in a row are one step
+    /// (the keys typed into the value edit).
+    void stepDone(const QString& name, const QString& mergeKey = QString());
+    /// The user armed a placement that presses on the map finish.
+    void editArmed(const QString& name);
+    /// The user changed what is no step: saved the deploy file.
+    void unrecordedChange();
 
 protected:
     /// Writes the deploy file's bytes into the open save file; false when
@@ -89,4 +104,6 @@ private:
     QGroupBox* m_pGroupBox = nullptr;
     QPushButton* m_pShowOneButton = nullptr;
     QButtonGroup* m_pRadioGroup = nullptr;
+    /// Set by the user's edit of the value text until the change is stored.
+    bool m_bValueEdited = false;
 };

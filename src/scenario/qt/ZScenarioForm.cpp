@@ -5,6 +5,7 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZScenarioIds.h"
 #include "scenario/qt/ZPointsDlg.h"
+#include "ui/qt/ZStepNames.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -74,6 +75,9 @@ void ZScenarioForm::Connect()
     // blocked, so these run for the user's selections only.
     connect(m_ui.m_pZoneList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeZoneList(); });
     connect(m_ui.m_pFlagList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeFlagList(); });
+    // Typing is the field's own business; the edit history only follows it.
+    connect(m_ui.m_pNameEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
+    connect(m_ui.m_pNumberEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
 }
 
 void ZScenarioForm::OnInitialUpdate()
@@ -104,6 +108,7 @@ void ZScenarioForm::OnCheckZone(int boxId)
     }
     if (ZoneBox(boxId)->isChecked()) {
         SetZoneEntry(firstZone + k, kZoneOn[firstZone + k]);
+        emit stepDone(ZStepNames::SwitchZone(firstZone + k, true));
         return;
     }
     // Switching a zone off switches off the zones after it on its side.
@@ -114,6 +119,7 @@ void ZScenarioForm::OnCheckZone(int boxId)
         m_doc.m_zoneRect[firstZone + j] = ZRect{};
     }
     RequestRepaint();
+    emit stepDone(ZStepNames::SwitchZone(firstZone + k, false));
 }
 
 void ZScenarioForm::OnSelchangeZoneList()
@@ -130,6 +136,7 @@ void ZScenarioForm::OnSelchangeZoneList()
         // Cleared so that the same entry can be chosen again.
         ClearSelection(m_ui.m_pZoneList);
         RequestRepaint();
+        emit editArmed(ZStepNames::CaptureZones(1u << z));
         return;
     }
 }
@@ -152,6 +159,7 @@ void ZScenarioForm::OnSelchangeFlagList()
             ShowFlagCounts();
             RequestRepaint();
         }
+        emit editArmed(ZStepNames::PlaceFlag());
     } else if (text == QLatin1String(kClearFlag)) {
         m_doc.m_nFlagMode = ZEditMode::kFlagClear;
         ClearSelection(m_ui.m_pFlagList);
@@ -160,6 +168,7 @@ void ZScenarioForm::OnSelchangeFlagList()
             ShowFlagCounts();
             RequestRepaint();
         }
+        emit editArmed(ZStepNames::ClearFlag());
     }
 }
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class ZPointsDlg;
 class ZPrompter;
+struct ZScenarioFormState;
 
 /// The middle pane: names and numbers the scenario, loads a map file, opens
 /// and saves scenario files, switches setup zones 2 to 4 of each side, arms
@@ -54,6 +55,14 @@ public:
 
     QSize sizeHint() const override;
 
+    /// For the edit history: the zone boxes, the zone list's entries and
+    /// the five edits' texts.
+    void FillState(ZScenarioFormState& state) const;
+    /// Shows state again without running a handler or asking for a repaint;
+    /// an edit whose text is already shown is left alone (its own undo
+    /// stays).
+    void RestoreState(const ZScenarioFormState& state);
+
     /// Runs the filled victory overview; empty runs it modally. Tests set it
     /// to look at the dialog without a modal loop.
     std::function<void(ZPointsDlg&)> m_runPointsDlg;
@@ -61,6 +70,13 @@ public:
 signals:
     /// The map shows what the form changed and needs a repaint.
     void repaintRequested();
+    /// The user finished a step of the edit history, named for the Edit menu.
+    void stepDone(const QString& name, const QString& mergeKey = QString());
+    /// The user armed a zone or a flag edit that a press on the map finishes.
+    void editArmed(const QString& name);
+    /// The user changed what is no step: typed in the name or number field,
+    /// or saved (which copies those fields into the document).
+    void unrecordedChange();
 
 protected:
     /// Writes the scenario file's bytes into the open save file; false when

@@ -8,10 +8,12 @@
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioIds.h"
+#include "ui/qt/ZStepNames.h"
 #include "view/render/ZAtomicSave.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -37,19 +39,28 @@ std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toLatin1().toStdString();
 }
+
+QString FileNameOf(const std::string& path)
+{
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+}
 } // namespace
 
 void ZScenarioForm::OnLoadMap()
 {
-    if (const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog())) {
+    const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
+    const QString step = ZStepNames::LoadMap(path ? FileNameOf(*path) : QString());
+    if (path) {
         // A read error part way is told as a failed open, and leaves the map as a failed open does.
         if (LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
             ShowMessage(kCannotOpen, 0);
+            emit stepDone(step);
             return;
         }
     }
     ShowText(ZScenarioIds::kMapNameEdit, m_doc.m_strMapName);
     RequestRepaint();
+    emit stepDone(step);
 }
 
 void ZScenarioForm::OnSaveScenario()
@@ -57,8 +68,10 @@ void ZScenarioForm::OnSaveScenario()
     m_doc.m_strScenarioName = TextOf(m_ui.m_pNameEdit);
     m_doc.m_szScenarioNumber = TextOf(m_ui.m_pNumberEdit).substr(0, 3);
     const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
-    if (!path)
+    if (!path) {
+        emit unrecordedChange();
         return;
+    }
 
     ZStringLineSink sink;
     const bool composed = WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(),
@@ -69,6 +82,7 @@ void ZScenarioForm::OnSaveScenario()
     m_doc.m_nScenarioOutResult = saved ? 1 : 0;
     if (!saved)
         ShowMessage(kCannotWrite, 16);
+    emit unrecordedChange();
 }
 
 bool ZScenarioForm::WriteBytes(QIODevice& device, const std::string& bytes)
@@ -83,4 +97,6 @@ void ZScenarioForm::OnOpenScenario()
         return;
     if (LoadScenarioFile(m_doc, *path, *this) != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, 0);
+    else
+        emit stepDone(ZStepNames::OpenScenario(FileNameOf(*path)));
 }
