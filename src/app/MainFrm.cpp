@@ -1,5 +1,6 @@
 #include "MainFrm.h"
 
+#include "ZEditHistory.h"
 #include "ZPrintModule.h"
 
 #include "deploy/qt/ZDeployForm.h"
@@ -64,6 +65,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
     CreatePanes();
+    m_pHistory = new ZEditHistory(m_doc, *m_pDeployForm, *m_pScenarioForm, *m_pView, this);
     createActions();
     createMenus();
     createStatusBar();
@@ -225,6 +227,11 @@ void CMainFrame::createMenus()
         m_pFileMenu->addAction(act);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pExitAct);
+
+    m_pEditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_pEditMenu->setObjectName(QStringLiteral("editMenu"));
+    m_pEditMenu->addAction(m_pHistory->UndoAction());
+    m_pEditMenu->addAction(m_pHistory->RedoAction());
 
     m_pHelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     m_pHelpMenu->setObjectName(QStringLiteral("helpMenu"));

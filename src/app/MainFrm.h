@@ -19,13 +19,14 @@ class QMenu;
 class QScrollArea;
 class QSplitter;
 class ZDeployForm;
+class ZEditHistory;
 class ZPrompter;
 class ZScenarioForm;
 
 /// The one top-level window: its outer size (title bar and frame included)
 /// is that of the primary screen and cannot be changed by dragging; it can
-/// be minimised, maximised and restored. Captioned "Zovrane", with the File
-/// and Help menus, a status bar and a splitter holding the deployment form,
+/// be minimised, maximised and restored. Captioned "Zovrane", with the File,
+/// Edit and Help menus, a status bar and a splitter holding the deployment form,
 /// the scenario form and the map view side by side. The frame holds no
 /// editing state; it tracks which pane is active (the one last clicked or
 /// reached with F6), offers the print commands only while the map view is
@@ -46,7 +47,7 @@ public:
     void ShowTileSelected(int cell, int x, int y);
 
     /// Every pane's initial update, in order: deployment form, scenario
-    /// form, map view.
+    /// form, map view. The first one also starts the edit history.
     void InitialUpdatePanes();
 
     /// The pane commands go to first; at start-up the deployment form.
@@ -72,6 +73,8 @@ public:
     ZDeployForm& DeployForm() const { return *m_pDeployForm; }
     ZScenarioForm& ScenarioForm() const { return *m_pScenarioForm; }
     CZovraneView& View() const { return *m_pView; }
+    /// Undo and redo; the Edit menu's two items are its actions.
+    ZEditHistory& History() const { return *m_pHistory; }
     QSplitter& Splitter() const { return *m_pSplitter; }
     /// Makes the printing commands on the first printing command; by
     /// default from the printing module (tests give their own).
@@ -126,6 +129,7 @@ private:
     ZDeployForm* m_pDeployForm = nullptr;
     ZScenarioForm* m_pScenarioForm = nullptr;
     CZovraneView* m_pView = nullptr;
+    ZEditHistory* m_pHistory = nullptr;
     std::array<QWidget*, kPaneCount> m_panes{};
     /// The control of each pane that last had the keyboard focus.
     std::array<QPointer<QWidget>, kPaneCount> m_lastFocus{};
@@ -138,6 +142,7 @@ private:
     std::array<QLabel*, 3> m_lockPanes{};
 
     QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pEditMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
     QAction* m_pPrintAct = nullptr;
     QAction* m_pPrintPreviewAct = nullptr;

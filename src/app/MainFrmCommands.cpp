@@ -1,6 +1,7 @@
 // The frame's commands and its active-pane bookkeeping.
 #include "MainFrm.h"
 
+#include "ZEditHistory.h"
 #include "ui/core/ZPrompter.h"
 
 #include "deploy/qt/ZDeployForm.h"
@@ -49,6 +50,15 @@ void CMainFrame::WirePanes()
     connect(m_pDeployForm, &ZDeployForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
     connect(m_pScenarioForm, &ZScenarioForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
 
+    // The edit history learns of each step once the user's action is over.
+    connect(m_pDeployForm, &ZDeployForm::stepDone, m_pHistory, &ZEditHistory::RecordStep);
+    connect(m_pScenarioForm, &ZScenarioForm::stepDone, m_pHistory, &ZEditHistory::RecordStep);
+    connect(m_pView, &CZovraneView::stepDone, m_pHistory, &ZEditHistory::RecordStep);
+    connect(m_pDeployForm, &ZDeployForm::editArmed, m_pHistory, &ZEditHistory::NoteArmed);
+    connect(m_pScenarioForm, &ZScenarioForm::editArmed, m_pHistory, &ZEditHistory::NoteArmed);
+    connect(m_pDeployForm, &ZDeployForm::unrecordedChange, m_pHistory, &ZEditHistory::NoteUnrecordedChange);
+    connect(m_pScenarioForm, &ZScenarioForm::unrecordedChange, m_pHistory, &ZEditHistory::NoteUnrecordedChange);
+
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
     // A press anywhere in a pane makes it active, also on a spot that takes
     // no focus (a form's background).
@@ -66,6 +76,9 @@ void CMainFrame::InitialUpdatePanes()
     m_pDeployForm->OnInitialUpdate();
     m_pScenarioForm->OnInitialUpdate();
     m_pView->OnInitialUpdate();
+    // New and Open record their own step; the first update starts the history.
+    if (!m_pHistory->Started())
+        m_pHistory->Restart();
 }
 
 void CMainFrame::SetActivePane(int pane, bool giveFocus)

@@ -2,9 +2,11 @@
 
 #include "CAboutDlg.h"
 #include "MainFrm.h"
+#include "ZEditHistory.h"
 #include "ui/core/ZPrompter.h"
 #include "ZSingleInstance.h"
 #include "doc/ZovraneDoc.h"
+#include "ui/qt/ZStepNames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -82,6 +84,7 @@ void CZovraneApp::OnFileNew()
     m_strPathName.clear();
     m_pDoc->OnNewDocument();
     m_pFrame->InitialUpdatePanes();
+    m_pFrame->History().RecordStep(ZStepNames::NewDocument());
 }
 
 void CZovraneApp::OnFileOpen()
@@ -115,6 +118,7 @@ bool CZovraneApp::OpenDocumentFile(const QString& path)
     file.close();
     m_strPathName = fullPath;
     m_pFrame->InitialUpdatePanes();
+    m_pFrame->History().RecordStep(ZStepNames::OpenDocument(QFileInfo(fullPath).fileName()));
     m_pFrame->AddToRecentFileList(fullPath);
     return true;
 }

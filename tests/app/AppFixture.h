@@ -4,7 +4,9 @@
 #include "app/MainFrm.h"
 #include "app/print/ZPrintCommandsImpl.h"
 #include "app/Zovrane.h"
+#include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
+#include "scenario/qt/ZScenarioForm.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,6 +57,17 @@ protected:
     QString InstanceKey() const { return m_runtimeDir.filePath(QStringLiteral("instance")); }
     CMainFrame& Frame() const { return *m_app->MainFrame(); }
     CZovraneDoc& Doc() const { return m_app->Document(); }
+    QWidget& Deploy() const { return Frame().DeployForm(); }
+    QWidget& Scenario() const { return Frame().ScenarioForm(); }
+
+    /// The control of form with this object name.
+    template <typename T>
+    T* Control(const QWidget& form, const char* name) const
+    {
+        T* widget = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
 
     QTemporaryDir m_configDir;
     QTemporaryDir m_runtimeDir;

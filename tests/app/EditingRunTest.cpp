@@ -65,15 +65,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     }
 
-    template <typename T>
-    T* Control(const QWidget& form, const char* name) const
-    {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QWidget& Deploy() const { return Frame().DeployForm(); }
-    QWidget& Scenario() const { return Frame().ScenarioForm(); }
     CZovraneView& View() const { return Frame().View(); }
     QString TilePane() const { return Control<QLabel>(*Frame().statusBar(), "tilePane")->text(); }
 

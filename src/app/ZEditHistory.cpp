@@ -1,0 +1,218 @@
+#include "ZEditHistory.h"
+
+#include "deploy/qt/ZDeployForm.h"
+#include "scenario/qt/ZScenarioForm.h"
+#include "ui/qt/ZStepNames.h"
+#include "view/qt/CZovraneView.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QUndoCommand>
+
+#include <unordered_set>
+#include <utility>
+
+namespace {
+constexpr int kMergeableId = 1;
+
+// "&Undo" or "&Undo <step>"; an ampersand of the step's name stays a character.
+QString MenuText(const QString& verb, const QString& step)
+{
+    QString text = QLatin1Char('&') + verb;
+    if (!step.isEmpty())
+        text += QLatin1Char(' ') + QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return text;
+}
+} // namespace
+
+/// One step: the states before and after it.
+class ZEditHistory::Step : public QUndoCommand {
+public:
+    Step(ZEditHistory& history, const QString& name, const QString& mergeKey,
+         std::shared_ptr<const ZDocSnapshot> before, std::shared_ptr<const ZDocSnapshot> after)
+        : QUndoCommand(name), m_history(history), m_strMergeKey(mergeKey), m_pBefore(std::move(before)),
+          m_pAfter(std::move(after))
+    {
+    }
+
+    int id() const override { return m_strMergeKey.isEmpty() ? -1 : kMergeableId; }
+
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const Step*>(other);
+        if (next->m_strMergeKey != m_strMergeKey)
+            return false;
+        m_pAfter = next->m_pAfter;
+        setText(next->text());
+        // Typed back to where it started: the stack drops the step.
+        setObsolete(*m_pAfter == *m_pBefore);
+        return true;
+    }
+
+    void undo() override { m_history.Apply(m_pBefore, *m_pAfter); }
+
+    void redo() override
+    {
+        // The stack runs the first redo as it takes the step in, when the
+        // editor already shows the state after it.
+        if (std::exchange(m_bPushed, true))
+            m_history.Apply(m_pAfter, *m_pBefore);
+    }
+
+    ZEditHistory& m_history;
+    QString m_strMergeKey;
+    std::shared_ptr<const ZDocSnapshot> m_pBefore;
+    std::shared_ptr<const ZDocSnapshot> m_pAfter;
+    bool m_bPushed = false;
+};
+
+ZEditHistory::ZEditHistory(CZovraneDoc& doc, ZDeployForm& deployForm, ZScenarioForm& scenarioForm,
+                           CZovraneView& view, QObject* parent)
+    : QObject(parent), m_doc(doc), m_deployForm(deployForm), m_scenarioForm(scenarioForm), m_view(view)
+{
+    m_stack.setUndoLimit(kStepLimit);
+
+    // The shortcuts are the window's: a text field with the keyboard focus
+    // takes them first for its own undo.
+    m_pUndoAct = new QAction(this);
+    m_pUndoAct->setObjectName(QStringLiteral("actionUndo"));
+    m_pUndoAct->setStatusTip(QStringLiteral("Undo the last action"));
+    m_pUndoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_pUndoAct, &QAction::triggered, this, &ZEditHistory::Undo);
+
+    m_pRedoAct = new QAction(this);
+    m_pRedoAct->setObjectName(QStringLiteral("actionRedo"));
+    m_pRedoAct->setStatusTip(QStringLiteral("Redo the previously undone action"));
+    m_pRedoAct->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(m_pRedoAct, &QAction::triggered, this, &ZEditHistory::Redo);
+
+    connect(&m_stack, &QUndoStack::indexChanged, this, &ZEditHistory::UpdateActions);
+    UpdateActions();
+}
+
+void ZEditHistory::Restart()
+{
+    m_stack.clear();
+    m_pBase = Capture();
+    m_strArmed.clear();
+    UpdateActions();
+}
+
+std::shared_ptr<const ZDocSnapshot> ZEditHistory::Capture() const
+{
+    auto state = std::make_shared<ZDocSnapshot>(ZDocSnapshot::Take(m_doc, m_pBase.get()));
+    m_deployForm.FillState(state->m_deployForm);
+    m_scenarioForm.FillState(state->m_scenarioForm);
+    return state;
+}
+
+void ZEditHistory::RecordStep(const QString& name, const QString& mergeKey)
+{
+    if (!Started()) {
+        Restart();
+        return;
+    }
+    std::shared_ptr<const ZDocSnapshot> now = Capture();
+    m_strArmed.clear();
+    if (*now != *m_pBase) {
+        auto* step = new Step(*this, name.isEmpty() ? QStringLiteral("Edit") : name, mergeKey, m_pBase, now);
+        m_pBase = std::move(now);
+        m_stack.push(step);
+    }
+    UpdateActions();
+}
+
+void ZEditHistory::NoteArmed(const QString& name)
+{
+    if (!Started())
+        return;
+    m_strArmed = name;
+    UpdateActions();
+}
+
+void ZEditHistory::NoteUnrecordedChange()
+{
+    if (!Started())
+        return;
+    std::shared_ptr<const ZDocSnapshot> now = Capture();
+    if (!HasUnfinishedEdit()) {
+        m_pBase = std::move(now);
+        return;
+    }
+    // Cancelling the armed edit must still find the state before it: only
+    // the typed texts join that state.
+    auto base = std::make_shared<ZDocSnapshot>(*m_pBase);
+    base->m_scenarioForm.nameText = now->m_scenarioForm.nameText;
+    base->m_scenarioForm.numberText = now->m_scenarioForm.numberText;
+    m_pBase = std::move(base);
+}
+
+void ZEditHistory::Undo()
+{
+    if (HasUnfinishedEdit())
+        Apply(m_pBase, *m_pBase);
+    else
+        m_stack.undo();
+}
+
+void ZEditHistory::Redo() { m_stack.redo(); }
+
+void ZEditHistory::Apply(const std::shared_ptr<const ZDocSnapshot>& target, const ZDocSnapshot& otherSide)
+{
+    // A typed text the step did not change stays as the user left it.
+    ZScenarioFormState shownForm;
+    m_scenarioForm.FillState(shownForm);
+    const ZScenarioFormState& to = target->m_scenarioForm;
+    const ZScenarioFormState& from = otherSide.m_scenarioForm;
+    std::shared_ptr<const ZDocSnapshot> shown = target;
+    if ((to.nameText == from.nameText && to.nameText != shownForm.nameText)
+        || (to.numberText == from.numberText && to.numberText != shownForm.numberText)) {
+        auto kept = std::make_shared<ZDocSnapshot>(*target);
+        if (to.nameText == from.nameText)
+            kept->m_scenarioForm.nameText = shownForm.nameText;
+        if (to.numberText == from.numberText)
+            kept->m_scenarioForm.numberText = shownForm.numberText;
+        shown = std::move(kept);
+    }
+
+    shown->Restore(m_doc);
+    m_deployForm.RestoreState(shown->m_deployForm);
+    m_scenarioForm.RestoreState(shown->m_scenarioForm);
+    m_pBase = std::move(shown);
+    m_strArmed.clear();
+    m_view.RequestRepaint();
+    UpdateActions();
+}
+
+void ZEditHistory::UpdateActions()
+{
+    const bool armed = HasUnfinishedEdit();
+    m_pUndoAct->setEnabled(armed || m_stack.canUndo());
+    m_pUndoAct->setText(MenuText(QStringLiteral("Undo"), armed ? ZStepNames::Unfinished(m_strArmed) : m_stack.undoText()));
+    m_pRedoAct->setEnabled(m_stack.canRedo());
+    m_pRedoAct->setText(MenuText(QStringLiteral("Redo"), m_stack.redoText()));
+}
+
+std::size_t ZEditHistory::HeldBytes() const
+{
+    std::unordered_set<const void*> seen;
+    std::size_t bytes = 0;
+    const auto add = [&](const std::shared_ptr<const ZDocSnapshot>& state) {
+        if (!state || !seen.insert(state.get()).second)
+            return;
+        bytes += sizeof(ZDocSnapshot);
+        for (const std::string& entry : state->m_deployForm.slotEntries)
+            bytes += sizeof entry + entry.capacity();
+        state->ForEachCopy([&](const void* copy, std::size_t size) {
+            if (seen.insert(copy).second)
+                bytes += size;
+        });
+    };
+    add(m_pBase);
+    for (int i = 0; i < m_stack.count(); ++i) {
+        const auto* step = static_cast<const Step*>(m_stack.command(i));
+        add(step->m_pBefore);
+        add(step->m_pAfter);
+    }
+    return bytes;
+}
