@@ -241,6 +241,10 @@ void CMainFrame::createStatusBar()
     // Pane 0 gives way to a hovered command's status tip while it shows.
     m_pMessagePane = MakePane(QStringLiteral("messagePane"), QStringLiteral("Message"), QStringLiteral("Ready"));
     bar->addWidget(m_pMessagePane, 1);
+    // What the next press on the map places, while a placement is armed.
+    m_pPlacementPane = MakePane(QStringLiteral("placementPane"), QStringLiteral("Next placement"));
+    bar->addWidget(m_pPlacementPane);
+    m_pPlacementPane->hide();
 
     m_pTilePane = MakePane(QStringLiteral("tilePane"), QStringLiteral("Tile selected"));
     m_pTilePane->setFixedWidth(QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Tile selected=9999 ")));

@@ -134,6 +134,7 @@ private:
     bool m_bFitted = false;
 
     QLabel* m_pMessagePane = nullptr;
+    QLabel* m_pPlacementPane = nullptr;
     QLabel* m_pTilePane = nullptr;
     std::array<QLabel*, 3> m_lockPanes{};
 
