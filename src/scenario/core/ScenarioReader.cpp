@@ -20,15 +20,6 @@ constexpr std::string_view kTabs = "\t\n";
 constexpr std::string_view kBlanks = " \t\n";
 constexpr const char* kNoZoneEntry = "............";
 
-/// A zone line is unset when it begins with "-1" followed by a tab, a line
-/// feed or its end.
-bool IsUnsetZoneLine(std::string_view line)
-{
-    if (line.substr(0, 2) != "-1")
-        return false;
-    return line.size() == 2 || line[2] == '\t' || line[2] == '\n';
-}
-
 /// The form update for zone z's line (zones 0 and 4 have none). An unset
 /// second zone of a side switches off the side's zones 2 to 4.
 void ApplyZoneFormUpdate(CZovraneDoc& doc, ZScenarioFormOps& form, int z, bool unset)
@@ -109,6 +100,13 @@ void PlaceFlags(CZovraneDoc& doc)
     doc.SetFlagCounts(left, placed);
 }
 } // namespace
+
+bool IsUnsetZoneLine(std::string_view line)
+{
+    if (line.substr(0, 2) != "-1")
+        return false;
+    return line.size() == 2 || line[2] == '\t' || line[2] == '\n';
+}
 
 void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& form)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class CZovraneDoc;
 class ZLineSource;
 class ZScenarioFormOps;
@@ -10,3 +12,8 @@ class ZScenarioFormOps;
 /// message), zone lines with their form updates, victory lines, flags,
 /// counts, zone rectangles, and a final repaint request.
 void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& form);
+
+/// Whether a scenario file's zone line is unset: it begins with "-1"
+/// followed by a tab, a line feed or its end. Every other line is set, an
+/// empty one too.
+bool IsUnsetZoneLine(std::string_view line);
