@@ -1,11 +1,10 @@
 // Benchmarks of the work behind every press and every file command. The
 // figures that matter are ratios within one run: a repaint against the
-// floor every repaint pays (one plain drawImage of a map-sized picture), a
-// map read against reading its bytes. See bench/README.md.
+// floor every repaint pays (one plain drawImage of a map-sized picture).
+// See bench/README.md.
 #include "BenchDocument.h"
 
 #include "deploy/core/DeployWriter.h"
-#include "doc/ZFileLineSource.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
@@ -28,7 +27,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 using namespace ZGeometry;
@@ -68,7 +66,7 @@ void PaintMap(QImage& target, const CZovraneDoc& doc)
     benchmark::ClobberMemory();
 }
 
-// A map file on disk for the two reading benchmarks.
+// A full map file on disk for BM_LoadMapFile.
 struct MapFileOnDisk {
     QTemporaryDir dir;
     std::string path;
@@ -168,35 +166,17 @@ void BM_RenderAfterLoad(benchmark::State& state)
 }
 BENCHMARK(BM_RenderAfterLoad);
 
-// The map reader: open the file and read it into the document. The reader
-// rewrites every buffer and table it fills, so repeating it on the same
-// document does the work of a first read.
-void BM_ReadMapFile(benchmark::State& state)
-{
-    MapFileOnDisk file;
-    auto doc = std::make_unique<CZovraneDoc>();
-    doc->OnNewDocument();
-    for (auto _ : state) {
-        ZFileLineSource source(file.path);
-        ReadMapFile(*doc, source);
-        benchmark::DoNotOptimize(doc->m_mapCells[kMapCellCount - 1].tile);
-        benchmark::ClobberMemory();
-    }
-    if (doc->m_mapCells[kMapCellCount - 1].tile == kEmptyTile)
-        state.SkipWithError("the map file was not read");
-}
-BENCHMARK(BM_ReadMapFile);
-
-// Load Map once the dialog has closed: open the file, the new-document
-// reset, the reader, as ZScenarioForm::OnLoadMap runs them.
+// Load Map once the dialog has closed, as the scenario form runs it: the
+// file read into memory, the new-document reset, the reader.
 void BM_LoadMapFile(benchmark::State& state)
 {
     MapFileOnDisk file;
     auto doc = std::make_unique<CZovraneDoc>();
     for (auto _ : state) {
-        ZFileLineSource source(file.path);
-        doc->OnNewDocument();
-        ReadMapFile(*doc, source);
+        if (LoadMapFile(*doc, file.path) != ZReadOutcome::kRead) {
+            state.SkipWithError("the map file was not read");
+            return;
+        }
         benchmark::DoNotOptimize(doc->m_mapCells[kMapCellCount - 1].tile);
         benchmark::ClobberMemory();
     }
@@ -204,27 +184,6 @@ void BM_LoadMapFile(benchmark::State& state)
         state.SkipWithError("the map file was not read");
 }
 BENCHMARK(BM_LoadMapFile);
-
-// The floor for reading a map: open the same file, read all its bytes in
-// one buffer as large as the reader's, close it.
-void BM_ReadFileBytes(benchmark::State& state)
-{
-    MapFileOnDisk file;
-    std::vector<char> buffer(64 * 1024);
-    for (auto _ : state) {
-        std::FILE* f = std::fopen(file.path.c_str(), "rb");
-        if (!f) {
-            state.SkipWithError("the map file did not open");
-            return;
-        }
-        std::size_t total = 0;
-        while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), f))
-            total += n;
-        std::fclose(f);
-        benchmark::DoNotOptimize(total);
-    }
-}
-BENCHMARK(BM_ReadFileBytes);
 
 void BM_WriteScenario(benchmark::State& state)
 {

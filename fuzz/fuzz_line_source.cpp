@@ -19,7 +19,7 @@ public:
     TrickleSource(std::string_view bytes, std::size_t step) : m_bytes(bytes), m_nStep(step) {}
 
 protected:
-    std::size_t Refill(char* data, std::size_t capacity, bool&) override
+    std::size_t Refill(char* data, std::size_t capacity) override
     {
         const std::size_t n = std::min({capacity, m_nStep, m_bytes.size() - m_nOffset});
         std::memcpy(data, m_bytes.data() + m_nOffset, n);
@@ -106,5 +106,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             buf[expected.size()] != '\0')
             std::abort();
     }
-    return source.Failed();
+    return 0;
 }

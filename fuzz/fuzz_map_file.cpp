@@ -1,5 +1,6 @@
 // Any bytes as a map file: read them, check every tile number against a
-// plain token-by-token reading of the stored row lines, then look up every
+// plain token-by-token reading of the stored row lines, check that the
+// bytes cut where Load Map stops reading read the same, then look up every
 // map cell's tile in the atlas the way the drawing does.
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
@@ -7,6 +8,7 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ZTextPieces.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +51,26 @@ constexpr std::string_view kDelimiters = " \t\n";
     }
 }
 
+// Load Map reads only the first kMapFileBytes bytes of a file: read from
+// them alone, the map must come out the same.
+[[clang::no_sanitize("coverage"), gnu::noinline]] void CheckCutRead(const CZovraneDoc& doc,
+                                                                    std::string_view bytes)
+{
+    static auto cut = std::make_unique<CZovraneDoc>();
+    ZStringLineSource source(bytes.substr(0, std::min(bytes.size(), kMapFileBytes)));
+    cut->OnNewDocument();
+    ReadMapFile(*cut, source);
+    bool same = doc.m_mapTrailer == cut->m_mapTrailer;
+    for (int h = 0; h < 8; ++h)
+        same = same && doc.m_mapHeader[h] == cut->m_mapHeader[h];
+    for (int r = 0; r < kMapRows; ++r)
+        same = same && doc.m_mapLines[r] == cut->m_mapLines[r];
+    for (int i = 0; i < kMapCellCount; ++i)
+        same = same && doc.m_mapCells[i].tile == cut->m_mapCells[i].tile;
+    if (!same)
+        std::abort();
+}
+
 // Every map cell's tile looked up the way the drawing does: the atlas gives
 // an entry only for a tile of the atlas, and that entry lies inside it.
 [[clang::no_sanitize("coverage"), gnu::noinline]] void CheckAtlasLookups(const CZovraneDoc& doc)
@@ -67,10 +89,12 @@ constexpr std::string_view kDelimiters = " \t\n";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static auto doc = std::make_unique<CZovraneDoc>();
-    ZStringLineSource source(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ZStringLineSource source(bytes);
     doc->OnNewDocument();
     ReadMapFile(*doc, source);
     CheckTiles(*doc);
+    CheckCutRead(*doc, bytes);
     CheckAtlasLookups(*doc);
     return 0;
 }

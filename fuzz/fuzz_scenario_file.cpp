@@ -1,5 +1,6 @@
 // Any bytes as a scenario file, read into a document left in some earlier
-// state (chosen by the first bytes), then written back out.
+// state (chosen by the first bytes), then written back out. The bytes cut
+// where Open stops reading must give the same lines.
 #include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
@@ -7,6 +8,7 @@
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioFormOps.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +38,20 @@ public:
     void ShowMessage(const std::string&, int) override {}
 };
 
+// Open reads only the first kScenarioFileBytes bytes of a file: the lines
+// read from them alone must be the same.
+[[clang::no_sanitize("coverage"), gnu::noinline]] void CheckCutRead(const CZovraneDoc& doc,
+                                                                    std::string_view bytes)
+{
+    static auto cut = std::make_unique<CZovraneDoc>();
+    ZStringLineSource source(bytes.substr(0, std::min(bytes.size(), kScenarioFileBytes)));
+    CheckingFormOps form;
+    ReadScenarioFile(*cut, source, form);
+    for (int i = 0; i < 26; ++i)
+        if (!(doc.m_scenarioLines[i] == cut->m_scenarioLines[i]))
+            std::abort();
+}
+
 // Puts the document in one of many earlier states: flags counted, modes
 // armed, names and zones from an earlier read.
 void ApplyState(CZovraneDoc& doc, std::uint8_t a, std::uint8_t b)
@@ -60,8 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto doc = std::make_unique<CZovraneDoc>();
     ApplyState(*doc, size > 0 ? data[0] : 0, size > 1 ? data[1] : 0);
     CheckingFormOps form;
-    ZStringLineSource source(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ZStringLineSource source(bytes);
     ReadScenarioFile(*doc, source, form);
+    CheckCutRead(*doc, bytes);
 
     if (doc->m_nFlagsLeft + doc->m_nFlagsPlaced != 15 || doc->m_nFlagsLeft < 0 || doc->m_nFlagsPlaced < 0)
         std::abort();

@@ -9,7 +9,7 @@ int ZLineSource::PeekByte()
         if (m_bEof)
             return -1;
         m_nPos = 0;
-        m_nEnd = Refill(m_buffer, kChunk, m_bFailed);
+        m_nEnd = Refill(m_buffer, kChunk);
         if (m_nEnd == 0) {
             m_bEof = true;
             return -1;

@@ -19,14 +19,10 @@ public:
     template <std::size_t N>
     bool ReadString(ZFixedText<N>& text) { return ReadString(text.Buffer(), N); }
 
-    /// True after a read failed for a reason other than the end of the data.
-    bool Failed() const { return m_bFailed; }
-
 protected:
     /// Refills the buffer with the next raw bytes: returns how many were put
-    /// at data (at most capacity), 0 at the end of the data. Sets failed on a
-    /// read error.
-    virtual std::size_t Refill(char* data, std::size_t capacity, bool& failed) = 0;
+    /// at data (at most capacity), 0 at the end of the data.
+    virtual std::size_t Refill(char* data, std::size_t capacity) = 0;
 
 private:
     int NextByte();
@@ -37,5 +33,4 @@ private:
     std::size_t m_nPos = 0;
     std::size_t m_nEnd = 0;
     bool m_bEof = false;
-    bool m_bFailed = false;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-std::size_t ZStringLineSource::Refill(char* data, std::size_t capacity, bool& /*failed*/)
+std::size_t ZStringLineSource::Refill(char* data, std::size_t capacity)
 {
     const std::size_t n = std::min(capacity, m_bytes.size() - m_nOffset);
     std::memcpy(data, m_bytes.data() + m_nOffset, n);

@@ -12,7 +12,7 @@ public:
     explicit ZStringLineSource(std::string_view bytes) : m_bytes(bytes) {}
 
 protected:
-    std::size_t Refill(char* data, std::size_t capacity, bool& failed) override;
+    std::size_t Refill(char* data, std::size_t capacity) override;
 
 private:
     std::string m_bytes;

@@ -1,7 +1,6 @@
 #include "scenario/core/MapFileReader.h"
 
 #include "CoreTestSupport.h"
-#include "doc/ZFileLineSource.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 
@@ -50,10 +49,9 @@ void ExpectCells(const CZovraneDoc& doc, const std::vector<std::pair<int, int>>&
 TEST(MapFileReader, WorkedExampleFillsTilesAndCells)
 {
     auto doc = std::make_unique<CZovraneDoc>();
-    doc->OnNewDocument();
-    ZFileLineSource source(FixturePath("map_worked_example.txt"));
-    ASSERT_TRUE(source.IsOpen());
-    ReadMapFile(*doc, source);
+    ASSERT_EQ(LoadMapFile(*doc, FixturePath("map_worked_example.txt")), ZReadOutcome::kRead);
+    EXPECT_EQ(doc->m_strMapName, "map_worked_example.txt");
+    EXPECT_EQ(doc->m_szMapLoaded, "map_wor");
 
     EXPECT_EQ(doc->m_mapHeader[0], "Map101 test map\n");
     EXPECT_EQ(doc->m_mapHeader[2], "3\n");
@@ -223,4 +221,42 @@ TEST(MapFileReader, SecondMapReplacesEveryCell)
     ReadMapFile(*doc, second);
     ExpectCells(*doc, {{0, 9}});
     EXPECT_EQ(doc->m_mapTiles[1][2], 1170);
+}
+
+TEST(MapFileReader, LoadMapFileReadsAFileThatFillsEveryReadToItsLastByte)
+{
+    // Every line takes its whole bound with its CR LF, so the trailer's line
+    // feed is the last byte the reader may look at; more text follows.
+    // Cut one byte short, the trailer would end in a lone CR.
+    auto line = [](std::string text, std::size_t bound) {
+        text.resize(bound - 2, ' ');
+        return text + "\r\n";
+    };
+    std::string bytes;
+    for (const char* header : {"Map101", "75", "45", "", "", "", "", ""})
+        bytes += line(header, 50);
+    for (int r = 0; r < kMapRows; ++r) {
+        std::string row;
+        for (int c = 0; c < kMapColumns; ++c)
+            row += std::to_string(r * 10 + c) + " ";
+        bytes += line(row, 600);
+    }
+    bytes += line("trailers", 10);
+    ASSERT_EQ(bytes.size(), kMapFileBytes);
+    bytes += "1 2 3\r\nmore\r\n";
+
+    TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    auto loaded = std::make_unique<CZovraneDoc>();
+    ASSERT_EQ(LoadMapFile(*loaded, dir.File("Map101", bytes)), ZReadOutcome::kRead);
+    auto whole = ReadMap(bytes);
+    EXPECT_EQ(loaded->m_mapTrailer, "trailers\n");
+    EXPECT_EQ(loaded->m_mapTrailer, whole->m_mapTrailer);
+    for (int h = 0; h < 8; ++h)
+        EXPECT_EQ(loaded->m_mapHeader[h], whole->m_mapHeader[h]) << h;
+    for (int r = 0; r < kMapRows; ++r)
+        EXPECT_EQ(loaded->m_mapLines[r], whole->m_mapLines[r]) << r;
+    for (int i = 0; i < kMapCellCount; ++i)
+        ASSERT_EQ(loaded->m_mapCells[i].tile, whole->m_mapCells[i].tile) << i;
+    EXPECT_EQ(loaded->m_mapTiles[kMapRows - 1][kMapColumns - 1], 514);
 }

@@ -1,7 +1,6 @@
 #include "scenario/core/ScenarioReader.h"
 
 #include "CoreTestSupport.h"
-#include "doc/ZFileLineSource.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
@@ -60,9 +59,7 @@ TEST(ScenarioReader, WorkedExampleReadsBackWithItsFormUpdates)
 {
     auto doc = StartedDoc();
     RecordingFormOps form;
-    ZFileLineSource source(FixturePath("scenario_defaults.txt"));
-    ASSERT_TRUE(source.IsOpen());
-    ReadScenarioFile(*doc, source, form);
+    ASSERT_EQ(LoadScenarioFile(*doc, FixturePath("scenario_defaults.txt"), form), ZReadOutcome::kRead);
 
     EXPECT_EQ(doc->m_strScenarioName, "Empty Name");
     EXPECT_EQ(doc->m_szScenarioNumber, "999");
@@ -366,4 +363,33 @@ TEST(ScenarioReader, WrittenRecordReadsBack)
     EXPECT_EQ(doc->m_victory[0].pointsText, "100");
     EXPECT_EQ(doc->m_flagCells[5 * 25 + 10].hasFlag, 1);
     EXPECT_EQ(doc->m_nFlagsPlaced, 1);
+}
+
+TEST(ScenarioReader, LoadScenarioFileReadsAFileThatFillsEveryReadToItsLastByte)
+{
+    // 26 lines of 58 characters and CR LF: the 26th line feed is the last
+    // byte the reader may look at. Cut one byte short, line 26 would end in
+    // a lone CR.
+    std::string bytes;
+    std::vector<std::string> lines = DefaultLines();
+    for (int i = 0; i < 26; ++i) {
+        std::string text = lines[i];
+        text.resize(58, i < 3 ? 'x' : '\t');
+        bytes += text + "\r\n";
+    }
+    ASSERT_EQ(bytes.size(), kScenarioFileBytes);
+    bytes += "15\r\n10\r\n1800\r\n";
+
+    TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    auto loaded = StartedDoc();
+    RecordingFormOps loadedForm;
+    ASSERT_EQ(LoadScenarioFile(*loaded, dir.File("Scenario1", bytes), loadedForm), ZReadOutcome::kRead);
+    auto whole = StartedDoc();
+    RecordingFormOps wholeForm;
+    Read(*whole, bytes, wholeForm);
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(loaded->m_scenarioLines[i], whole->m_scenarioLines[i]) << i;
+    EXPECT_EQ(loaded->m_scenarioLines[25].View().back(), '\n');
+    EXPECT_EQ(loadedForm.m_calls, wholeForm.m_calls);
 }

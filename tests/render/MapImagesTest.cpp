@@ -1,6 +1,6 @@
 // The built-in pictures: present in the resources, of the sizes the forms
 // and the map drawing rely on, the atlas, flag and form backgrounds as 8-bit
-// palette PNGs.
+// palette PNGs, the victory dialog's captions over its fields.
 #include "view/render/ZMapImages.h"
 
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <QImageReader>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 // Bit depth and colour type from the PNG's IHDR chunk.
@@ -105,5 +107,49 @@ TEST(MapImages, DecodedPicturesKeepThePngPixelsInThirtyTwoBits)
         for (int x = 0; x < 800; x += 3)
             ASSERT_EQ(tiles.pixel(x, y), png.pixel(x, y)) << x << ", " << y;
     EXPECT_EQ(flag.size(), QSize(22, 16));
+}
+
+// Where a picture holds pixels as light as caption text within region, an
+// empty rectangle when it holds none; the backgrounds stay far darker.
+QRect InkWithin(const QImage& image, const QRect& region)
+{
+    QRect ink;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (qGreen(image.pixel(x, y)) >= 140)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST(VictoryDialogPicture, CaptionsStandAboveTheirFieldsInsideTheDialog)
+{
+    // The dialog (152 x 55 dialog units: 228 x 89 px) shows the picture's
+    // top left. Its fields at 5,15 (117 x 12) and 130,15 (18 x 12) dialog
+    // units, 1.5 px across and 1.625 px down, lie at these pixels.
+    const QRect dialog(0, 0, 228, 89);
+    const QRect nameField(8, 24, 176, 20);
+    const QRect pointsField(195, 24, 27, 20);
+    const QImage picture(QStringLiteral(":/images/DIALOG2.png"));
+    ASSERT_EQ(picture.size(), QSize(300, 153));
+    // Each caption is looked for on its side of the gap between the fields.
+    const int gap = (nameField.right() + pointsField.left()) / 2;
+    struct Caption {
+        const char* name;
+        QRect ink;
+        QRect field;
+    };
+    const std::vector<Caption> captions = {
+        {"Name", InkWithin(picture, QRect(0, 0, gap, picture.height())), nameField},
+        {"Points", InkWithin(picture, QRect(gap, 0, picture.width() - gap, picture.height())), pointsField},
+    };
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.ink.isEmpty()) << "no caption over the field";
+        EXPECT_TRUE(dialog.contains(c.ink)) << "cut off at the dialog's edge";
+        EXPECT_GE(c.ink.top(), 4) << "on the picture's frame";
+        EXPECT_LT(c.ink.bottom(), c.field.top()) << "runs into the field";
+        EXPECT_NEAR(c.ink.left(), c.field.left(), 2) << "not over the field's left edge";
+        EXPECT_GE(c.ink.width(), 20) << "too small to be a word";
+    }
 }
 } // namespace

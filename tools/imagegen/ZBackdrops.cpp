@@ -83,6 +83,29 @@ QImage ZBackdrops::Background(int width, int height, unsigned seed)
     return image;
 }
 
+QImage ZBackdrops::VictoryDialog()
+{
+    // The dialog's fields, in dialog units: name at 5,15, points at 130,15.
+    // A dialog unit is 1.5 pixels across and 1.625 down, so both fields'
+    // tops lie at 24 px; each caption stands on a baseline 4 px above its
+    // field, from the field's left edge. At 10 px "Points" is as wide as its
+    // field but for two pixels and stays clear of the dialog's right edge
+    // (228 px), where the picture is cut off.
+    const auto duX = [](int x) { return qRound(x * 1.5); };
+    const auto duY = [](int y) { return qRound(y * 1.625); };
+    QImage image = Background(300, 153, 53);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont caption(QStringLiteral("DejaVu Sans"));
+    caption.setPixelSize(10);
+    p.setFont(caption);
+    p.setPen(QColor(240, 232, 200));
+    const int baseline = duY(15) - 4;
+    p.drawText(QPointF(duX(5), baseline), QStringLiteral("Name"));
+    p.drawText(QPointF(duX(130), baseline), QStringLiteral("Points"));
+    return image;
+}
+
 QImage ZBackdrops::Logo()
 {
     QImage image = Background(290, 240, 41);

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     ok = Save(ZBackdrops::Background(153, 476, 11), dir, "BACK.png", true) && ok;
     ok = Save(ZBackdrops::Background(230, 700, 23), dir, "BACK2.png", true) && ok;
     ok = Save(ZBackdrops::Background(350, 450, 37), dir, "DIALOG.png") && ok;
-    ok = Save(ZBackdrops::Background(300, 153, 53), dir, "DIALOG2.png") && ok;
+    ok = Save(ZBackdrops::VictoryDialog(), dir, "DIALOG2.png") && ok;
     ok = Save(ZBackdrops::Logo(), dir, "LOGO.png") && ok;
     for (const int size : {32, 64, 128, 256}) {
         const QByteArray name = "zovrane-" + QByteArray::number(size) + ".png";

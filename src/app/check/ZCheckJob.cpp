@@ -3,13 +3,42 @@
 #include "check/core/ZDeploymentCheck.h"
 #include "check/core/ZFindingLine.h"
 #include "doc/ZovraneDoc.h"
-#include "scenario/core/ZPathReads.h"
+#include "scenario/core/MapFileReader.h"
+#include "scenario/core/ScenarioReader.h"
+#include "scenario/core/ZSilentFormOps.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kUnreadable = 2;
+
+/// Empty when the file was read, else why not, in one line.
+std::string Problem(ZReadOutcome outcome, const std::string& what, const std::string& path)
+{
+    if (outcome == ZReadOutcome::kRead)
+        return {};
+    const char* reason = "read error";
+    struct stat info { };
+    if (outcome == ZReadOutcome::kCannotOpen) {
+        if (::stat(path.c_str(), &info) != 0)
+            reason = std::strerror(errno);
+        else if (S_ISDIR(info.st_mode))
+            reason = "is a directory";
+        else if (!S_ISREG(info.st_mode))
+            reason = "not a regular file";
+        else if (::access(path.c_str(), R_OK) != 0)
+            reason = std::strerror(errno);
+        else
+            reason = "cannot be opened";
+    }
+    return "cannot read " + what + " '" + path + "': " + reason;
+}
 
 struct ZPrintedFinding {
     const ZFinding* m_pFinding;
@@ -26,9 +55,11 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     doc->ApplyScenarioDefaults();
     std::string error;
     if (!m_strMapPath.empty())
-        error = ReadMapFilePath(*doc, m_strMapPath);
-    if (error.empty())
-        error = ReadScenarioFilePath(*doc, m_strScenarioPath);
+        error = Problem(LoadMapFile(*doc, m_strMapPath), "map file", m_strMapPath);
+    if (error.empty()) {
+        ZSilentFormOps form;
+        error = Problem(LoadScenarioFile(*doc, m_strScenarioPath, form), "scenario file", m_strScenarioPath);
+    }
     if (error.empty() && !m_strDeployPath.empty())
         error = "cannot read deploy file '" + m_strDeployPath + "': this build reads no deploy files yet";
     if (!error.empty()) {

@@ -1,6 +1,5 @@
 #include "ZRenderJob.h"
 
-#include "doc/ZFileLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
@@ -28,32 +27,15 @@ std::string Unreadable(const std::string& what, const std::string& path)
     return "cannot read " + what + " '" + path + "': " + reason;
 }
 
-std::string ReadMap(CZovraneDoc& doc, const std::string& path)
+// Empty when the read succeeded, else the reason, one line.
+std::string Problem(ZReadOutcome outcome, const std::string& what, const std::string& path)
 {
-    ZFileLineSource source(path);
-    if (!source.IsOpen() || QFileInfo(Local(path)).isDir())
-        return Unreadable("map file", path);
-    doc.m_strMapPath = path;
-    doc.m_strMapName = QFileInfo(Local(path)).fileName().toLocal8Bit().toStdString();
-    doc.m_szMapLoaded = doc.m_strMapName;
-    doc.OnNewDocument();
-    ReadMapFile(doc, source);
-    if (source.Failed())
-        return "cannot read map file '" + path + "': read error";
-    return {};
-}
-
-std::string ReadScenario(CZovraneDoc& doc, const std::string& path)
-{
-    ZFileLineSource source(path);
-    if (!source.IsOpen() || QFileInfo(Local(path)).isDir())
-        return Unreadable("scenario file", path);
-    doc.m_strScenarioPath = path;
-    ZSilentFormOps form;
-    ReadScenarioFile(doc, source, form);
-    if (source.Failed())
-        return "cannot read scenario file '" + path + "': read error";
-    return {};
+    switch (outcome) {
+    case ZReadOutcome::kRead: return {};
+    case ZReadOutcome::kCannotOpen: return Unreadable(what, path);
+    case ZReadOutcome::kReadError: break;
+    }
+    return "cannot read " + what + " '" + path + "': read error";
 }
 
 std::string Write(const QImage& image, const std::string& path)
@@ -72,10 +54,14 @@ std::string ZRenderJob::Run() const
     doc->OnNewDocument();
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
-    if (std::string error = ReadMap(*doc, m_strMapPath); !error.empty())
+    const ZReadOutcome map = LoadMapFile(*doc, m_strMapPath);
+    if (std::string error = Problem(map, "map file", m_strMapPath); !error.empty())
         return error;
-    if (!m_strScenarioPath.empty())
-        if (std::string error = ReadScenario(*doc, m_strScenarioPath); !error.empty())
+    if (!m_strScenarioPath.empty()) {
+        ZSilentFormOps form;
+        const ZReadOutcome outcome = LoadScenarioFile(*doc, m_strScenarioPath, form);
+        if (std::string error = Problem(outcome, "scenario file", m_strScenarioPath); !error.empty())
             return error;
+    }
     return Write(ZMapPainter::Render(*doc), m_strOutputPath);
 }

@@ -1,13 +1,15 @@
 #include "MapFileReader.h"
 
+#include "doc/ZFileBytes.h"
 #include "doc/ZLineSource.h"
+#include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
-#include "scenario/core/MapRowOutput.h"
-#include "scenario/core/MapRowTokens.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
 #include "scenario/core/ZTextPieces.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 using namespace ZGeometry;
@@ -17,6 +19,10 @@ constexpr int kHeaderLines = 8;
 constexpr int kRowCountLine = 2; // header line 3
 
 constexpr std::string_view kDelimiters = " \t\n";
+
+// ZFixedText<N> is its N bytes: the bound is the buffers the reads fill.
+static_assert(kMapFileBytes == sizeof CZovraneDoc::m_mapHeader + sizeof CZovraneDoc::m_mapLines +
+                                   sizeof CZovraneDoc::m_mapTrailer);
 } // namespace
 
 void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
@@ -34,19 +40,39 @@ void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
             rowCount = value;
         return true;
     });
-    if (rowCount > kMapRows)
-        rowCount = kMapRows;
+    rowCount = std::min(rowCount, kMapRows);
 
     for (int r = 0; r < rowCount; ++r)
         ReadLineOrEmpty(source, doc.m_mapLines[r]);
     ReadLineOrEmpty(source, doc.m_mapTrailer);
 
     for (int r = 0; r < kMapRows; ++r) {
-        if (r < rowCount) {
-            ReadMapRowTokens(doc, r);
-        } else {
-            MapRowOutput out(doc, r);
-            out.FillEmpty();
-        }
+        int* const tiles = doc.m_mapTiles[r];
+        std::fill_n(tiles, kMapColumns, kEmptyTile);
+        if (r >= rowCount)
+            continue;
+        int k = 0;
+        ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [tiles, &k](std::string_view token) {
+            tiles[k++] = ParseDecimal(token);
+            return k < kMapColumns;
+        });
     }
+    for (int c = 0; c < kMapColumns; ++c)
+        for (int r = 0; r < kMapRows; ++r)
+            doc.m_mapCells[MapCellIndex(c, r)].tile = doc.m_mapTiles[r][c];
+}
+
+ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path)
+{
+    doc.m_strMapPath = path;
+    doc.m_strMapName = std::filesystem::path(path).filename().string(); // byte for byte
+    doc.m_szMapLoaded = doc.m_strMapName;
+    const ZFileBytes file = ReadFileBytes(path, kMapFileBytes);
+    doc.m_nMapOpenResult = file.outcome == ZReadOutcome::kCannotOpen ? 0 : 1;
+    doc.OnNewDocument();
+    if (file.outcome == ZReadOutcome::kRead) {
+        ZStringLineSource source(file.bytes);
+        ReadMapFile(doc, source);
+    }
+    return file.outcome;
 }

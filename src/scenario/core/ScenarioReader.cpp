@@ -1,6 +1,8 @@
 #include "ScenarioReader.h"
 
+#include "doc/ZFileBytes.h"
 #include "doc/ZLineSource.h"
+#include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
@@ -19,6 +21,8 @@ constexpr int kFirstVictoryLine = 11; // file line 12
 constexpr std::string_view kTabs = "\t\n";
 constexpr std::string_view kBlanks = " \t\n";
 constexpr const char* kNoZoneEntry = "............";
+
+static_assert(kScenarioFileBytes == sizeof CZovraneDoc::m_scenarioLines);
 
 /// The form update for zone z's line (zones 0 and 4 have none). An unset
 /// second zone of a side switches off the side's zones 2 to 4.
@@ -155,4 +159,16 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
     for (int z = 0; z < kZoneCount; ++z)
         doc.ZoneRectFromTexts(z);
     form.RequestRepaint();
+}
+
+ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form)
+{
+    doc.m_strScenarioPath = path;
+    const ZFileBytes file = ReadFileBytes(path, kScenarioFileBytes);
+    doc.m_nScenarioInResult = file.outcome == ZReadOutcome::kRead ? 1 : 0;
+    if (file.outcome == ZReadOutcome::kRead) {
+        ZStringLineSource source(file.bytes);
+        ReadScenarioFile(doc, source, form);
+    }
+    return file.outcome;
 }

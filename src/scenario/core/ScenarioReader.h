@@ -1,10 +1,19 @@
 #pragma once
 
+#include "doc/ZReadOutcome.h"
+
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 class CZovraneDoc;
 class ZLineSource;
 class ZScenarioFormOps;
+
+/// The most bytes ReadScenarioFile looks at: 26 reads of bound 60. A bounded
+/// read looks at no more bytes than its buffer holds, so a file cut after
+/// this many bytes reads as the whole file.
+inline constexpr std::size_t kScenarioFileBytes = 26 * 60;
 
 /// Reads the first 26 lines of a scenario file from source into
 /// m_scenarioLines (bound 60; a missing line reads as empty) and applies
@@ -17,3 +26,9 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
 /// followed by a tab, a line feed or its end. Every other line is set, an
 /// empty one too.
 bool IsUnsetZoneLine(std::string_view line);
+
+/// Open once a file is chosen: sets m_strScenarioPath, reads the file once
+/// into memory and sets m_nScenarioInResult to whether that worked; only
+/// then are the lines applied with ReadScenarioFile. A file that does not
+/// open or does not read leaves the record and the form as they were.
+ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form);

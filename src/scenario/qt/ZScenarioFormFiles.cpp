@@ -2,7 +2,6 @@
 #include "ZScenarioForm.h"
 
 #include "ui/core/ZPrompter.h"
-#include "doc/ZFileLineSource.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
@@ -15,12 +14,9 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include <filesystem>
-
 namespace {
 const char* const kCannotOpen = "File can not be opened.";
 const char* const kCannotWrite = "Scenario file can not be written!";
-constexpr int kScenarioLinesRead = 26;
 
 // The map file dialog (ZOpenDlg) and the two scenario file dialogs
 // (ZSDialogOpen, ZSDialogSave): one filter matching every file each.
@@ -37,48 +33,17 @@ ZFileDialogSpec ScenarioSaveDialog()
     return {"Save As", "Scenario files", ""};
 }
 
-// The name of a path with its extension and without its folder, byte for byte.
-std::string FileNameOf(const std::string& path)
-{
-    return std::filesystem::path(path).filename().string();
-}
-
 std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toLatin1().toStdString();
-}
-
-// Reads the lines the scenario reader takes, only to learn whether the file
-// reads without error, so that a failing file leaves the record unchanged.
-bool ScenarioLinesReadable(const std::string& path)
-{
-    ZFileLineSource source(path);
-    if (!source.IsOpen())
-        return false;
-    ZFixedText<60> line;
-    for (int i = 0; i < kScenarioLinesRead && source.ReadString(line); ++i) {
-    }
-    return !source.Failed();
 }
 } // namespace
 
 void ZScenarioForm::OnLoadMap()
 {
     if (const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog())) {
-        m_doc.m_strMapPath = *path;
-        m_doc.m_strMapName = FileNameOf(*path);
-        m_doc.m_szMapLoaded = m_doc.m_strMapName; // cut to its 7 characters
-        ZFileLineSource source(m_doc.m_strMapPath);
-        m_doc.m_nMapOpenResult = source.IsOpen() ? 1 : 0;
-        m_doc.OnNewDocument();
-        if (!source.IsOpen()) {
-            ShowMessage(kCannotOpen, 0);
-            return;
-        }
-        ReadMapFile(m_doc, source);
-        if (source.Failed()) {
-            // A read error part way: drop the half-read map, as a failed open leaves it.
-            m_doc.OnNewDocument();
+        // A read error part way is told as a failed open, and leaves the map as a failed open does.
+        if (LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
             ShowMessage(kCannotOpen, 0);
             return;
         }
@@ -116,17 +81,6 @@ void ZScenarioForm::OnOpenScenario()
     const std::optional<std::string> path = m_prompter.OpenFileName(ScenarioOpenDialog());
     if (!path)
         return;
-    m_doc.m_strScenarioPath = *path;
-    if (!ScenarioLinesReadable(*path)) {
-        m_doc.m_nScenarioInResult = 0;
+    if (LoadScenarioFile(m_doc, *path, *this) != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, 0);
-        return;
-    }
-    ZFileLineSource source(*path);
-    m_doc.m_nScenarioInResult = source.IsOpen() ? 1 : 0;
-    if (!source.IsOpen()) {
-        ShowMessage(kCannotOpen, 0);
-        return;
-    }
-    ReadScenarioFile(m_doc, source, *this);
 }

@@ -1,0 +1,57 @@
+#include "ZWindows1252.h"
+
+#include <array>
+
+namespace {
+// The characters of 0x80-0x9F; the five undefined bytes keep their own value.
+constexpr std::array<char32_t, 32> kChars80To9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80-0x87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88-0x8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90-0x97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98-0x9F
+};
+} // namespace
+
+char32_t ZWindows1252::DecodeByte(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kChars80To9F[byte - 0x80];
+    return byte;
+}
+
+std::u32string ZWindows1252::Decode(std::string_view bytes)
+{
+    std::u32string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text.push_back(DecodeByte(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+std::optional<unsigned char> ZWindows1252::EncodeChar(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < kChars80To9F.size(); ++i) {
+        if (kChars80To9F[i] == c)
+            return static_cast<unsigned char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+ZWindows1252::Encoded ZWindows1252::Encode(std::u32string_view text)
+{
+    Encoded result;
+    result.bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::optional<unsigned char> byte = EncodeChar(text[i]);
+        if (!byte) {
+            result.bytes.clear();
+            result.refusedAt = i;
+            result.refused = text[i];
+            return result;
+        }
+        result.bytes.push_back(static_cast<char>(*byte));
+    }
+    return result;
+}
