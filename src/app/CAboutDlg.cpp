@@ -1,5 +1,6 @@
 #include "CAboutDlg.h"
 
+#include "form/qt/ZDialogTemplate.h"
 #include "view/render/ZPictures.h"
 
 #include <QFont>
@@ -7,13 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace {
-// Dialog units of the 8-point dialog font to pixels.
-QRect FromDialogUnits(int x, int y, int w, int h)
-{
-    return QRect(qRound(x * 1.5), qRound(y * 1.625), qRound(w * 1.5), qRound(h * 1.625));
-}
-} // namespace
+using ZDialogTemplate::FromUnits;
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
 {
@@ -22,7 +17,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About Zovrane"));
     setAccessibleName(windowTitle());
-    setFixedSize(FromDialogUnits(0, 0, 204, 206).size());
+    setFixedSize(FromUnits(0, 0, 204, 206).size());
     // The layout is laid out for an 8-point font, the base of the dialog units.
     QFont small = font();
     small.setPointSize(8);
@@ -33,7 +28,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     logo->setAccessibleName(QStringLiteral("Zovrane logo"));
     const QPixmap picture = ZPictures::Pixmap(QStringLiteral(":/images/LOGO.png"));
     logo->setPixmap(picture);
-    const QRect logoPlace = FromDialogUnits(5, 5, 0, 0);
+    const QRect logoPlace = FromUnits(5, 5, 0, 0);
     logo->setGeometry(logoPlace.x(), logoPlace.y(), picture.isNull() ? 290 : picture.width(),
                       picture.isNull() ? 240 : picture.height());
 
@@ -41,7 +36,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     title->setObjectName(QStringLiteral("titleText"));
     title->setAccessibleName(title->text());
     title->setTextFormat(Qt::PlainText);
-    QRect titlePlace = FromDialogUnits(9, 158, 143, 8);
+    QRect titlePlace = FromUnits(9, 158, 143, 8);
     titlePlace.setHeight(qMax(titlePlace.height(), title->fontMetrics().height()));
     title->setGeometry(titlePlace);
 
@@ -49,6 +44,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setAccessibleName(QStringLiteral("OK"));
     ok->setDefault(true);
-    ok->setGeometry(FromDialogUnits(153, 156, 46, 12));
+    ok->setGeometry(FromUnits(153, 156, 46, 12));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

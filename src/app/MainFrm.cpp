@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace {
 constexpr int kDeployPaneWidth = 224;
@@ -41,11 +43,15 @@ QAction* MakeAction(QObject* owner, const QString& name, const QString& text, co
     return action;
 }
 
-QLabel* MakePane(const QString& name, const QString& accessibleName, const QString& text = {})
+// A status pane's accessible description names what it shows; its name is
+// the text it shows (what a screen reader reads), or that description while
+// the pane is empty.
+QLabel* MakePane(const QString& name, const QString& purpose, const QString& text = {})
 {
     auto* pane = new QLabel(text);
     pane->setObjectName(name);
-    pane->setAccessibleName(accessibleName);
+    pane->setAccessibleDescription(purpose);
+    pane->setAccessibleName(text.isEmpty() ? purpose : text);
     return pane;
 }
 } // namespace
@@ -57,20 +63,17 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     m_makePrintCommands = [](QString* error) { return ZPrintModule::MakeCommands(ZPrintModule::DefaultPlaces(), error); };
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
-    createPanes();
+    CreatePanes();
     createActions();
     createMenus();
     createStatusBar();
     readSettings();
-    wirePanes();
+    WirePanes();
 
-    // As large as the whole primary screen and fixed there: it can be
-    // minimised and maximised but not resized.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setFixedSize(screen->size());
+    FitFrameToScreen();
     m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
                            qMax(0, width() - kDeployPaneWidth - kScenarioPaneWidth)});
-    updateCommandAvailability();
+    UpdateCommandAvailability();
 }
 
 CMainFrame::~CMainFrame()
@@ -81,7 +84,54 @@ CMainFrame::~CMainFrame()
     qApp->removeEventFilter(this);
 }
 
-void CMainFrame::createPanes()
+bool CMainFrame::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        FitFrameToScreen();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// The whole window, title bar and frame included, is as large as the
+// primary screen and lies on it. Qt's sizes are those of the client area,
+// and the window manager's frame is known only once it has framed the shown
+// window, so the client size is worked out again whenever the frame changes.
+// The size hints keep the user from resizing the window while leaving it
+// maximisable: a minimum equal to the maximum would make the window manager
+// drop maximise, so there is no maximum; the only other sizes the increment
+// of a whole screen allows are a whole screen larger, which no drag on the
+// screen can reach.
+void CMainFrame::FitFrameToScreen()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (m_bFitted && margins == m_fittedMargins)
+        return;
+    m_bFitted = true;
+    m_fittedMargins = margins;
+    const QSize outer = screen->size();
+    const QSize client = outer.shrunkBy(margins);
+    setMinimumSize(client);
+    setBaseSize(client);
+    setSizeIncrement(outer);
+    resize(client);
+    // A window of the screen's size fits on it only at its corner.
+    move(screen->geometry().topLeft());
+}
+
+void CMainFrame::CreatePanes()
 {
     m_pDeployForm = new ZDeployForm(m_doc, m_prompter);
     m_pScenarioForm = new ZScenarioForm(m_doc, m_prompter);
@@ -185,6 +235,9 @@ void CMainFrame::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setAccessibleName(QStringLiteral("Status"));
+    // The window cannot be resized.
+    bar->setSizeGripEnabled(false);
     // Pane 0 gives way to a hovered command's status tip while it shows.
     m_pMessagePane = MakePane(QStringLiteral("messagePane"), QStringLiteral("Message"), QStringLiteral("Ready"));
     bar->addWidget(m_pMessagePane, 1);
@@ -206,6 +259,12 @@ void CMainFrame::createStatusBar()
     }
 }
 
+void CMainFrame::SetPaneText(QLabel* pane, const QString& text)
+{
+    pane->setText(text);
+    pane->setAccessibleName(text.isEmpty() ? pane->accessibleDescription() : text);
+}
+
 QString CMainFrame::ProfilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/zovrane.ini");
@@ -216,7 +275,7 @@ void CMainFrame::readSettings()
     QSettings profile(ProfilePath(), QSettings::IniFormat);
     m_recentFiles.Read(profile);
     m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
 void CMainFrame::writeSettings()

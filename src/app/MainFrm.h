@@ -4,6 +4,8 @@
 #include "ZRecentFileList.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -20,13 +22,15 @@ class ZDeployForm;
 class ZPrompter;
 class ZScenarioForm;
 
-/// The one top-level window: as large as the primary screen and fixed at
-/// that size, captioned "Zovrane", with the File and Help menus, a status
-/// bar and a splitter holding the deployment form, the scenario form and
-/// the map view side by side. The frame holds no editing state; it tracks
-/// which pane is active (the one last clicked or reached with F6), offers
-/// the print commands only while the map view is active, and keeps the
-/// recent-file list and the printer set up with Print Setup.
+/// The one top-level window: its outer size (title bar and frame included)
+/// is that of the primary screen and cannot be changed by dragging; it can
+/// be minimised, maximised and restored. Captioned "Zovrane", with the File
+/// and Help menus, a status bar and a splitter holding the deployment form,
+/// the scenario form and the map view side by side. The frame holds no
+/// editing state; it tracks which pane is active (the one last clicked or
+/// reached with F6), offers the print commands only while the map view is
+/// active, and keeps the recent-file list and the printer set up with Print
+/// Setup.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -48,7 +52,8 @@ public:
     /// The pane commands go to first; at start-up the deployment form.
     int ActivePane() const { return m_nActivePane; }
     /// Makes pane the active one; with giveFocus the keyboard focus moves
-    /// into it too.
+    /// into it too: to the control of that pane that had it last, or, the
+    /// first time, to its first control that is not a push button.
     void SetActivePane(int pane, bool giveFocus = true);
     /// F6 and Shift+F6: the next or previous pane, with the focus.
     void OnNextPane();
@@ -81,17 +86,22 @@ signals:
     void aboutRequested();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The helpers of Qt's main-window example keep its names.
     void createActions();
     void createMenus();
     void createStatusBar();
-    void createPanes();
     void readSettings();
-    void wirePanes();
-    void updateRecentFileActions();
-    void updateCommandAvailability();
+
+    void CreatePanes();
+    void WirePanes();
+    void UpdateRecentFileActions();
+    void UpdateCommandAvailability();
+    void FitFrameToScreen();
+    void SetPaneText(QLabel* pane, const QString& text);
 
     /// The printing commands, made on first use; nullptr (after telling the
     /// user why) when printing is not available.
@@ -101,6 +111,7 @@ private:
     void OnFilePrintSetup();
     void OnFocusChanged(QWidget* now);
     int PaneOf(const QWidget* widget) const;
+    QWidget* FocusTarget(int pane) const;
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
@@ -116,6 +127,11 @@ private:
     ZScenarioForm* m_pScenarioForm = nullptr;
     CZovraneView* m_pView = nullptr;
     std::array<QWidget*, kPaneCount> m_panes{};
+    /// The control of each pane that last had the keyboard focus.
+    std::array<QPointer<QWidget>, kPaneCount> m_lastFocus{};
+    /// The window manager's frame the client size was last fitted to.
+    QMargins m_fittedMargins;
+    bool m_bFitted = false;
 
     QLabel* m_pMessagePane = nullptr;
     QLabel* m_pTilePane = nullptr;

@@ -7,6 +7,7 @@
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,30 +18,36 @@
 #include <QScrollArea>
 
 namespace {
-// The widget of pane root that should take the focus: the first control
-// Tab would reach inside it, or the root itself.
+bool CanTakeFocus(const QWidget* widget, const QWidget* root)
+{
+    return widget->isEnabled() && widget->isVisibleTo(root) && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// The first control Tab would reach inside root that is not a push button
+// (a key meant for the form must not press a button the user never chose),
+// or root itself.
 QWidget* FirstFocusable(QWidget* root)
 {
     if (root->focusPolicy() & Qt::TabFocus)
         return root;
     for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
-        if (root->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(root) && (w->focusPolicy() & Qt::TabFocus))
+        if (root->isAncestorOf(w) && CanTakeFocus(w, root) && !qobject_cast<QAbstractButton*>(w))
             return w;
     }
     return root;
 }
 } // namespace
 
-void CMainFrame::wirePanes()
+void CMainFrame::WirePanes()
 {
-    m_pView->m_onTileSelected = [this](int cell, int x, int y) { ShowTileSelected(cell, x, y); };
-    m_pView->m_onResetDeployForm = [this] {
+    connect(m_pView, &CZovraneView::activated, this, [this] { SetActivePane(kViewPane, false); });
+    connect(m_pView, &CZovraneView::tileSelected, this, &CMainFrame::ShowTileSelected);
+    connect(m_pView, &CZovraneView::deployFormResetRequested, this, [this] {
         SetActivePane(kDeployPane);
         m_pDeployForm->ResetAfterPlacement();
-    };
-    m_pView->m_onActivated = [this] { SetActivePane(kViewPane, false); };
-    m_pDeployForm->m_requestRepaint = [this] { m_pView->RequestRepaint(); };
-    m_pScenarioForm->m_requestRepaint = [this] { m_pView->RequestRepaint(); };
+    });
+    connect(m_pDeployForm, &ZDeployForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
+    connect(m_pScenarioForm, &ZScenarioForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
     // A press anywhere in a pane makes it active, also on a spot that takes
@@ -50,7 +57,7 @@ void CMainFrame::wirePanes()
 
 void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
 {
-    m_pTilePane->setText(QStringLiteral("Tile Selected=%1 ").arg(cell));
+    SetPaneText(m_pTilePane, QStringLiteral("Tile Selected=%1 ").arg(cell));
     m_pTilePane->repaint();
 }
 
@@ -66,13 +73,23 @@ void CMainFrame::SetActivePane(int pane, bool giveFocus)
     if (pane < 0 || pane >= kPaneCount)
         return;
     m_nActivePane = pane;
-    updateCommandAvailability();
+    UpdateCommandAvailability();
     if (!giveFocus)
         return;
+    FocusTarget(pane)->setFocus(Qt::OtherFocusReason);
+}
+
+// A form made active gives the focus back to the control that had it last
+// in that form, as long as that control can still take it.
+QWidget* CMainFrame::FocusTarget(int pane) const
+{
     QWidget* root = pane == kDeployPane     ? static_cast<QWidget*>(m_pDeployForm)
                     : pane == kScenarioPane ? static_cast<QWidget*>(m_pScenarioForm)
                                             : static_cast<QWidget*>(m_pView);
-    FirstFocusable(root)->setFocus(Qt::OtherFocusReason);
+    QWidget* last = m_lastFocus[pane];
+    if (last && (last == root || root->isAncestorOf(last)) && CanTakeFocus(last, root))
+        return last;
+    return FirstFocusable(root);
 }
 
 void CMainFrame::OnNextPane()
@@ -98,9 +115,11 @@ void CMainFrame::OnFocusChanged(QWidget* now)
     if (!now)
         return;
     const int pane = PaneOf(now);
+    if (pane >= 0)
+        m_lastFocus[pane] = now;
     if (pane >= 0 && pane != m_nActivePane) {
         m_nActivePane = pane;
-        updateCommandAvailability();
+        UpdateCommandAvailability();
     }
 }
 
@@ -114,7 +133,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::updateCommandAvailability()
+void CMainFrame::UpdateCommandAvailability()
 {
     // Only the map view prints.
     const bool viewActive = m_nActivePane == kViewPane;
@@ -160,16 +179,16 @@ void CMainFrame::OnFilePrintSetup()
 void CMainFrame::AddToRecentFileList(const QString& path)
 {
     m_recentFiles.Add(path);
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
 void CMainFrame::RemoveFromRecentFileList(int index)
 {
     m_recentFiles.Remove(index);
-    updateRecentFileActions();
+    UpdateRecentFileActions();
 }
 
-void CMainFrame::updateRecentFileActions()
+void CMainFrame::UpdateRecentFileActions()
 {
     const QStringList& files = m_recentFiles.Files();
     const QFontMetrics metrics(m_pFileMenu ? m_pFileMenu->font() : font());

@@ -82,7 +82,7 @@ std::optional<std::string> ZQtPrompter::SaveFileName(const ZFileDialogSpec& spec
 
 bool ZQtPrompter::EditVictory(std::string& name, unsigned& points)
 {
-    ZVictoryDlg dialog(m_pParent);
+    ZVictoryDlg dialog(*this, m_pParent);
     dialog.m_strName = QString::fromLatin1(name);
     dialog.m_nPoints = points;
     if (dialog.exec() != QDialog::Accepted)

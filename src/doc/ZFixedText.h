@@ -32,7 +32,7 @@ public:
     /// Sets every byte to zero (the empty text).
     void Clear() { std::memset(m_sz, 0, N); }
 
-    const char* c_str() const { return m_sz; }
+    const char* CStr() const { return m_sz; }
     std::string_view View() const { return std::string_view(m_sz, Length()); }
     std::string Str() const { return std::string(View()); }
     std::size_t Length() const { return ::strnlen(m_sz, N - 1); }

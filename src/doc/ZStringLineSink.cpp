@@ -4,8 +4,8 @@ bool ZStringLineSink::WriteString(std::string_view text)
 {
     for (const char c : text) {
         if (c == '\n')
-            m_bytes += '\r';
-        m_bytes += c;
+            m_strBytes += '\r';
+        m_strBytes += c;
     }
     return true;
 }

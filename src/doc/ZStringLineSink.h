@@ -10,8 +10,8 @@ public:
     bool WriteString(std::string_view text) override;
 
     /// The bytes written so far, with CR LF line ends.
-    const std::string& Bytes() const { return m_bytes; }
+    const std::string& Bytes() const { return m_strBytes; }
 
 private:
-    std::string m_bytes;
+    std::string m_strBytes;
 };

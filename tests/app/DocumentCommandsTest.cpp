@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(doc.m_flagCells[40].hasFlag, 1);
         EXPECT_EQ(doc.m_unitMarkers[41].shown, 1);
         EXPECT_EQ(doc.m_hypoMarkers[42].shown, 1);
-        EXPECT_STREQ(doc.m_slotPositions[0][3][1].rowText.c_str(), "4");
+        EXPECT_STREQ(doc.m_slotPositions[0][3][1].rowText.CStr(), "4");
         EXPECT_EQ(doc.m_slotPositions[0][3][1].cell, 103);
     }
 
@@ -69,7 +69,7 @@ protected:
     {
         const CZovraneDoc& doc = Doc();
         EXPECT_EQ(doc.m_strScenarioName, "Empty Name");
-        EXPECT_STREQ(doc.m_deploySlots[0][3].unitType.c_str(), "FREE SLOT *");
+        EXPECT_STREQ(doc.m_deploySlots[0][3].unitType.CStr(), "FREE SLOT *");
         EXPECT_EQ(doc.m_nFlagMode, 2);
         auto* name = Frame().ScenarioForm().findChild<QLineEdit*>(QStringLiteral("nameEdit"));
         EXPECT_EQ(name->text(), QStringLiteral("Empty Name"));

@@ -244,7 +244,7 @@ TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
     EXPECT_TRUE(insert->isChecked());
     ChooseEntry(slotList, 0);
     EXPECT_EQ(slotList->item(0)->text(), QStringLiteral("RIFLE           "));
-    EXPECT_STREQ(doc.m_deploySlots[0][0].unitType.c_str(), "RIFLE           ");
+    EXPECT_STREQ(doc.m_deploySlots[0][0].unitType.CStr(), "RIFLE           ");
     EXPECT_TRUE(doNothing->isChecked());
 
     // Place on Map with slot 0 selected: the instruction, then three presses.

@@ -11,10 +11,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QStatusBar>
 #include <QTest>
+
+#include <functional>
+#include <string>
 
 class PaneTest : public AppFixture {
 protected:
@@ -41,7 +45,26 @@ protected:
         return -1;
     }
 
+    static std::string FocusName()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : "(none)";
+    }
+
     void ClickMap(QPoint point) { QTest::mouseClick(Frame().View().viewport(), Qt::LeftButton, {}, point); }
+
+    template <typename T>
+    T* Control(const QWidget& form, const char* name) const
+    {
+        T* widget = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+    static void ChooseEntry(QListWidget* list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
 };
 
 TEST_F(PaneTest, F6AndShiftF6MoveThroughThePanesWithTheFocus)
@@ -121,8 +144,7 @@ TEST_F(PaneTest, CompletedPlacementReturnsToTheDeploymentForm)
     auto* doNothing = Frame().DeployForm().findChild<QAbstractButton*>(QStringLiteral("doNothingButton"));
     place->setChecked(true);
 
-    ASSERT_TRUE(Frame().View().m_onResetDeployForm);
-    Frame().View().m_onResetDeployForm();
+    emit Frame().View().deployFormResetRequested();
     EXPECT_EQ(Frame().ActivePane(), CMainFrame::kDeployPane);
     EXPECT_EQ(FocusPane(), CMainFrame::kDeployPane);
     EXPECT_FALSE(place->isChecked());
@@ -130,14 +152,53 @@ TEST_F(PaneTest, CompletedPlacementReturnsToTheDeploymentForm)
     EXPECT_FALSE(Action("actionPrint")->isEnabled());
 }
 
-namespace {
-} // namespace
+// A form made active again gives the focus back to the control the user
+// left in it, never to a button nobody chose: a Space meant for the form
+// must not press SAVE.
+TEST_F(PaneTest, FocusReturnsToTheControlLastUsedInTheForm)
+{
+    auto* insert = Control<QAbstractButton>(Frame().DeployForm(), "insertButton");
+    auto* place = Control<QAbstractButton>(Frame().DeployForm(), "placeButton");
+    auto* slotList = Control<QListWidget>(Frame().DeployForm(), "slotList");
+
+    // Start-up: the deployment form holds the focus, on no push button.
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_EQ(FocusPane(), CMainFrame::kDeployPane);
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(first)) << first->objectName().toStdString();
+
+    // A rifle into slot 0, then Place on Map and three presses on the map:
+    // the third one makes the deployment form active again.
+    Click(insert);
+    ChooseEntry(slotList, 0);
+    ChooseEntry(slotList, 0);
+    Click(place);
+    ASSERT_EQ(Doc().m_nUnitPlaceMode, 100);
+    for (const QPoint press : {QPoint(130, 70), QPoint(190, 70), QPoint(250, 130)})
+        ClickMap(press);
+    ASSERT_EQ(Doc().m_nUnitPlaceMode, 0);
+    ASSERT_EQ(Frame().ActivePane(), CMainFrame::kDeployPane);
+    EXPECT_EQ(FocusName(), "placeButton");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(m_prompter.m_saveSpecs.empty()) << "Space opened the save dialog";
+
+    // F6 round the panes returns to the control left in each form.
+    Click(Control<QLineEdit>(Frame().ScenarioForm(), "numberEdit"));
+    ChooseEntry(slotList, 3);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(FocusPane(), CMainFrame::kViewPane);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(FocusName(), "slotList");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(FocusName(), "numberEdit");
+}
 
 TEST_F(PaneTest, FormsRepaintTheMapView)
 {
     QWidget* viewport = Frame().View().viewport();
-    for (const auto& request : {Frame().DeployForm().m_requestRepaint, Frame().ScenarioForm().m_requestRepaint}) {
-        ASSERT_TRUE(request);
+    const std::function<void()> requests[] = {[this] { emit Frame().DeployForm().repaintRequested(); },
+                                              [this] { emit Frame().ScenarioForm().repaintRequested(); }};
+    for (const auto& request : requests) {
         QTest::qWait(20);
         PaintCounter counter(viewport);
         request();

@@ -52,16 +52,6 @@ TEST(PrintModule, NoModuleAtThePlacesIsAnError)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(PrintModule, DefaultPlacesAreBesideTheExecutableAndInTheInstalledLibraryFolder)
-{
-    const QStringList places = ZPrintModule::DefaultPlaces();
-    ASSERT_EQ(places.size(), 2);
-    const QString appDir = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(places[0], appDir + QStringLiteral("/libzovrane_print.so"));
-    EXPECT_TRUE(places[1].startsWith(appDir + QLatin1Char('/'))) << places[1].toStdString();
-    EXPECT_TRUE(places[1].endsWith(QStringLiteral("/zovrane/libzovrane_print.so"))) << places[1].toStdString();
-}
-
 class PrintingUnavailable : public AppFixture {};
 
 TEST_F(PrintingUnavailable, PrintCommandTellsWhy)

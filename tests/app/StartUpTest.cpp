@@ -7,6 +7,7 @@
 #include "view/qt/CZovraneView.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -16,8 +17,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace {
 template <typename T>
@@ -52,7 +55,7 @@ TEST_F(StartUpTest, EveryPaneShowsItsDefaults)
     EXPECT_EQ(Child<QComboBox>(deploy, "sectionCombo")->currentIndex(), 0);
     EXPECT_EQ(Child<QLineEdit>(deploy, "valueEdit")->text(), QStringLiteral("50"));
     EXPECT_EQ(Child<QListWidget>(deploy, "slotList")->count(), 30);
-    EXPECT_STREQ(doc.m_deploySlots[0][0].unitType.c_str(), "FREE SLOT *");
+    EXPECT_STREQ(doc.m_deploySlots[0][0].unitType.CStr(), "FREE SLOT *");
     EXPECT_TRUE(Child<QAbstractButton>(deploy, "doNothingButton")->isChecked());
 
     // The scenario form's initial update: record defaults shown.
@@ -81,10 +84,12 @@ TEST_F(StartUpTest, EveryPaneShowsItsDefaults)
 TEST_F(StartUpTest, FrameIsFixedToTheScreenWithThreePanes)
 {
     ASSERT_TRUE(Start());
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(Frame().size(), screen);
-    EXPECT_EQ(Frame().minimumSize(), screen);
-    EXPECT_EQ(Frame().maximumSize(), screen);
+    // The whole window, frame included, is the screen; the client area is
+    // what the frame leaves. (Offscreen the frame is Qt's own stand-in; the
+    // window manager's is tested on a desktop.)
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(Frame().frameGeometry(), screen);
+    EXPECT_EQ(Frame().geometry(), screen.marginsRemoved(Frame().windowHandle()->frameMargins()));
     EXPECT_TRUE(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -114,6 +119,9 @@ TEST_F(StartUpTest, StatusBarPanes)
     EXPECT_EQ(tile->width(), QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Tile selected=9999 ")));
     for (const char* name : {"capsPane", "numPane", "scrollPane"})
         EXPECT_NE(Child<QLabel>(*bar, name), nullptr) << name;
+    // The window cannot be resized: no size grip.
+    for (const QSizeGrip* grip : bar->findChildren<QSizeGrip*>())
+        EXPECT_FALSE(grip->isVisibleTo(&Frame()));
 
     for (int cell : {0, 55, 374}) {
         Frame().ShowTileSelected(cell, 1, 2);
@@ -138,6 +146,40 @@ TEST_F(StartUpTest, StatusBarPanes)
         EXPECT_TRUE(message->isHidden());
         bar->clearMessage();
         EXPECT_FALSE(message->isHidden());
+    }
+}
+
+// A screen reader reads a pane's accessible name: it is the text the pane
+// shows, or what the pane is for while it shows nothing. Its description
+// always says what it is for.
+TEST_F(StartUpTest, ScreenReadersReadTheStatusPanesTexts)
+{
+    ASSERT_TRUE(Start());
+    Frame().ShowTileSelected(374, 10, 20);
+    const struct {
+        const char* name;
+        const char* purpose;
+        const char* read;
+    } panes[] = {
+        {"messagePane", "Message", "Ready"},    {"tilePane", "Tile selected", "Tile Selected=374 "},
+        {"capsPane", "Caps Lock", "Caps Lock"}, {"numPane", "Num Lock", "Num Lock"},
+        {"scrollPane", "Scroll Lock", "Scroll Lock"},
+    };
+    for (const auto& pane : panes) {
+        QLabel* label = Child<QLabel>(*Frame().statusBar(), pane.name);
+        ASSERT_NE(label, nullptr) << pane.name;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(accessible, nullptr) << pane.name;
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), pane.read) << pane.name;
+        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), pane.purpose) << pane.name;
+    }
+
+    // Each new cell is read as it is shown.
+    QLabel* tile = Child<QLabel>(*Frame().statusBar(), "tilePane");
+    for (int cell : {0, 55}) {
+        Frame().ShowTileSelected(cell, 1, 2);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Name).toStdString(),
+                  tile->text().toStdString());
     }
 }
 

@@ -165,7 +165,7 @@ TEST(ZFixedText, CutsAtItsWidthAndStaysTerminated)
     text = "12345";
     EXPECT_EQ(text, "123");
     EXPECT_EQ(text.Length(), 3u);
-    EXPECT_EQ(text.c_str()[3], '\0');
+    EXPECT_EQ(text.CStr()[3], '\0');
     text = "7";
     EXPECT_EQ(text, "7");
     EXPECT_EQ(text.Buffer()[2], '\0'); // the old tail is zeroed, not kept

@@ -64,7 +64,7 @@ TEST(ScenarioRecord, ResetBeforeReadingAndItsFormUpdates)
     EXPECT_EQ(doc->m_strScenarioName, "");
     EXPECT_TRUE(doc->m_szScenarioNumber.Empty());
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(doc->m_szScenarioNumber.c_str()[i], '\0');
+        EXPECT_EQ(doc->m_szScenarioNumber.CStr()[i], '\0');
     EXPECT_EQ(doc->m_szScenarioMap, "None");
     EXPECT_EQ(doc->m_szMapLoaded, "Map101");
     for (int z = 0; z < kZoneCount; ++z)

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         m_form = MakeForm();
-        m_form->m_requestRepaint = [this] { ++m_nRepaints; };
+        QObject::connect(m_form.get(), &ZDeployForm::repaintRequested, [this] { ++m_nRepaints; });
         m_form->OnInitialUpdate();
         m_form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));

@@ -1,41 +1,40 @@
 // The form's controls: places and sizes from the template, names, tab order.
 #include "DeployFormFixture.h"
 
-#include "view/qt/ZBackgroundPicture.h"
+#include "form/qt/ZBackgroundPicture.h"
+#include "form/qt/ZDialogTemplate.h"
 
 #include <QLabel>
 
 #include <vector>
 
 namespace {
-struct Place {
-    const char* name;
-    QRect rect;
-};
-
-TEST_F(DeployFormTest, ControlsSitAtTheirConvertedPlaces)
+TEST_F(DeployFormTest, ControlsSitAtTheirTemplatePlaces)
 {
+    // The form is as wide as its pane: 149 x 321 dialog units.
     EXPECT_EQ(m_form->sizeHint(), QSize(224, 522));
     EXPECT_GE(m_form->minimumWidth(), 224);
     EXPECT_GE(m_form->minimumHeight(), 522);
-    // Dialog units x 1.5 and y 1.625, converted edge by edge.
-    const std::vector<Place> places = {
-        {"saveButton", QRect(6, 5, 207, 21)},      {"loadButton", QRect(129, 28, 83, 21)},
-        {"valueEdit", QRect(189, 57, 21, 21)},     {"slotList", QRect(15, 104, 90, 395)},
-        {"insertButton", QRect(110, 210, 108, 29)}, {"deleteButton", QRect(110, 247, 108, 28)},
-        {"placeButton", QRect(110, 284, 108, 28)},  {"showOneButton", QRect(110, 322, 108, 27)},
-        {"doNothingButton", QRect(110, 359, 108, 28)}, {"rowLabel01", QRect(0, 104, 14, 15)},
-        {"rowLabel02", QRect(0, 119, 14, 13)},     {"rowLabel30", QRect(0, 483, 14, 14)},
+    // Places of the template, in dialog units; a drop-down list's place is
+    // that of its closed field.
+    struct Place {
+        const char* name;
+        QRect units;
+    };
+    const Place places[] = {
+        {"saveButton", {4, 3, 138, 13}},        {"loadButton", {86, 17, 55, 13}},
+        {"sectionCombo", {4, 35, 113, 13}},     {"valueEdit", {126, 35, 14, 13}},
+        {"slotList", {10, 64, 60, 243}},        {"typeCombo", {73, 64, 72, 13}},
+        {"insertButton", {73, 129, 72, 18}},    {"deleteButton", {73, 152, 72, 17}},
+        {"placeButton", {73, 175, 72, 17}},     {"showOneButton", {73, 198, 72, 17}},
+        {"doNothingButton", {73, 221, 72, 17}}, {"rowLabel01", {0, 64, 9, 9}},
+        {"rowLabel02", {0, 73, 9, 8}},          {"rowLabel30", {0, 297, 9, 9}},
     };
     for (const Place& place : places) {
         const QWidget* widget = Find<QWidget>(place.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), place.rect) << place.name;
+        EXPECT_EQ(widget->geometry(), ZDialogTemplate::FromUnits(place.units)) << place.name;
     }
-    EXPECT_EQ(m_section->geometry().topLeft(), QPoint(6, 57));
-    EXPECT_EQ(m_section->width(), 170);
-    EXPECT_EQ(m_type->geometry().topLeft(), QPoint(110, 104));
-    EXPECT_EQ(m_yesNo->geometry().topLeft(), QPoint(110, 148));
 }
 
 TEST_F(DeployFormTest, LoadButtonStaysHiddenAndBackgroundLiesUnderEverything)

@@ -25,7 +25,7 @@ class FormCommandTest : public ::testing::TestWithParam<Row> {
 protected:
     FormCommandTest()
     {
-        m_form.m_requestRepaint = [this] { ++m_nRepaints; };
+        QObject::connect(&m_form, &ZScenarioForm::repaintRequested, [this] { ++m_nRepaints; });
         m_form.show();
         m_form.OnInitialUpdate();
     }

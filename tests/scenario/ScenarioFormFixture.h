@@ -22,7 +22,7 @@ class ScenarioFormFixture : public ::testing::Test {
 protected:
     ScenarioFormFixture()
     {
-        m_form.m_requestRepaint = [this] { ++m_nRepaints; };
+        QObject::connect(&m_form, &ZScenarioForm::repaintRequested, [this] { ++m_nRepaints; });
         m_form.show();
         m_form.OnInitialUpdate();
         m_nRepaints = 0;

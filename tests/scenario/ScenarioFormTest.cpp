@@ -5,7 +5,7 @@
 
 #include "doc/ZEditMode.h"
 #include "scenario/qt/ZPointsDlg.h"
-#include "view/qt/ZBackgroundPicture.h"
+#include "form/qt/ZBackgroundPicture.h"
 
 #include <QLabel>
 

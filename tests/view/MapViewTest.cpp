@@ -27,12 +27,13 @@ protected:
     {
         doc.ApplyDeployDefaults();
         doc.ApplyScenarioDefaults();
-        view.m_onTileSelected = [this](int cell, int x, int y) {
+        QObject::connect(&view, &CZovraneView::tileSelected, [this](int cell, int x, int y) {
             m_events.push_back(QStringLiteral("Tile Selected=%1 ").arg(cell).toStdString() + "at "
                                + std::to_string(x) + "," + std::to_string(y));
-        };
-        view.m_onResetDeployForm = [this] { m_events.push_back("reset"); };
-        view.m_onActivated = [this] { m_events.push_back("activated"); };
+        });
+        QObject::connect(&view, &CZovraneView::deployFormResetRequested,
+                         [this] { m_events.push_back("reset"); });
+        QObject::connect(&view, &CZovraneView::activated, [this] { m_events.push_back("activated"); });
     }
 
     void ShowAt(QSize size)

@@ -61,7 +61,7 @@ ZDeployForm::ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
 // is the one exception: its handler runs on every change of the text.
 void ZDeployForm::ConnectHandlers()
 {
-    m_pSlotList->m_onUserPick = [this] { OnSelchangeSlotList(); };
+    connect(m_pSlotList, &ZSlotList::userPicked, this, [this] { OnSelchangeSlotList(); });
     connect(m_pSaveButton, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(m_pSectionCombo, &QComboBox::activated, this, [this] { OnSelchangeSection(); });
     connect(m_pYesNoCombo, &QComboBox::activated, this, [this] { OnSelchangeYesNo(); });
@@ -221,7 +221,7 @@ void ZDeployForm::OnDeleteFromList()
         m_pSlotList->SelectRow(-1);
     }
     ReturnToRest();
-    RequestRepaint();
+    emit repaintRequested();
 }
 
 void ZDeployForm::OnShowOneUnit()
@@ -239,7 +239,7 @@ void ZDeployForm::OnShowOneUnit()
     }
     m_pSlotList->SelectRow(-1);
     ReturnToRest();
-    RequestRepaint();
+    emit repaintRequested();
 }
 
 void ZDeployForm::OnSave()
@@ -297,9 +297,3 @@ std::string ZDeployForm::EntryText(int slot) const
 void ZDeployForm::ReplaceEntry(int slot, std::string_view text) { m_pSlotList->ReplaceEntry(slot, Latin1(text)); }
 
 void ZDeployForm::ReturnToRest() { m_pDoNothingButton->setChecked(true); }
-
-void ZDeployForm::RequestRepaint()
-{
-    if (m_requestRepaint)
-        m_requestRepaint();
-}

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +22,8 @@ class QPushButton;
 /// deploy file. Every control sits at its place on the 224 x 522 pixel form;
 /// the frame wraps the form in a scroll area when the pane is smaller.
 class ZDeployForm : public QWidget {
+    Q_OBJECT
+
 public:
     ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
 
@@ -38,8 +39,9 @@ public:
 
     QSize sizeHint() const override;
 
-    /// Asks the frame to repaint the map; may be empty.
-    std::function<void()> m_requestRepaint;
+signals:
+    /// The map shows what the form changed and needs a repaint.
+    void repaintRequested();
 
 protected:
     /// Writes the deploy file's bytes into the open save file; false when
@@ -68,7 +70,6 @@ private:
     std::string EntryText(int slot) const;
     void ReplaceEntry(int slot, std::string_view text);
     void ReturnToRest();
-    void RequestRepaint();
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;

@@ -1,12 +1,12 @@
-// The controls of the deployment form at their places on the template: the
-// template is laid out in dialog units, converted to pixels by x * 1.5 and
-// y * 1.625 (the base units of the 8-point dialog font).
+// The controls of the deployment form at their places on the template,
+// which is laid out in dialog units.
 #include "ZDeployForm.h"
 
 #include "deploy/qt/ZSlotList.h"
 #include "doc/ZGeometry.h"
-#include "view/qt/ZBackgroundPicture.h"
-#include "view/qt/ZDigitsValidator.h"
+#include "form/qt/ZBackgroundPicture.h"
+#include "form/qt/ZDialogTemplate.h"
+#include "form/qt/ZDigitsValidator.h"
 #include "view/render/ZPictures.h"
 
 #include <QButtonGroup>
@@ -16,35 +16,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace {
 constexpr int kFormWidthDu = 149;
 constexpr int kFormHeightDu = 321;
 constexpr int kValueMaxLength = 99;
 
-int DuX(int du) { return static_cast<int>(std::lround(du * 1.5)); }
-int DuY(int du) { return static_cast<int>(std::lround(du * 1.625)); }
-
-// Converts edge by edge, so controls that touch in the template touch here.
-QRect DuRect(int x, int y, int w, int h)
-{
-    return QRect(DuX(x), DuY(y), DuX(x + w) - DuX(x), DuY(y + h) - DuY(y));
-}
-
-void Name(QWidget* widget, const char* objectName, const QString& accessibleName)
-{
-    widget->setObjectName(QString::fromLatin1(objectName));
-    widget->setAccessibleName(accessibleName);
-}
+using ZDialogTemplate::FromUnits;
+using ZDialogTemplate::Name;
 
 template <class T>
 T* Control(QWidget* parent, const char* objectName, const char* accessibleName, QRect place)
 {
-    auto* control = new T(parent);
-    Name(control, objectName, QString::fromLatin1(accessibleName));
-    control->setGeometry(place);
-    return control;
+    return ZDialogTemplate::Place(new T(parent), QString::fromLatin1(objectName),
+                                  QString::fromLatin1(accessibleName), place);
 }
 
 // A drop-down list shows only its closed field; the template's height is
@@ -52,7 +36,7 @@ T* Control(QWidget* parent, const char* objectName, const char* accessibleName, 
 QComboBox* Combo(QWidget* parent, const char* objectName, const char* accessibleName, int x, int y, int w,
                  int visibleItems)
 {
-    auto* combo = Control<QComboBox>(parent, objectName, accessibleName, DuRect(x, y, w, 13));
+    auto* combo = Control<QComboBox>(parent, objectName, accessibleName, FromUnits(x, y, w, 13));
     combo->setEditable(false);
     combo->setMaxVisibleItems(visibleItems);
     return combo;
@@ -78,7 +62,7 @@ QPushButton* RadioButton(QWidget* parent, QButtonGroup* group, const char* objec
 }
 } // namespace
 
-QSize ZDeployForm::sizeHint() const { return QSize(DuX(kFormWidthDu), DuY(kFormHeightDu)); }
+QSize ZDeployForm::sizeHint() const { return FromUnits(0, 0, kFormWidthDu, kFormHeightDu).size(); }
 
 void ZDeployForm::BuildControls()
 {
@@ -92,25 +76,25 @@ void ZDeployForm::BuildControls()
     setMinimumSize(sizeHint());
 
     m_pBackground = new ZBackgroundPicture(this);
-    Name(m_pBackground, "backgroundPicture", QStringLiteral("Deploy area background"));
+    Name(m_pBackground, QStringLiteral("backgroundPicture"), QStringLiteral("Deploy area background"));
     m_pBackground->setGeometry(0, 0, 230, 700);
     m_pBackground->SetPicture(ZPictures::Image(QString::fromLatin1(ZPictures::kDeployBackground)));
 
     // The hidden "Load" button is part of the template but never shown.
-    m_pLoadButton = Control<QPushButton>(this, "loadButton", "Load", DuRect(86, 17, 55, 13));
+    m_pLoadButton = Control<QPushButton>(this, "loadButton", "Load", FromUnits(86, 17, 55, 13));
     m_pLoadButton->setText(QStringLiteral("Load"));
     m_pLoadButton->hide();
 
-    m_pSaveButton = Control<QPushButton>(this, "saveButton", "SAVE", DuRect(4, 3, 138, 13));
+    m_pSaveButton = Control<QPushButton>(this, "saveButton", "SAVE", FromUnits(4, 3, 138, 13));
     m_pSaveButton->setText(QStringLiteral("SAVE"));
 
     m_pSectionCombo = Combo(this, "sectionCombo", "Deploy Side", 4, 35, 113, 6);
 
-    m_pValueEdit = Control<QLineEdit>(this, "valueEdit", "% Used", DuRect(126, 35, 14, 13));
+    m_pValueEdit = Control<QLineEdit>(this, "valueEdit", "% Used", FromUnits(126, 35, 14, 13));
     m_pValueEdit->setMaxLength(kValueMaxLength);
     m_pValueEdit->setValidator(new ZDigitsValidator(m_pValueEdit));
 
-    m_pSlotList = Control<ZSlotList>(this, "slotList", "Deploy List", DuRect(10, 64, 60, 243));
+    m_pSlotList = Control<ZSlotList>(this, "slotList", "Deploy List", FromUnits(10, 64, 60, 243));
     m_pTypeCombo = Combo(this, "typeCombo", "Deploy Unit Type", 73, 64, 72, 10);
     m_pYesNoCombo = Combo(this, "yesNoCombo", "Deply side in Use", 73, 91, 72, 2);
 
@@ -122,29 +106,30 @@ void ZDeployForm::BuildRadioButtons()
 {
     m_pRadioGroup = new QButtonGroup(this);
     m_pRadioGroup->setExclusive(true);
-    m_pInsertButton = RadioButton(this, m_pRadioGroup, "insertButton", "Insert into List", DuRect(73, 129, 72, 18));
-    m_pDeleteButton = RadioButton(this, m_pRadioGroup, "deleteButton", "Delete from List", DuRect(73, 152, 72, 17));
-    m_pPlaceButton = RadioButton(this, m_pRadioGroup, "placeButton", "Place on Map", DuRect(73, 175, 72, 17));
-    m_pDoNothingButton = RadioButton(this, m_pRadioGroup, "doNothingButton", "Do Nothing", DuRect(73, 221, 72, 17));
+    QButtonGroup* group = m_pRadioGroup;
+    m_pInsertButton = RadioButton(this, group, "insertButton", "Insert into List", FromUnits(73, 129, 72, 18));
+    m_pDeleteButton = RadioButton(this, group, "deleteButton", "Delete from List", FromUnits(73, 152, 72, 17));
+    m_pPlaceButton = RadioButton(this, group, "placeButton", "Place on Map", FromUnits(73, 175, 72, 17));
+    m_pDoNothingButton = RadioButton(this, group, "doNothingButton", "Do Nothing", FromUnits(73, 221, 72, 17));
 
     // The template's group box around the buttons is hidden.
-    m_pGroupBox = Control<QGroupBox>(this, "optionsGroup", "Available Options", DuRect(71, 121, 76, 121));
+    m_pGroupBox = Control<QGroupBox>(this, "optionsGroup", "Available Options", FromUnits(71, 121, 76, 121));
     m_pGroupBox->hide();
 
-    m_pShowOneButton = RadioButton(this, m_pRadioGroup, "showOneButton", "Show One Unit", DuRect(73, 198, 72, 17));
+    m_pShowOneButton = RadioButton(this, group, "showOneButton", "Show One Unit", FromUnits(73, 198, 72, 17));
 }
 
 // The labels the background picture carries, and the numbers of the list's
 // rows. Labels take no focus, so the tab order stays that of the controls.
 void ZDeployForm::BuildLabels()
 {
-    Caption(this, "deploySideLabel", "Deploy Side", DuRect(4, 26, 80, 9), m_pSectionCombo);
-    Caption(this, "usedLabel", "% Used", DuRect(118, 26, 30, 9), m_pValueEdit);
-    Caption(this, "deployListLabel", "Deploy List", DuRect(10, 55, 60, 9), m_pSlotList);
-    Caption(this, "unitTypeLabel", "Deploy Unit Type", DuRect(73, 55, 72, 9), m_pTypeCombo);
-    Caption(this, "sideInUseLabel", "Deply side in Use", DuRect(73, 82, 72, 9), m_pYesNoCombo);
-    Caption(this, "optionsLabel", "Available Options", DuRect(73, 112, 72, 9), m_pInsertButton);
-    QLabel* area = Caption(this, "deployAreaLabel", "DEPLOY AREA", DuRect(73, 296, 72, 10), nullptr);
+    Caption(this, "deploySideLabel", "Deploy Side", FromUnits(4, 26, 80, 9), m_pSectionCombo);
+    Caption(this, "usedLabel", "% Used", FromUnits(118, 26, 30, 9), m_pValueEdit);
+    Caption(this, "deployListLabel", "Deploy List", FromUnits(10, 55, 60, 9), m_pSlotList);
+    Caption(this, "unitTypeLabel", "Deploy Unit Type", FromUnits(73, 55, 72, 9), m_pTypeCombo);
+    Caption(this, "sideInUseLabel", "Deply side in Use", FromUnits(73, 82, 72, 9), m_pYesNoCombo);
+    Caption(this, "optionsLabel", "Available Options", FromUnits(73, 112, 72, 9), m_pInsertButton);
+    QLabel* area = Caption(this, "deployAreaLabel", "DEPLOY AREA", FromUnits(73, 296, 72, 10), nullptr);
     area->setAlignment(Qt::AlignCenter);
 
     // Row numbers "01" to "30": 64, 73, then every 8 units to 297.
@@ -153,8 +138,8 @@ void ZDeployForm::BuildLabels()
         const int h = (row == 0 || row == ZGeometry::kSlotCount - 1) ? 9 : 8;
         const QString text = QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
         auto* label = new QLabel(text, this);
-        Name(label, ("rowLabel" + text.toStdString()).c_str(), text);
-        label->setGeometry(DuRect(0, y, 9, h));
+        Name(label, QStringLiteral("rowLabel") + text, text);
+        label->setGeometry(FromUnits(0, y, 9, h));
         label->setForegroundRole(QPalette::BrightText);
         label->setAlignment(Qt::AlignCenter);
     }

@@ -1,5 +1,7 @@
 #include "ZSlotList.h"
 
+#include "form/qt/ZDialogTemplate.h"
+
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QMouseEvent>
@@ -16,7 +18,8 @@ ZSlotList::ZSlotList(QWidget* parent) : QListWidget(parent)
 }
 
 namespace {
-constexpr int kRowHeight = 13; // 8 dialog units, the spacing of the row numbers
+// 8 dialog units (13 pixels), the spacing of the row numbers.
+constexpr int kRowHeight = ZDialogTemplate::FromUnits(0, 0, 0, 8).height();
 }
 
 void ZSlotList::SetEntries(const QStringList& texts)
@@ -59,7 +62,7 @@ void ZSlotList::mousePressEvent(QMouseEvent* event)
     // A press on an entry notifies even when it is already selected, so
     // "Insert into List" can be applied to the slot picked just before.
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
-        ReportPick();
+        emit userPicked();
 }
 
 void ZSlotList::mouseMoveEvent(QMouseEvent* event)
@@ -67,7 +70,7 @@ void ZSlotList::mouseMoveEvent(QMouseEvent* event)
     const int before = currentRow();
     QListWidget::mouseMoveEvent(event);
     if ((event->buttons() & Qt::LeftButton) && currentRow() != before)
-        ReportPick();
+        emit userPicked();
 }
 
 void ZSlotList::keyPressEvent(QKeyEvent* event)
@@ -76,11 +79,5 @@ void ZSlotList::keyPressEvent(QKeyEvent* event)
     const bool wasSelected = !selectedItems().isEmpty();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before || (!wasSelected && !selectedItems().isEmpty()))
-        ReportPick();
-}
-
-void ZSlotList::ReportPick()
-{
-    if (m_onUserPick)
-        m_onUserPick();
+        emit userPicked();
 }

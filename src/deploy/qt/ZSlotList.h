@@ -2,14 +2,14 @@
 
 #include <QListWidget>
 
-#include <functional>
-
 /// The deployment form's slot list. Qt's selection signals also fire when
 /// the program moves the selection; this list reports only the user's own
 /// picks (a mouse press on an entry, a drag onto another entry, a key that
 /// moves the current entry), so the form's handler never runs because
 /// another handler changed the list.
 class ZSlotList : public QListWidget {
+    Q_OBJECT
+
 public:
     explicit ZSlotList(QWidget* parent = nullptr);
 
@@ -24,14 +24,12 @@ public:
     /// Selects entry row, or none for -1, without reporting a pick.
     void SelectRow(int row);
 
-    /// Called after the user picked an entry; the selection has changed already.
-    std::function<void()> m_onUserPick;
+signals:
+    /// The user picked an entry; the selection has changed already.
+    void userPicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void ReportPick();
 };

@@ -1,7 +1,6 @@
 #include "ZDialogExchange.h"
 
 #include "ui/core/ZPrompter.h"
-#include "app/ZQtPrompter.h"
 
 #include <QLineEdit>
 
@@ -64,13 +63,7 @@ std::optional<unsigned long long> ZDialogExchange::ParseUnsigned(const QString& 
 
 void ZDialogExchange::Fail(QLineEdit* edit, const QString& message)
 {
-    const std::string text = message.toLatin1().toStdString();
-    if (m_pPrompter) {
-        m_pPrompter->ShowMessage(text, 48);
-    } else {
-        ZQtPrompter prompter(m_pDialog);
-        prompter.ShowMessage(text, 48);
-    }
+    m_prompter.ShowMessage(message.toLatin1().toStdString(), 48);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }

@@ -5,7 +5,6 @@
 #include <optional>
 
 class QLineEdit;
-class QWidget;
 class ZPrompter;
 
 /// Reading a dialog's edits back on OK, field by field in the dialog's
@@ -13,9 +12,8 @@ class ZPrompter;
 /// focus with its whole text selected, and stops the reading.
 class ZDialogExchange {
 public:
-    /// Messages go through prompter, or through a real message box over
-    /// dialog when prompter is nullptr.
-    ZDialogExchange(QWidget* dialog, ZPrompter* prompter) : m_pDialog(dialog), m_pPrompter(prompter) {}
+    /// Refusals are shown through prompter, which must outlive the exchange.
+    explicit ZDialogExchange(ZPrompter& prompter) : m_prompter(prompter) {}
 
     /// The edit's text when it holds at most maxChars characters.
     std::optional<QString> Text(QLineEdit* edit, int maxChars);
@@ -32,6 +30,5 @@ public:
 private:
     void Fail(QLineEdit* edit, const QString& message);
 
-    QWidget* m_pDialog;
-    ZPrompter* m_pPrompter;
+    ZPrompter& m_prompter;
 };

@@ -2,8 +2,8 @@
 
 #include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
+#include "form/qt/ZDialogTemplate.h"
 #include "scenario/qt/ZDialogExchange.h"
-#include "scenario/qt/ZDialogTemplate.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +22,7 @@ QLineEdit* ReadOnlyEdit(QDialog* dialog, const QRect& units, const QString& obje
 }
 } // namespace
 
-ZPointsDlg::ZPointsDlg(QWidget* parent, ZPrompter* prompter) : QDialog(parent), m_pPrompter(prompter)
+ZPointsDlg::ZPointsDlg(ZPrompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter)
 {
     using namespace ZDialogTemplate;
     setObjectName(QStringLiteral("pointsDialog"));
@@ -43,7 +43,7 @@ ZPointsDlg::ZPointsDlg(QWidget* parent, ZPrompter* prompter) : QDialog(parent), 
 void ZPointsDlg::LoadVictories(const CZovraneDoc& doc)
 {
     for (int v = 0; v < kRows; ++v) {
-        m_strName[v] = QString::fromLatin1(doc.m_victory[v].name.c_str());
+        m_strName[v] = QString::fromLatin1(doc.m_victory[v].name.CStr());
         m_nPoints[v] = static_cast<unsigned>(ParseDecimal(doc.m_victory[v].pointsText.View()));
     }
 }
@@ -63,7 +63,7 @@ void ZPointsDlg::showEvent(QShowEvent* event)
 
 void ZPointsDlg::accept()
 {
-    ZDialogExchange exchange(this, m_pPrompter);
+    ZDialogExchange exchange(m_prompter);
     QString names[kRows];
     unsigned points[kRows] = {};
     for (int row : kExchangeOrder) {

@@ -20,9 +20,8 @@ class ZPointsDlg : public QDialog {
 public:
     static constexpr int kRows = ZGeometry::kVictoryCount;
 
-    /// Refusals are reported through prompter, or a real message box when
-    /// it is nullptr; prompter must outlive the dialog.
-    explicit ZPointsDlg(QWidget* parent = nullptr, ZPrompter* prompter = nullptr);
+    /// Refusals are reported through prompter, which must outlive the dialog.
+    explicit ZPointsDlg(ZPrompter& prompter, QWidget* parent = nullptr);
 
     /// Fills the members from the document's victory locations: row v + 1
     /// gets location v's name and the value of its points text, a negative
@@ -41,7 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ZPrompter* m_pPrompter;
+    ZPrompter& m_prompter;
     QLineEdit* m_pNameEdit[kRows];   // 1044..1058
     QLineEdit* m_pPointsEdit[kRows]; // 1059..1073
     QPushButton* m_pOkButton;        // 1

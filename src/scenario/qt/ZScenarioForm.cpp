@@ -166,7 +166,7 @@ void ZScenarioForm::OnSelchangeFlagList()
 void ZScenarioForm::OnNameAndPoints()
 {
     // Only shows the locations: whatever the dialog's result, nothing comes back.
-    ZPointsDlg dialog(window(), &m_prompter);
+    ZPointsDlg dialog(m_prompter, window());
     dialog.LoadVictories(m_doc);
     if (m_runPointsDlg)
         m_runPointsDlg(dialog);
@@ -195,8 +195,7 @@ void ZScenarioForm::SetZoneEntry(int entry, const std::string& text)
 
 void ZScenarioForm::RequestRepaint()
 {
-    if (m_requestRepaint)
-        m_requestRepaint();
+    emit repaintRequested();
 }
 
 void ZScenarioForm::ShowMessage(const std::string& text, int type)

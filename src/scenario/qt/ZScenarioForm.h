@@ -54,11 +54,13 @@ public:
 
     QSize sizeHint() const override;
 
-    /// Asks for the map to be repainted; set by the frame.
-    std::function<void()> m_requestRepaint;
     /// Runs the filled victory overview; empty runs it modally. Tests set it
     /// to look at the dialog without a modal loop.
     std::function<void(ZPointsDlg&)> m_runPointsDlg;
+
+signals:
+    /// The map shows what the form changed and needs a repaint.
+    void repaintRequested();
 
 protected:
     /// Writes the scenario file's bytes into the open save file; false when

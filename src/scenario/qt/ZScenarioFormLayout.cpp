@@ -1,7 +1,8 @@
 #include "ZScenarioFormLayout.h"
 
-#include "view/qt/ZBackgroundPicture.h"
-#include "view/qt/ZDigitsValidator.h"
+#include "form/qt/ZBackgroundPicture.h"
+#include "form/qt/ZDialogTemplate.h"
+#include "form/qt/ZDigitsValidator.h"
 #include "view/render/ZPictures.h"
 
 #include <QCheckBox>
@@ -18,20 +19,8 @@ namespace {
 // Top edges of the zone boxes US 1..4 and GE 1..4, in dialog units.
 constexpr int kBoxY[8] = {113, 121, 129, 137, 148, 156, 164, 172};
 
-// Dialog units of the 8-point dialog font to pixels.
-QRect Du(double x, double y, double w, double h)
-{
-    return QRect(qRound(x * 1.5), qRound(y * 1.625), qRound(w * 1.5), qRound(h * 1.625));
-}
-
-template <typename W>
-W* Place(W* widget, const char* objectName, const QString& accessibleName, const QRect& rect)
-{
-    widget->setObjectName(QString::fromLatin1(objectName));
-    widget->setAccessibleName(accessibleName);
-    widget->setGeometry(rect);
-    return widget;
-}
+using ZDialogTemplate::FromUnits;
+using ZDialogTemplate::Place;
 
 QPushButton* Button(QWidget* form, const QString& text, const char* name, const QRect& rect)
 {
@@ -93,29 +82,29 @@ void ZScenarioFormLayout::Build(QWidget* form)
     BuildLabels(form);
 
     // The controls of template 102, in its order, which is also the tab order.
-    m_pOpenButton = Button(form, QStringLiteral("Open"), "openButton", Du(5, 3, 40, 13));
-    m_pSaveButton = Button(form, QStringLiteral("SAVE"), "saveButton", Du(51, 3, 45, 13));
-    m_pNameEdit = Edit(form, "nameEdit", QStringLiteral("Battle Name"), Du(5, 35, 91, 12), false);
-    m_pNumberEdit = Edit(form, "numberEdit", QStringLiteral("Folder Number"), Du(5, 49, 18, 12), false);
+    m_pOpenButton = Button(form, QStringLiteral("Open"), "openButton", FromUnits(5, 3, 40, 13));
+    m_pSaveButton = Button(form, QStringLiteral("SAVE"), "saveButton", FromUnits(51, 3, 45, 13));
+    m_pNameEdit = Edit(form, "nameEdit", QStringLiteral("Battle Name"), FromUnits(5, 35, 91, 12), false);
+    m_pNumberEdit = Edit(form, "numberEdit", QStringLiteral("Folder Number"), FromUnits(5, 49, 18, 12), false);
     m_pNumberEdit->setValidator(new ZDigitsValidator(m_pNumberEdit));
-    m_pMapNameEdit = Edit(form, "mapNameEdit", QStringLiteral("Map File"), Du(5, 64, 34, 13), true);
-    m_pLoadMapButton = Button(form, QStringLiteral("Load Map"), "loadMapButton", Du(45, 64, 51, 13));
+    m_pMapNameEdit = Edit(form, "mapNameEdit", QStringLiteral("Map File"), FromUnits(5, 64, 34, 13), true);
+    m_pLoadMapButton = Button(form, QStringLiteral("Load Map"), "loadMapButton", FromUnits(45, 64, 51, 13));
 
     static const char* const kBoxNames[8] = {"us1Box", "us2Box", "us3Box", "us4Box",
                                              "ge1Box", "ge2Box", "ge3Box", "ge4Box"};
     for (int z = 0; z < 8; ++z) {
         const QString side = z < 4 ? QStringLiteral("US") : QStringLiteral("GE");
-        m_pZoneBox[z] = Place(new QCheckBox(form), kBoxNames[z],
-                              QStringLiteral("%1 Area %2").arg(side).arg(z % 4 + 1), Du(5, kBoxY[z], 9, 8));
+        const QString name = QStringLiteral("%1 Area %2").arg(side).arg(z % 4 + 1);
+        m_pZoneBox[z] = Place(new QCheckBox(form), kBoxNames[z], name, FromUnits(5, kBoxY[z], 9, 8));
     }
     // US 1 and GE 1 are always on.
     m_pZoneBox[0]->setEnabled(false);
     m_pZoneBox[4]->setEnabled(false);
 
     m_pZoneList = Place(new QListWidget(form), "zoneList", QStringLiteral("Units setup Area"),
-                        Du(46, 113, 51, 67));
+                        FromUnits(46, 113, 51, 67));
     m_pFlagList = Place(new QListWidget(form), "flagList", QStringLiteral("Victory Points"),
-                        Du(46, 240, 51, 22));
+                        FromUnits(46, 240, 51, 22));
     for (QListWidget* list : {m_pZoneList, m_pFlagList}) {
         list->setSortingEnabled(false);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,9 +112,10 @@ void ZScenarioFormLayout::Build(QWidget* form)
     }
     m_pFlagList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_pFlagsLeftEdit = Edit(form, "flagsLeftEdit", QStringLiteral("Free"), Du(5, 240, 14, 12), true);
-    m_pFlagsPlacedEdit = Edit(form, "flagsPlacedEdit", QStringLiteral("Used"), Du(5, 255, 14, 12), true);
-    m_pNamePointsButton = Button(form, QStringLiteral("Name && Points"), "namePointsButton", Du(5, 274, 91, 12));
+    m_pFlagsLeftEdit = Edit(form, "flagsLeftEdit", QStringLiteral("Free"), FromUnits(5, 240, 14, 12), true);
+    m_pFlagsPlacedEdit = Edit(form, "flagsPlacedEdit", QStringLiteral("Used"), FromUnits(5, 255, 14, 12), true);
+    m_pNamePointsButton =
+        Button(form, QStringLiteral("Name && Points"), "namePointsButton", FromUnits(5, 274, 91, 12));
 
     QWidget* order[] = {m_pOpenButton, m_pSaveButton,   m_pNameEdit,    m_pNumberEdit,     m_pMapNameEdit,
                         m_pLoadMapButton, m_pZoneBox[0], m_pZoneBox[1], m_pZoneBox[2],     m_pZoneBox[3],
@@ -138,27 +128,29 @@ void ZScenarioFormLayout::Build(QWidget* form)
 // The labels the background picture carries, as label widgets at their places.
 void ZScenarioFormLayout::BuildLabels(QWidget* form)
 {
-    Label(form, QStringLiteral("Battle Name"), "battleNameLabel", Du(5, 25, 91, 9));
-    Label(form, QStringLiteral("Folder Number"), "folderNumberLabel", Du(26, 50, 70, 10));
-    Label(form, QStringLiteral("Map File"), "mapFileLabel", Du(5, 78, 40, 9));
-    Heading(form, QStringLiteral("Units setup Area"), "setupAreaLabel", Du(5, 100, 91, 10));
+    Label(form, QStringLiteral("Battle Name"), "battleNameLabel", FromUnits(5, 25, 91, 9));
+    Label(form, QStringLiteral("Folder Number"), "folderNumberLabel", FromUnits(26, 50, 70, 10));
+    Label(form, QStringLiteral("Map File"), "mapFileLabel", FromUnits(5, 78, 40, 9));
+    Heading(form, QStringLiteral("Units setup Area"), "setupAreaLabel", FromUnits(5, 100, 91, 10));
 
     static const char* const kAreaNames[8] = {"us1Label", "us2Label", "us3Label", "us4Label",
                                               "ge1Label", "ge2Label", "ge3Label", "ge4Label"};
     // The boxes' column is narrow: its labels use a smaller size.
     std::vector<QLabel*> narrow;
     for (int z = 0; z < 8; ++z)
-        narrow.push_back(
-            Label(form, QStringLiteral("Area %1").arg(z % 4 + 1), kAreaNames[z], Du(15, kBoxY[z], 20, 8)));
-    narrow.push_back(Label(form, QStringLiteral("US"), "usMark", Du(35, 113, 10, 32), Qt::AlignCenter, kUsColour));
-    narrow.push_back(Label(form, QStringLiteral("GE"), "geMark", Du(35, 148, 10, 32), Qt::AlignCenter, kGeColour));
+        narrow.push_back(Label(form, QStringLiteral("Area %1").arg(z % 4 + 1), kAreaNames[z],
+                               FromUnits(15, kBoxY[z], 20, 8)));
+    narrow.push_back(
+        Label(form, QStringLiteral("US"), "usMark", FromUnits(35, 113, 10, 32), Qt::AlignCenter, kUsColour));
+    narrow.push_back(
+        Label(form, QStringLiteral("GE"), "geMark", FromUnits(35, 148, 10, 32), Qt::AlignCenter, kGeColour));
     for (QLabel* label : narrow) {
         QFont small = label->font();
         small.setPixelSize(10);
         label->setFont(small);
     }
 
-    Heading(form, QStringLiteral("Victory Points"), "victoryPointsLabel", Du(5, 229, 91, 10));
-    Label(form, QStringLiteral("Free"), "freeLabel", Du(21, 241, 24, 10));
-    Label(form, QStringLiteral("Used"), "usedLabel", Du(21, 256, 24, 10));
+    Heading(form, QStringLiteral("Victory Points"), "victoryPointsLabel", FromUnits(5, 229, 91, 10));
+    Label(form, QStringLiteral("Free"), "freeLabel", FromUnits(21, 241, 24, 10));
+    Label(form, QStringLiteral("Used"), "usedLabel", FromUnits(21, 256, 24, 10));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/qt/ZDialogTemplate.h"
+
 class QCheckBox;
 class QLabel;
 class ZBackgroundPicture;
@@ -9,14 +11,14 @@ class QPushButton;
 class QWidget;
 
 /// The controls of the scenario form, built at their places on the form
-/// (dialog units converted to pixels: x 1.5, y 1.625) in tab order, over the
+/// (the template's dialog units converted to pixels) in tab order, over the
 /// background picture and its labels. The form owns the widgets through
 /// Qt's parent tree; this only keeps pointers to them.
 class ZScenarioFormLayout {
 public:
-    /// Size of the form in pixels: 102 x 293 dialog units.
-    static constexpr int kWidth = 153;
-    static constexpr int kHeight = 476;
+    /// Size of the form in pixels: 102 x 293 dialog units (153 x 476).
+    static constexpr int kWidth = ZDialogTemplate::FromUnits(0, 0, 102, 293).width();
+    static constexpr int kHeight = ZDialogTemplate::FromUnits(0, 0, 102, 293).height();
 
     /// Creates every control as a child of form.
     void Build(QWidget* form);

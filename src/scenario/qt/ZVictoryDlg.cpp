@@ -1,13 +1,13 @@
 #include "ZVictoryDlg.h"
 
+#include "form/qt/ZDialogTemplate.h"
 #include "scenario/qt/ZDialogExchange.h"
-#include "scenario/qt/ZDialogTemplate.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
-ZVictoryDlg::ZVictoryDlg(QWidget* parent, ZPrompter* prompter) : QDialog(parent), m_pPrompter(prompter)
+ZVictoryDlg::ZVictoryDlg(ZPrompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter)
 {
     using namespace ZDialogTemplate;
     setObjectName(QStringLiteral("victoryDialog"));
@@ -34,7 +34,7 @@ void ZVictoryDlg::showEvent(QShowEvent* event)
 
 void ZVictoryDlg::accept()
 {
-    ZDialogExchange exchange(this, m_pPrompter);
+    ZDialogExchange exchange(m_prompter);
     const std::optional<QString> name = exchange.Text(m_pNameEdit, 25);
     if (!name)
         return;

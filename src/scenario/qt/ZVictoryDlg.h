@@ -16,9 +16,8 @@ class ZVictoryDlg : public QDialog {
     Q_OBJECT
 
 public:
-    /// Refusals are reported through prompter, or a real message box when
-    /// it is nullptr; prompter must outlive the dialog.
-    explicit ZVictoryDlg(QWidget* parent = nullptr, ZPrompter* prompter = nullptr);
+    /// Refusals are reported through prompter, which must outlive the dialog.
+    explicit ZVictoryDlg(ZPrompter& prompter, QWidget* parent = nullptr);
 
     /// Validates the name, then the points; on a refusal the dialog stays
     /// open with the refused field focused and selected.
@@ -31,7 +30,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ZPrompter* m_pPrompter;
+    ZPrompter& m_prompter;
     QLineEdit* m_pNameEdit;   // 1097
     QLineEdit* m_pPointsEdit; // 1096
     QPushButton* m_pOkButton; // 1

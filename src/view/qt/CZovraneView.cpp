@@ -2,8 +2,8 @@
 
 #include "doc/ZGeometry.h"
 #include "doc/ZovraneDoc.h"
+#include "ui/core/ZPrompter.h"
 #include "view/core/ZMapClick.h"
-#include "view/qt/ZViewClickHost.h"
 #include "view/render/ZMapPainter.h"
 
 #include <QMouseEvent>
@@ -49,8 +49,28 @@ QPoint CZovraneView::ScrollPosition() const
 void CZovraneView::OnLButtonDown(const QPoint& point)
 {
     const QPoint map = point + ScrollPosition();
-    ZViewClickHost host(*this, m_prompter);
-    OnMapPress(m_doc, host, map.x(), map.y());
+    OnMapPress(m_doc, *this, map.x(), map.y());
+}
+
+void CZovraneView::ShowTileSelected(int cell, int x, int y)
+{
+    emit tileSelected(cell, x, y);
+}
+
+void CZovraneView::RunVictoryDialog(std::string& name, unsigned& points)
+{
+    // The result is not needed: on Cancel name and points keep their presets.
+    m_prompter.EditVictory(name, points);
+}
+
+void CZovraneView::ShowMessage(const std::string& text, int type)
+{
+    m_prompter.ShowMessage(text, type);
+}
+
+void CZovraneView::ResetDeployForm()
+{
+    emit deployFormResetRequested();
 }
 
 void CZovraneView::UpdateScrollBars()
@@ -80,8 +100,7 @@ void CZovraneView::mousePressEvent(QMouseEvent* event)
 {
     // Activation first: a completed placement then moves the active pane on
     // to the deployment form.
-    if (m_onActivated)
-        m_onActivated();
+    emit activated();
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(event->position().toPoint());
     event->accept();

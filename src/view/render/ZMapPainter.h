@@ -26,7 +26,6 @@ public:
     /// last pixel), four fillRect strips; nothing for an empty rectangle.
     static void FrameRect(QPainter& painter, const ZRect& rect, const QColor& colour);
 
-    static constexpr QRgb kGridColour = 0xFF5A5A5A;      // (90, 90, 90)
     static constexpr QRgb kUsZoneColour = 0xFF0000FF;    // (0, 0, 255)
     static constexpr QRgb kGeZoneColour = 0xFFFF0000;    // (255, 0, 0)
     static constexpr QRgb kHighlightColour = 0xFF138CF0; // (19, 140, 240)

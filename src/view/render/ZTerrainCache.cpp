@@ -2,7 +2,6 @@
 
 #include "doc/ZovraneDoc.h"
 #include "view/render/ZMapImages.h"
-#include "view/render/ZMapPainter.h"
 
 #include <QColor>
 #include <QPainter>
@@ -135,7 +134,7 @@ void ZTerrainCache::DrawEmptyMap(QPainter& painter)
     // fills keep no picture in memory; a texture brush would be quicker, but
     // Qt spreads large texture fills over a pool of eight threads.
     painter.fillRect(QRect(0, 0, kMapWidth, kMapHeight), QColor(0, 0, 0));
-    const QColor grid = QColor::fromRgb(ZMapPainter::kGridColour);
+    const QColor grid = QColor::fromRgb(kGridColour);
     for (int col = 0; col <= kGridColumns; ++col) {
         const int left = col == 0 ? 0 : col * kGridCellSize - 1;
         const int right = col == kGridColumns ? kMapWidth : col * kGridCellSize + 1;
@@ -175,5 +174,5 @@ void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
         CopyTile(atlas, entry->srcX, entry->srcY, pixels, cell.x, cell.y);
     }
     for (const GridCell& cell : doc.m_gridCells)
-        FrameRect(pixels, cell, ZMapPainter::kGridColour);
+        FrameRect(pixels, cell, kGridColour);
 }

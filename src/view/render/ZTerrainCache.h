@@ -34,6 +34,8 @@ public:
     /// as Terrain's picture of it.
     static void DrawEmptyMap(QPainter& painter);
 
+    static constexpr QRgb kGridColour = 0xFF5A5A5A; // (90, 90, 90)
+
 private:
     bool Matches(const CZovraneDoc& doc) const;
     void Rebuild(const CZovraneDoc& doc);

@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<CZovraneDoc> m_doc;
     CZovraneDoc& doc;
     ScriptedPrompter prompter;
-    ZPointsDlg dialog{nullptr, &prompter};
+    ZPointsDlg dialog{prompter};
 };
 
 TEST_F(PointsDlg, ShowsTheDefaultsInFifteenReadOnlyRowsWithoutTabStops)

@@ -10,9 +10,10 @@
 
 namespace ZDialogTemplate {
 
-QRect FromUnits(int x, int y, int w, int h)
+void Name(QWidget* widget, const QString& objectName, const QString& accessibleName)
 {
-    return QRect(qRound(x * 1.5), qRound(y * 1.625), qRound(w * 1.5), qRound(h * 1.625));
+    widget->setObjectName(objectName);
+    widget->setAccessibleName(accessibleName);
 }
 
 void SetUp(QDialog* dialog, const QString& caption, int w, int h)
@@ -27,8 +28,7 @@ void SetUp(QDialog* dialog, const QString& caption, int w, int h)
 QLabel* AddBackground(QDialog* dialog, const QString& path, const QString& objectName)
 {
     auto* label = new QLabel(dialog);
-    label->setObjectName(objectName);
-    label->setAccessibleName(QStringLiteral("Background picture"));
+    Name(label, objectName, QStringLiteral("Background picture"));
     const QPixmap picture = ZPictures::Pixmap(path);
     label->setPixmap(picture);
     label->setGeometry(QRect(QPoint(0, 0), picture.isNull() ? dialog->size() : picture.size()));
@@ -39,19 +39,13 @@ QLabel* AddBackground(QDialog* dialog, const QString& path, const QString& objec
 QLineEdit* AddEdit(QDialog* dialog, const QRect& units, const QString& objectName,
                    const QString& accessibleName)
 {
-    auto* edit = new QLineEdit(dialog);
-    edit->setObjectName(objectName);
-    edit->setAccessibleName(accessibleName);
-    edit->setGeometry(FromUnits(units.x(), units.y(), units.width(), units.height()));
-    return edit;
+    return Place(new QLineEdit(dialog), objectName, accessibleName, FromUnits(units));
 }
 
 QPushButton* AddOkButton(QDialog* dialog, const QRect& units, const QString& objectName)
 {
-    auto* button = new QPushButton(QStringLiteral("OK"), dialog);
-    button->setObjectName(objectName);
-    button->setAccessibleName(QStringLiteral("OK"));
-    button->setGeometry(FromUnits(units.x(), units.y(), units.width(), units.height()));
+    auto* button = Place(new QPushButton(QStringLiteral("OK"), dialog), objectName, QStringLiteral("OK"),
+                         FromUnits(units));
     button->setDefault(true);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
     return button;

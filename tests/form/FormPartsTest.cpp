@@ -1,8 +1,9 @@
-// The small widget parts both forms build on: the background picture drawn
-// from its decoded palette picture, and the digits-only check of the number
-// fields.
-#include "view/qt/ZBackgroundPicture.h"
-#include "view/qt/ZDigitsValidator.h"
+// The parts the forms and dialogs are built from: the dialog-unit
+// conversion, the background picture drawn from its decoded palette
+// picture, and the digits-only check of the number fields.
+#include "form/qt/ZBackgroundPicture.h"
+#include "form/qt/ZDialogTemplate.h"
+#include "form/qt/ZDigitsValidator.h"
 
 #include <QImage>
 
@@ -23,6 +24,23 @@ QImage ThreeBands(int width = 30, int height = 20)
     return picture;
 }
 } // namespace
+
+TEST(DialogUnits, RoundOriginAndSizeEachToTheNearestPixel)
+{
+    struct Case {
+        const char* name;
+        QRect units;
+        QRect pixels;
+    };
+    const std::vector<Case> cases = {
+        {"deployment form: the 224 pixel pane", QRect(0, 0, 149, 321), QRect(0, 0, 224, 522)},
+        {"scenario form", QRect(0, 0, 102, 293), QRect(0, 0, 153, 476)},
+        {"halves round up", QRect(5, 15, 117, 12), QRect(8, 24, 176, 20)},
+        {"the size does not depend on the origin", QRect(5, 113, 9, 8), QRect(8, 184, 14, 13)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZDialogTemplate::FromUnits(c.units), c.pixels) << c.name;
+}
 
 TEST(BackgroundPicture, DrawsThePaletteColoursAtTheirPlaces)
 {

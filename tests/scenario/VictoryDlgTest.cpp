@@ -29,7 +29,7 @@ protected:
     void ClickOk() { QTest::mouseClick(ok, Qt::LeftButton); }
 
     ScriptedPrompter prompter;
-    ZVictoryDlg dialog{nullptr, &prompter};
+    ZVictoryDlg dialog{prompter};
     QLineEdit* name = nullptr;
     QLineEdit* points = nullptr;
     QPushButton* ok = nullptr;
