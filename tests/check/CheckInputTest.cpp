@@ -58,7 +58,7 @@ std::array<bool, 8> ZonesOn(const ZCheckInput& input)
 {
     std::array<bool, 8> on {};
     for (int z = 0; z < 8; ++z)
-        on[z] = input.m_bZoneOn[z];
+        on[z] = input.zoneOn[z];
     return on;
 }
 } // namespace
@@ -95,17 +95,17 @@ TEST(CheckInputFromFile, NameIsEmptyOnlyWhenLineOneHoldsNothingAfter29)
         { "Ridge", "Ridge" },
     };
     for (const auto& [line, name] : cases)
-        EXPECT_EQ(CheckInputFromScenarioFile(*ReadWithLines({ { 1, line } }), false).m_strScenarioName, name)
+        EXPECT_EQ(CheckInputFromScenarioFile(*ReadWithLines({ { 1, line } }), false).scenarioName, name)
             << line;
 }
 
 TEST(CheckInputFromFile, MapNamesAreComparedOnlyWithAMapLoaded)
 {
     auto doc = ReadWithLines({ { 3, "Map102" } });
-    EXPECT_EQ(CheckInputFromScenarioFile(*doc, true).m_strScenarioMap, "Map102");
-    EXPECT_EQ(CheckInputFromScenarioFile(*doc, true).m_strMapLoaded, "Map101");
-    EXPECT_EQ(CheckInputFromScenarioFile(*doc, false).m_strMapLoaded, "");
-    EXPECT_EQ(CheckInputFromScenarioFile(*ReadWithLines({ { 3, "" } }), true).m_strScenarioMap, "None");
+    EXPECT_EQ(CheckInputFromScenarioFile(*doc, true).scenarioMap, "Map102");
+    EXPECT_EQ(CheckInputFromScenarioFile(*doc, true).mapLoaded, "Map101");
+    EXPECT_EQ(CheckInputFromScenarioFile(*doc, false).mapLoaded, "");
+    EXPECT_EQ(CheckInputFromScenarioFile(*ReadWithLines({ { 3, "" } }), true).scenarioMap, "None");
 }
 
 // The editor saves a zone between its two clicks with empty second-corner
@@ -123,9 +123,9 @@ TEST(CheckInputFromFile, ZoneSavedBetweenItsClicksIsAnErrorWhenReadBack)
         const ZCheckInput input = d == doc.get() ? CheckInputFromScenarioFile(*doc, true) : SoundInput();
         const std::vector<ZFinding> findings = CheckDeployment(*d, input);
         ASSERT_FALSE(findings.empty());
-        EXPECT_EQ(findings[0].m_severity, ZSeverity::kError);
-        EXPECT_EQ(findings[0].m_record, (ZRecordRef { ZRecordKind::kZone, 1 }));
-        EXPECT_EQ(findings[0].m_cells, std::vector<int> { Cell(3, 14) });
+        EXPECT_EQ(findings[0].severity, ZSeverity::kError);
+        EXPECT_EQ(findings[0].record, (ZRecordRef { ZRecordKind::kZone, 1 }));
+        EXPECT_EQ(findings[0].cells, std::vector<int> { Cell(3, 14) });
     }
 }
 

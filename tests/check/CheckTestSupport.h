@@ -85,10 +85,10 @@ inline std::unique_ptr<CZovraneDoc> SoundDoc()
 inline ZCheckInput SoundInput()
 {
     ZCheckInput input;
-    input.m_bZoneOn[1] = true;
-    input.m_bZoneOn[5] = true;
-    input.m_strScenarioName = "Ridge";
-    input.m_strScenarioMap = "Map101";
-    input.m_strMapLoaded = "Map101";
+    input.zoneOn[1] = true;
+    input.zoneOn[5] = true;
+    input.scenarioName = "Ridge";
+    input.scenarioMap = "Map101";
+    input.mapLoaded = "Map101";
     return input;
 }

@@ -60,7 +60,7 @@ const RuleCase kCases[] = {
      {{E, Unit(3, 0, 2), {Cell(1, 10)}, "RIFLE, GERMAN SIDE 1 slot 01, position 3 of 3 (row 1, column 10) "
                                         "lies outside every switched-on GE setup zone"}}},
     {"UnitInASwitchedOffZone",
-     [](CZovraneDoc&, ZCheckInput& in) { in.m_bZoneOn[1] = false; },
+     [](CZovraneDoc&, ZCheckInput& in) { in.zoneOn[1] = false; },
      {{W, Zone(1), {Cell(0, 13), Cell(4, 16)}, ""},
       {E, Unit(0, 3, 0), {Cell(2, 14)}, ""},
       {E, Unit(0, 3, 1), {Cell(2, 15)}, ""},
@@ -121,15 +121,15 @@ const RuleCase kCases[] = {
                                    "never clicked, so the game gets no rectangle"},
       {W, Unit(5, 1, 0), {Cell(12, 22)}, ""}}},
     {"ZoneTextsOutOfRange",
-     [](CZovraneDoc& d, ZCheckInput& in) { SetZone(d, 2, "3", "30", "4", "31"); in.m_bZoneOn[2] = true; },
+     [](CZovraneDoc& d, ZCheckInput& in) { SetZone(d, 2, "3", "30", "4", "31"); in.zoneOn[2] = true; },
      {{E, Zone(2), {}, "US 3 is switched on, but its corner texts \"3\", \"30\", \"4\", \"31\" name no rectangle "
                        "on the grid (rows 0 to 14, columns 0 to 24)"}}},
     {"UnsetZoneWithAColumnText", // saved as the zone line "5" alone
-     [](CZovraneDoc& d, ZCheckInput& in) { SetZone(d, 2, "-1", "5", "-1", "-1"); in.m_bZoneOn[2] = true; },
+     [](CZovraneDoc& d, ZCheckInput& in) { SetZone(d, 2, "-1", "5", "-1", "-1"); in.zoneOn[2] = true; },
      {{E, Zone(2), {}, "US 3 is switched on, but its corner texts \"-1\", \"5\", \"-1\", \"-1\" name no "
                        "rectangle on the grid (rows 0 to 14, columns 0 to 24)"}}},
     {"SwitchedOnZoneNeverDrawn",
-     [](CZovraneDoc&, ZCheckInput& in) { in.m_bZoneOn[6] = true; },
+     [](CZovraneDoc&, ZCheckInput& in) { in.zoneOn[6] = true; },
      {{W, Zone(6), {}, "GE 3 is switched on but has no corners: it is saved as unset"}}},
     {"SwitchedOffZoneStillSaved",
      [](CZovraneDoc& d, ZCheckInput&) { SetZone(d, 7, "0", "20", "3", "24"); },
@@ -177,14 +177,14 @@ const RuleCase kCases[] = {
                                                                 "location behind it: it is not saved"}}},
     // Scenario name and map
     {"EmptyScenarioName",
-     [](CZovraneDoc&, ZCheckInput& in) { in.m_strScenarioName.clear(); },
+     [](CZovraneDoc&, ZCheckInput& in) { in.scenarioName.clear(); },
      {{W, {ZRecordKind::kScenarioName}, {}, "the scenario has no name: read back it is named \"29\""}}},
     {"MapNameDiffers",
-     [](CZovraneDoc&, ZCheckInput& in) { in.m_strMapLoaded = "Map102"; },
+     [](CZovraneDoc&, ZCheckInput& in) { in.mapLoaded = "Map102"; },
      {{W, {ZRecordKind::kScenarioMap}, {}, "the scenario names the map \"Map101\", but the map loaded is "
                                            "\"Map102\""}}},
     {"NoMapLoadedComparesNothing",
-     [](CZovraneDoc&, ZCheckInput& in) { in.m_strMapLoaded.clear(); },
+     [](CZovraneDoc&, ZCheckInput& in) { in.mapLoaded.clear(); },
      {}},
 };
 // clang-format on
@@ -203,11 +203,11 @@ TEST_P(DeploymentCheckRule, GivesExactlyItsFindings)
     for (std::size_t n = 0; n < findings.size(); ++n) {
         SCOPED_TRACE(n);
         const Expected& e = c.expected[n];
-        EXPECT_EQ(findings[n].m_severity, e.severity);
-        EXPECT_EQ(findings[n].m_record, e.record);
-        EXPECT_EQ(findings[n].m_cells, e.cells);
+        EXPECT_EQ(findings[n].severity, e.severity);
+        EXPECT_EQ(findings[n].record, e.record);
+        EXPECT_EQ(findings[n].cells, e.cells);
         if (!e.text.empty()) {
-            EXPECT_EQ(findings[n].m_strText, e.text);
+            EXPECT_EQ(findings[n].text, e.text);
         }
         error = error || e.severity == E;
     }
@@ -231,6 +231,6 @@ TEST(DeploymentCheck, StartUpStateHasNoFinding)
     doc->ApplyScenarioDefaults();
     doc->ApplyDeployDefaults();
     ZCheckInput input;
-    input.m_strScenarioName = doc->m_strScenarioName;
+    input.scenarioName = doc->m_strScenarioName;
     EXPECT_TRUE(CheckDeployment(*doc, input).empty());
 }

@@ -50,7 +50,7 @@ TEST(FindingLine, ScenarioRecordsNameTheirLines)
     };
     for (const auto& [record, line] : cases)
         EXPECT_EQ(FindingLine(About(record), *doc, nullptr), (ZFileLine { ZCheckFile::kScenario, line }))
-            << static_cast<int>(record.m_kind) << " " << record.m_nIndex;
+            << static_cast<int>(record.kind) << " " << record.index;
 }
 
 // A line of 59 characters or more is read in two pieces: every record
@@ -58,19 +58,19 @@ TEST(FindingLine, ScenarioRecordsNameTheirLines)
 TEST(FindingLine, LongLineMovesTheLaterRecordsUp)
 {
     auto doc = Read("29\t" + std::string(70, 'n'), 29);
-    EXPECT_EQ(FindingLine(About({ ZRecordKind::kScenarioName }), *doc, nullptr).m_nLine, 1);
-    EXPECT_EQ(FindingLine(About({ ZRecordKind::kScenarioMap }), *doc, nullptr).m_nLine, 2);
-    EXPECT_EQ(FindingLine(About({ ZRecordKind::kZone, 0 }), *doc, nullptr).m_nLine, 3);
-    EXPECT_EQ(FindingLine(About({ ZRecordKind::kVictory, 14 }), *doc, nullptr).m_nLine, 25);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kScenarioName }), *doc, nullptr).line, 1);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kScenarioMap }), *doc, nullptr).line, 2);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kZone, 0 }), *doc, nullptr).line, 3);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kVictory, 14 }), *doc, nullptr).line, 25);
     // 58 characters and the line feed fit the bound: no shift.
     auto fits = Read(std::string(58, 'n'), 29);
-    EXPECT_EQ(FindingLine(About({ ZRecordKind::kZone, 0 }), *fits, nullptr).m_nLine, 4);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kZone, 0 }), *fits, nullptr).line, 4);
 }
 
 TEST(FindingLine, LinesMissingAtTheEndStillCount)
 {
     auto doc = Read("29\tRidge", 10);
-    EXPECT_EQ(FindingLine(About({ ZRecordKind::kVictory, 3 }), *doc, nullptr).m_nLine, 15);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kVictory, 3 }), *doc, nullptr).line, 15);
 }
 
 TEST(FindingLine, UnitsAndSectionsNameTheirDeployLine)

@@ -41,8 +41,8 @@ std::string Problem(ZReadOutcome outcome, const std::string& what, const std::st
 }
 
 struct ZPrintedFinding {
-    const ZFinding* m_pFinding;
-    ZFileLine m_where;
+    const ZFinding* finding;
+    ZFileLine where;
 };
 } // namespace
 
@@ -73,18 +73,16 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     for (const ZFinding& finding : findings)
         printed.push_back({ &finding, FindingLine(finding, *doc, nullptr) });
     std::stable_sort(printed.begin(), printed.end(), [](const ZPrintedFinding& a, const ZPrintedFinding& b) {
-        return a.m_where.m_file != b.m_where.m_file ? a.m_where.m_file < b.m_where.m_file
-                                                    : a.m_where.m_nLine < b.m_where.m_nLine;
+        return a.where.file != b.where.file ? a.where.file < b.where.file : a.where.line < b.where.line;
     });
     for (const ZPrintedFinding& p : printed) {
-        const std::string& file
-            = p.m_where.m_file == ZCheckFile::kDeploy ? m_strDeployPath : m_strScenarioPath;
-        const char* severity = p.m_pFinding->m_severity == ZSeverity::kError ? "error" : "warning";
-        if (p.m_where.m_nLine > 0)
-            std::fprintf(out, "%s:%d: %s: %s\n", file.c_str(), p.m_where.m_nLine, severity,
-                p.m_pFinding->m_strText.c_str());
+        const std::string& file = p.where.file == ZCheckFile::kDeploy ? m_strDeployPath : m_strScenarioPath;
+        const char* severity = p.finding->severity == ZSeverity::kError ? "error" : "warning";
+        if (p.where.line > 0)
+            std::fprintf(
+                out, "%s:%d: %s: %s\n", file.c_str(), p.where.line, severity, p.finding->text.c_str());
         else
-            std::fprintf(out, "%s: %s: %s\n", file.c_str(), severity, p.m_pFinding->m_strText.c_str());
+            std::fprintf(out, "%s: %s: %s\n", file.c_str(), severity, p.finding->text.c_str());
     }
     return HasError(findings) ? 1 : 0;
 }

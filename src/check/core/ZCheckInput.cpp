@@ -25,13 +25,13 @@ ZCheckInput CheckInputFromScenarioFile(const CZovraneDoc& doc, bool bMapLoaded)
 {
     ZCheckInput input;
     for (int z = 0; z < kZoneCount; ++z)
-        input.m_bZoneOn[z]
+        input.zoneOn[z]
             = z == 0 || z == 4 || !IsUnsetZoneLine(doc.m_scenarioLines[kFirstZoneLine + z].View());
     // "29\t" alone reads back as the name "29"; "29\t29" is a real name.
     if (NamePieces(doc.m_scenarioLines[0].View()) >= 2 || doc.m_strScenarioName != "29")
-        input.m_strScenarioName = doc.m_strScenarioName;
-    input.m_strScenarioMap = doc.m_szScenarioMap.Str();
+        input.scenarioName = doc.m_strScenarioName;
+    input.scenarioMap = doc.m_szScenarioMap.Str();
     if (bMapLoaded)
-        input.m_strMapLoaded = doc.m_szMapLoaded.Str();
+        input.mapLoaded = doc.m_szMapLoaded.Str();
     return input;
 }

@@ -15,14 +15,14 @@ class CZovraneDoc;
 /// off keeps its corner texts. A scenario file tells it by its zone lines:
 /// see CheckInputFromScenarioFile.
 struct ZCheckInput {
-    bool m_bZoneOn[ZGeometry::kZoneCount] = { true, false, false, false, true, false, false, false };
+    bool zoneOn[ZGeometry::kZoneCount] = { true, false, false, false, true, false, false, false };
     /// The scenario's name as it will be saved (the name field in the
     /// editor); empty means it is saved without a name.
-    std::string m_strScenarioName;
+    std::string scenarioName;
     /// The map name the scenario names, and the loaded map's file name.
     /// They are compared only when both are given (not empty).
-    std::string m_strScenarioMap;
-    std::string m_strMapLoaded;
+    std::string scenarioMap;
+    std::string mapLoaded;
 };
 
 /// The check's input for a scenario file just read into doc with

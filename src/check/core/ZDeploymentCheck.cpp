@@ -17,5 +17,5 @@ std::vector<ZFinding> CheckDeployment(const CZovraneDoc& doc, const ZCheckInput&
 bool HasError(const std::vector<ZFinding>& findings)
 {
     return std::any_of(findings.begin(), findings.end(),
-        [](const ZFinding& finding) { return finding.m_severity == ZSeverity::kError; });
+        [](const ZFinding& finding) { return finding.severity == ZSeverity::kError; });
 }

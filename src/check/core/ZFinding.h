@@ -14,8 +14,8 @@ enum class ZSeverity {
 /// One thing the deployment check found: how bad, what (one sentence, no
 /// full stop), where on the grid and which record.
 struct ZFinding {
-    ZSeverity m_severity = ZSeverity::kWarning;
-    std::string m_strText;
-    std::vector<int> m_cells; ///< grid cells 0..374 it concerns, in grid order; may be empty
-    ZRecordRef m_record;
+    ZSeverity severity = ZSeverity::kWarning;
+    std::string text;
+    std::vector<int> cells; ///< grid cells 0..374 it concerns, in grid order; may be empty
+    ZRecordRef record;
 };

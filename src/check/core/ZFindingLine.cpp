@@ -26,20 +26,19 @@ int ScenarioFileLine(const CZovraneDoc& doc, int index)
 
 ZFileLine FindingLine(const ZFinding& finding, const CZovraneDoc& doc, const ZDeployLines* deployLines)
 {
-    const ZRecordRef& record = finding.m_record;
-    switch (record.m_kind) {
+    const ZRecordRef& record = finding.record;
+    switch (record.kind) {
     case ZRecordKind::kScenarioName:
         return { ZCheckFile::kScenario, ScenarioFileLine(doc, 0) };
     case ZRecordKind::kScenarioMap:
         return { ZCheckFile::kScenario, ScenarioFileLine(doc, kMapLine) };
     case ZRecordKind::kZone:
-        return { ZCheckFile::kScenario, ScenarioFileLine(doc, kFirstZoneLine + record.m_nIndex) };
+        return { ZCheckFile::kScenario, ScenarioFileLine(doc, kFirstZoneLine + record.index) };
     case ZRecordKind::kVictory:
-        return { ZCheckFile::kScenario, ScenarioFileLine(doc, kFirstVictoryLine + record.m_nIndex) };
+        return { ZCheckFile::kScenario, ScenarioFileLine(doc, kFirstVictoryLine + record.index) };
     case ZRecordKind::kSection:
     case ZRecordKind::kUnit:
-        return { ZCheckFile::kDeploy,
-            deployLines ? deployLines->UnitLine(record.m_nIndex, record.m_nSlot) : 0 };
+        return { ZCheckFile::kDeploy, deployLines ? deployLines->UnitLine(record.index, record.slot) : 0 };
     case ZRecordKind::kFlagMark:
     case ZRecordKind::kNone:
         break;

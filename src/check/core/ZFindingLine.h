@@ -11,8 +11,8 @@ enum class ZCheckFile { kScenario, kDeploy };
 /// A file and a line in it, counting from 1; 0: the file holds no line
 /// for the record (a flag mark, or a unit with no deploy file read).
 struct ZFileLine {
-    ZCheckFile m_file = ZCheckFile::kScenario;
-    int m_nLine = 0;
+    ZCheckFile file = ZCheckFile::kScenario;
+    int line = 0;
 
     bool operator==(const ZFileLine&) const = default;
 };

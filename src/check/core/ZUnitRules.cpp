@@ -24,7 +24,7 @@ bool InSideZone(const CZovraneDoc& doc, const ZCheckInput& input, int section, i
 {
     const int first = section % 2 == 0 ? 0 : 4;
     for (int z = first; z < first + 4; ++z)
-        if (input.m_bZoneOn[z] && ZZoneCorners(doc, z).Holds(cell))
+        if (input.zoneOn[z] && ZZoneCorners(doc, z).Holds(cell))
             return true;
     return false;
 }

@@ -73,11 +73,11 @@ void CheckOverlaps(const CZovraneDoc& doc, const ZCheckInput& input, std::vector
 {
     for (int us = 0; us < 4; ++us) {
         const ZZoneCorners a(doc, us);
-        if (!input.m_bZoneOn[us] || !a.HasRectangle())
+        if (!input.zoneOn[us] || !a.HasRectangle())
             continue;
         for (int ge = 4; ge < kZoneCount; ++ge) {
             const ZZoneCorners b(doc, ge);
-            if (!input.m_bZoneOn[ge] || !b.HasRectangle())
+            if (!input.zoneOn[ge] || !b.HasRectangle())
                 continue;
             std::vector<int> shared;
             for (int cell : a.Cells())
@@ -102,7 +102,7 @@ void CheckOverlaps(const CZovraneDoc& doc, const ZCheckInput& input, std::vector
 void CheckZones(const CZovraneDoc& doc, const ZCheckInput& input, std::vector<ZFinding>& findings)
 {
     for (int z = 0; z < kZoneCount; ++z) {
-        if (input.m_bZoneOn[z]) {
+        if (input.zoneOn[z]) {
             CheckZoneOn(doc, z, findings);
         } else if (doc.m_zoneText[z][0] != "-1") {
             // Switching a zone off keeps its corner texts, and the writer
