@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,7 +17,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,22 +137,25 @@ INSTANTIATE_TEST_SUITE_P(MapFiles, RenderMapTest, ::testing::ValuesIn(BadInput::
 INSTANTIATE_TEST_SUITE_P(ScenarioFiles, RenderScenarioTest, ::testing::ValuesIn(BadInput::ScenarioRows()),
                          BadInput::RowName());
 
-// The picture's own target: one that cannot be written, and a disk that
-// refuses the bytes part way. The renderer says so, and an old picture
-// stays as it was, with no temporary file beside it.
+// The picture's own target: one that cannot be written, a node that is no
+// file, and a disk that refuses the bytes part way. The renderer says so, an
+// old picture and the node stay as they were, with no temporary file beside.
 TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
 {
     struct Case {
-        const char* name;
-        const char* target; ///< below the test's folder
-        long fileSizeLimit;
+        std::string name;
+        std::function<std::string(const std::string& dir)> target; ///< empty: cannot be made here
+        long fileSizeLimit = 0;
     };
-    const Case cases[] = {
-        {"output is a folder", "folder", 0},
-        {"output below a file", "old.png/out.png", 0},
-        {"output folder missing", "missing/out.png", 0},
-        {"disk refuses the bytes", "old.png", 64},
+    const auto below = [](const char* name) { return [name](const std::string& dir) { return dir + "/" + name; }; };
+    std::vector<Case> cases = {
+        {"output is a folder", below("folder")},
+        {"output below a file", below("old.png/out.png")},
+        {"output folder missing", below("missing/out.png")},
+        {"disk refuses the bytes", below("old.png"), 64},
     };
+    for (const BadInput::Node& node : BadInput::UnwritableNodes())
+        cases.push_back({node.name, node.make});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
@@ -156,15 +165,24 @@ TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
         const std::string old = std::string(200, 'p');
         ASSERT_TRUE(BadInput::WriteFile(root + "/old.png", old));
         ::mkdir((root + "/folder").c_str(), 0755);
-        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const std::string target = c.target(root);
+        if (target.empty()) {
+            std::cout << "[ skipped  ] " << c.name << ": this system does not let the test make it\n";
+            continue;
+        }
+        const auto filter = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        const QStringList before = QDir(dir.path()).entryList(filter);
+        const std::string node = BadInput::NodeState(target);
 
-        const Outcome outcome = RunRenderer({ZOVRANE_FIXTURES "/map_worked_example.txt", root + "/" + c.target},
+        const Outcome outcome = RunRenderer({ZOVRANE_FIXTURES "/map_worked_example.txt", target},
                                             logs.path().toStdString() + "/stderr.txt", c.fileSizeLimit);
         ASSERT_TRUE(outcome.finished);
         ASSERT_FALSE(outcome.signalled) << outcome.errorText;
         EXPECT_EQ(outcome.exitCode, 1) << outcome.errorText;
         EXPECT_EQ(outcome.errorText.rfind("zovrane-render: cannot write ", 0), 0u) << outcome.errorText;
         EXPECT_EQ(BadInput::ReadFile(root + "/old.png"), old);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(filter), before);
+        EXPECT_EQ(BadInput::NodeState(target), node) << "the node is left as it was";
     }
 }
+

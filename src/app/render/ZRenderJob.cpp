@@ -1,18 +1,22 @@
 #include "ZRenderJob.h"
 
+#include "doc/ZAtomicSave.h"
 #include "doc/ZFileLineSource.h"
+#include "doc/ZFileWriter.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ZSilentFormOps.h"
-#include "view/render/ZAtomicSave.h"
 #include "view/render/ZMapPainter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 QString Local(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -56,11 +60,18 @@ std::string ReadScenario(CZovraneDoc& doc, const std::string& path)
     return {};
 }
 
+// Encodes the picture in memory first, so that the file is written by the
+// same atomic save as the editor's files.
 std::string Write(const QImage& image, const std::string& path)
 {
-    QString error;
-    if (!SaveAtomically(Local(path), [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &error))
-        return "cannot write '" + path + "': " + error.toLocal8Bit().toStdString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return "cannot write '" + path + "': the picture could not be encoded";
+    std::string error;
+    const std::string_view bytes(png.constData(), std::size_t(png.size()));
+    if (!SaveAtomically(path, [bytes](ZFileWriter& file) { return file.Write(bytes); }, &error))
+        return "cannot write '" + path + "': " + error;
     return {};
 }
 } // namespace
