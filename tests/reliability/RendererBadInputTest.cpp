@@ -186,3 +186,66 @@ TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
     }
 }
 
+// Why a file cannot be used is told as the system told it, and every path
+// from the command line reaches the file system byte for byte, also one
+// that is not valid UTF-8 (a Latin-1 "é" here).
+TEST(RendererPathTest, ReasonsAreTheSystemsAndPathsKeepTheirBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    const std::string map = ZOVRANE_FIXTURES "/map_worked_example.txt";
+    ASSERT_EQ(::symlink("loop_b", (root + "/loop_a").c_str()), 0);
+    ASSERT_EQ(::symlink("loop_a", (root + "/loop_b").c_str()), 0);
+    const std::string latinMap = root + "/Map\xe9";
+    ASSERT_TRUE(BadInput::WriteFile(latinMap, BadInput::ReadFile(map)));
+    const std::string latinFolder = root + "/folder\xe9";
+    ASSERT_EQ(::mkdir(latinFolder.c_str(), 0755), 0);
+    const std::string loop = root + "/loop_a";
+    const std::string out = root + "/out.png";
+    const std::string loopText = std::strerror(ELOOP);
+    const std::string folderText = std::strerror(EISDIR);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string error; ///< the whole line, empty on success
+    };
+    const Case cases[] = {
+        {"map is a link loop", {loop, out}, "cannot read map file '" + loop + "': " + loopText},
+        {"scenario is a link loop", {map, out, "--scenario", loop}, "cannot read scenario file '" + loop + "': " + loopText},
+        {"output is a link loop", {map, loop}, "cannot write '" + loop + "': " + loopText},
+        {"map folder named in Latin-1", {latinFolder, out}, "cannot read map file '" + latinFolder + "': " + folderText},
+        {"map named in Latin-1", {latinMap, out}, ""},
+        {"scenario named in Latin-1", {map, out, "--scenario", latinMap}, ""},
+        {"output named in Latin-1", {map, root + "/out\xe9.png"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(out.c_str());
+        QTemporaryDir logs;
+        const Outcome outcome = RunRenderer(c.args, logs.path().toStdString() + "/stderr.txt");
+        ASSERT_TRUE(outcome.finished);
+        ASSERT_FALSE(outcome.signalled) << outcome.errorText;
+        if (!c.error.empty()) {
+            EXPECT_EQ(outcome.exitCode, 1);
+            EXPECT_EQ(outcome.errorText, "zovrane-render: " + c.error + "\n");
+            continue;
+        }
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.errorText;
+        EXPECT_EQ(outcome.errorText, "");
+        const std::string written = c.args[1];
+        struct stat info {};
+        EXPECT_EQ(::stat(written.c_str(), &info), 0) << "the picture is at the name given";
+        EXPECT_EQ(BadInput::ReadFile(written).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    }
+    // Qt cannot list names that are not UTF-8: read the folder directly.
+    std::set<std::string> names;
+    if (DIR* folder = ::opendir(root.c_str())) {
+        while (const dirent* entry = ::readdir(folder))
+            names.insert(entry->d_name);
+        ::closedir(folder);
+    }
+    const std::set<std::string> expected{".", "..", "Map\xe9", "folder\xe9", "loop_a", "loop_b", "out\xe9.png"};
+    EXPECT_EQ(names, expected) << "no picture under another name";
+}

@@ -11,34 +11,53 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
-namespace {
-QString Local(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-// Why a file cannot be read, in a few words.
+namespace {
+// Why a file cannot be read, as the system says it. Paths stay the bytes
+// the command line gave: a name that is not valid UTF-8 still names its file.
 std::string Unreadable(const std::string& what, const std::string& path)
 {
-    const QFileInfo info(Local(path));
-    const char* reason = !info.exists()  ? "no such file"
-                         : info.isDir()  ? "is a directory"
-                         : !info.isFile() ? "not a regular file"
-                                          : "permission denied";
+    struct stat info {};
+    std::string reason;
+    if (::stat(path.c_str(), &info) != 0)
+        reason = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+        reason = std::strerror(EISDIR);
+    else if (!S_ISREG(info.st_mode))
+        reason = "not a regular file";
+    else if (const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0)
+        reason = std::strerror(errno);
+    else {
+        ::close(fd);
+        reason = "cannot be opened";
+    }
     return "cannot read " + what + " '" + path + "': " + reason;
+}
+
+// The file name of a path, its last part, byte for byte.
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string ReadMap(CZovraneDoc& doc, const std::string& path)
 {
     ZFileLineSource source(path);
-    if (!source.IsOpen() || QFileInfo(Local(path)).isDir())
+    if (!source.IsOpen())
         return Unreadable("map file", path);
     doc.m_strMapPath = path;
-    doc.m_strMapName = QFileInfo(Local(path)).fileName().toLocal8Bit().toStdString();
+    doc.m_strMapName = FileNameOf(path);
     doc.m_szMapLoaded = doc.m_strMapName;
     doc.OnNewDocument();
     ReadMapFile(doc, source);
@@ -50,7 +69,7 @@ std::string ReadMap(CZovraneDoc& doc, const std::string& path)
 std::string ReadScenario(CZovraneDoc& doc, const std::string& path)
 {
     ZFileLineSource source(path);
-    if (!source.IsOpen() || QFileInfo(Local(path)).isDir())
+    if (!source.IsOpen())
         return Unreadable("scenario file", path);
     doc.m_strScenarioPath = path;
     ZSilentFormOps form;
