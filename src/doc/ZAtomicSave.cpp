@@ -75,7 +75,10 @@ mode_t NewFileMode()
 }
 
 /// Gives the temporary file the target's owner and mode, or a new file's
-/// mode. The owner goes first: changing it clears the set-id bits.
+/// mode. The owner goes first: changing it clears the set-id bits. Root
+/// keeps any owner; another user keeps what the system lets him give (his
+/// own files, his own groups), and beyond that the file becomes his, as a
+/// save by any program that replaces a file makes it.
 bool TakeOwnerAndMode(int fd, const Target& target)
 {
     if (!target.exists)
@@ -85,8 +88,12 @@ bool TakeOwnerAndMode(int fd, const Target& target)
         return false;
     const uid_t uid = mine.st_uid == target.info.st_uid ? uid_t(-1) : target.info.st_uid;
     const gid_t gid = mine.st_gid == target.info.st_gid ? gid_t(-1) : target.info.st_gid;
-    if ((uid != uid_t(-1) || gid != gid_t(-1)) && ::fchown(fd, uid, gid) != 0)
-        return false;
+    if ((uid != uid_t(-1) || gid != gid_t(-1)) && ::fchown(fd, uid, gid) != 0) {
+        if (errno != EPERM)
+            return false;
+        if (gid != gid_t(-1) && ::fchown(fd, uid_t(-1), gid) != 0 && errno != EPERM)
+            return false;
+    }
     return ::fchmod(fd, target.info.st_mode & 07777) == 0;
 }
 
