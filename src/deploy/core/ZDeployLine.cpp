@@ -79,7 +79,7 @@ ZDeployLine ParseHeader(std::string_view text)
         const std::string_view title = ZRosterTexts::kSectionTitles[std::size_t(t)];
         if (text.substr(0, title.size()) != title)
             continue;
-        std::string_view value;
+        std::string_view value = ""; // never a null view: ZFixedText copies it with memcpy
         if (text.size() > title.size()) {
             if (text[title.size()] != ' ')
                 continue; // "BEGIN-DEPLOY USA" is not "BEGIN-DEPLOY US"
