@@ -1,29 +1,45 @@
 #include "ZRenderJob.h"
 
+#include "doc/ZAtomicSave.h"
+#include "doc/ZFileWriter.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ZSilentFormOps.h"
-#include "view/render/ZAtomicSave.h"
 #include "view/render/ZMapPainter.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-QString Local(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
-// Why a file cannot be read, in a few words.
+// Why a file cannot be read, as the system says it. Paths stay the bytes
+// the command line gave: a name that is not valid UTF-8 still names its file.
 std::string Unreadable(const std::string& what, const std::string& path)
 {
-    const QFileInfo info(Local(path));
-    const char* reason = !info.exists()  ? "no such file"
-                         : info.isDir()  ? "is a directory"
-                         : !info.isFile() ? "not a regular file"
-                                          : "permission denied";
+    struct stat info {};
+    std::string reason;
+    if (::stat(path.c_str(), &info) != 0)
+        reason = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+        reason = std::strerror(EISDIR);
+    else if (!S_ISREG(info.st_mode))
+        reason = "not a regular file";
+    else if (const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0)
+        reason = std::strerror(errno);
+    else {
+        ::close(fd);
+        reason = "cannot be opened";
+    }
     return "cannot read " + what + " '" + path + "': " + reason;
 }
 
@@ -38,11 +54,18 @@ std::string Problem(ZReadOutcome outcome, const std::string& what, const std::st
     return "cannot read " + what + " '" + path + "': read error";
 }
 
+// Encodes the picture in memory first, so that the file is written by the
+// same atomic save as the editor's files.
 std::string Write(const QImage& image, const std::string& path)
 {
-    QString error;
-    if (!SaveAtomically(Local(path), [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &error))
-        return "cannot write '" + path + "': " + error.toLocal8Bit().toStdString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return "cannot write '" + path + "': the picture could not be encoded";
+    std::string error;
+    const std::string_view bytes(png.constData(), std::size_t(png.size()));
+    if (!SaveAtomically(path, [bytes](ZFileWriter& file) { return file.Write(bytes); }, &error))
+        return "cannot write '" + path + "': " + error;
     return {};
 }
 } // namespace

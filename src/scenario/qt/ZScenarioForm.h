@@ -10,9 +10,9 @@
 
 class CZovraneDoc;
 class QCheckBox;
-class QIODevice;
 class QLineEdit;
 class QListWidget;
+class ZFileWriter;
 class ZPointsDlg;
 class ZPrompter;
 
@@ -65,7 +65,7 @@ signals:
 protected:
     /// Writes the scenario file's bytes into the open save file; false when
     /// a write failed. The save is then cancelled and an old file stays.
-    virtual bool WriteBytes(QIODevice& device, const std::string& bytes);
+    virtual bool WriteBytes(ZFileWriter& file, const std::string& bytes);
 
 private:
     void Connect();
