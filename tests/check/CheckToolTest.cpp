@@ -41,20 +41,29 @@ void WriteFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A scenario file with lines replaced (1 = the name line), CR LF.
-std::string Scenario(const std::vector<std::pair<int, std::string>>& replaced = {})
+using Replaced = std::vector<std::pair<int, std::string>>;
+
+// The lines, those in replaced put in their place (counting from 1), each
+// followed by CR LF.
+std::string CrLfFile(std::vector<std::string> lines, const Replaced& replaced)
 {
-    std::vector<std::string> lines = { "29\tRidge", "7", "Map101", "8\t0\t12\t14\t1", "-1", "-1", "-1",
-        "0\t0\t4\t14\t1", "-1", "-1", "-1", "Church\t\t\t10\t5\t20" };
-    for (int v = 1; v < 15; ++v)
-        lines.push_back("None\t\t\t0\t0\t0");
-    lines.insert(lines.end(), { "15", "10", "1800" });
     for (const auto& [line, text] : replaced)
         lines[line - 1] = text;
     std::string bytes;
     for (const std::string& line : lines)
         bytes += line + "\r\n";
     return bytes;
+}
+
+// A scenario file with lines replaced (1 = the name line), CR LF.
+std::string Scenario(const Replaced& replaced = {})
+{
+    std::vector<std::string> lines = { "29\tRidge", "7", "Map101", "8\t0\t12\t14\t1", "-1", "-1", "-1",
+        "0\t0\t4\t14\t1", "-1", "-1", "-1", "Church\t\t\t10\t5\t20" };
+    for (int v = 1; v < 15; ++v)
+        lines.push_back("None\t\t\t0\t0\t0");
+    lines.insert(lines.end(), { "15", "10", "1800" });
+    return CrLfFile(lines, replaced);
 }
 
 class CheckToolTest : public testing::Test {
@@ -140,6 +149,84 @@ TEST_F(CheckToolTest, MapNamedByTheScenarioIsComparedWithTheMapGiven)
         r.out, s + ":3: warning: the scenario names the map \"Map101\", but the map loaded is \"Map102\"\n");
 }
 
+// The deploy file of the defaults with one rifle for the US and a tank for
+// the Germans, its lines replaced (1 = the US header).
+std::string Deploy(const Replaced& replaced = {})
+{
+    std::vector<std::string> lines = {
+        "BEGIN-DEPLOY US 50",
+        "RIFLE           9 5   10 5   10 6",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY GERMAN 50",
+        "TANK            1 7   2 7   2 8",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY US-HYPOTHETICAL",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY GERMAN-HYPOTHETICAL",
+        "END-DEPLOY",
+    };
+    return CrLfFile(lines, replaced);
+}
+
+TEST_F(CheckToolTest, SoundDeployFilePrintsNothing)
+{
+    const Result r
+        = Run({ "--scenario", File("Scenario1", Scenario()), "--deploy", File("Deploy1", Deploy()) });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CheckToolTest, GermanTankOutsideTheRedZoneIsAnErrorOnItsLine)
+{
+    const std::string d = File("Deploy1", Deploy({ { 6, "TANK            1 7   20 3   2 8" } }));
+    const Result r = Run({ "--scenario", File("Scenario1", Scenario()), "--deploy", d });
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+        d
+            + ":6: error: TANK, GERMAN SIDE 0 slot 01, position 2 of 3 (row 3, column 20) lies "
+              "outside every switched-on GE setup zone\n");
+}
+
+TEST_F(CheckToolTest, ScenarioFindingsComeBeforeDeployFindings)
+{
+    const std::string s = File("Scenario1", Scenario({ { 1, "29\t" } }));
+    // A rifle never placed, and a machine gun between the German and the
+    // hypothetical blocks, which the reader puts in the NO section AMERICAN SIDE 1.
+    const std::string d = File("Deploy1",
+        Deploy(
+            { { 2, "RIFLE           -2 -2   -2 -2   10 6" }, { 8, "\r\nMACHINEGUN      9 5   9 6   9 7" } }));
+    const Result r = Run({ "--deploy", d, "--scenario", s });
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+        s + ":1: warning: the scenario has no name: read back it is named \"29\"\n" + d
+            + ":2: error: RIFLE, AMERICAN SIDE 0 slot 01: positions 1 and 2 of 3 were never placed "
+              "(saved as -2 -2)\n"
+            + d
+            + ":9: warning: AMERICAN SIDE 1 is set to NO but holds 1 unit: saved without the "
+              "section's header and closing line\n");
+    EXPECT_NE(r.err.find(d + ": note: Line 9 has no section header"), std::string::npos) << r.err;
+}
+
+TEST_F(CheckToolTest, DeployFileTheReaderRefusesExitsWithTwo)
+{
+    const std::string s = File("Scenario1", Scenario());
+    const std::string d = File("Deploy1", "29\tRidge\r\n");
+    const std::pair<std::string, std::string> cases[] = {
+        { d, "zovrane-check: cannot read deploy file '" + d + "': This is not a deploy file. Line 1: " },
+        { Path("missing"), "zovrane-check: cannot read deploy file '" + Path("missing") + "': No such file" },
+    };
+    for (const auto& [path, message] : cases) {
+        const Result r = Run({ "--scenario", s, "--deploy", path });
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
+    }
+}
+
 TEST_F(CheckToolTest, HelpGoesToStandardOutput)
 {
     const Result r = Run({ "--help" });
@@ -178,7 +265,7 @@ TEST_F(CheckToolTest, UnreadableFilesExitWithTwo)
         { { "--scenario", Path("missing") },
             "cannot read scenario file '" + Path("missing") + "': No such file" },
         { { "--scenario", Path("folder") },
-            "cannot read scenario file '" + Path("folder") + "': is a directory" },
+            "cannot read scenario file '" + Path("folder") + "': Is a directory" },
         { { "--scenario", s, "--map", Path("missing") }, "cannot read map file '" + Path("missing") + "'" },
     };
     for (const auto& [args, message] : cases) {

@@ -1,43 +1,47 @@
 #include "ZCheckJob.h"
 
+#include "check/core/ZDeployLines.h"
 #include "check/core/ZDeploymentCheck.h"
 #include "check/core/ZFindingLine.h"
+#include "deploy/core/DeployReader.h"
+#include "doc/ZReadProblem.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ZSilentFormOps.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr int kUnreadable = 2;
 
-/// Empty when the file was read, else why not, in one line.
-std::string Problem(ZReadOutcome outcome, const std::string& what, const std::string& path)
-{
-    if (outcome == ZReadOutcome::kRead)
-        return {};
-    const char* reason = "read error";
-    struct stat info { };
-    if (outcome == ZReadOutcome::kCannotOpen) {
-        if (::stat(path.c_str(), &info) != 0)
-            reason = std::strerror(errno);
-        else if (S_ISDIR(info.st_mode))
-            reason = "is a directory";
-        else if (!S_ISREG(info.st_mode))
-            reason = "not a regular file";
-        else if (::access(path.c_str(), R_OK) != 0)
-            reason = std::strerror(errno);
-        else
-            reason = "cannot be opened";
+/// The file lines of the units the deploy reader found.
+class ZReadDeployLines : public ZDeployLines {
+public:
+    explicit ZReadDeployLines(const ZDeployReadResult& result)
+        : m_result(result)
+    {
     }
-    return "cannot read " + what + " '" + path + "': " + reason;
+    int UnitLine(int section, int slot) const override { return m_result.LineOf(section, slot); }
+
+private:
+    const ZDeployReadResult& m_result;
+};
+
+/// Reads the deploy file into the roster as a read-back would; empty on
+/// success, else why not. The reader's notes go to err.
+std::string ReadDeploy(CZovraneDoc& doc, const std::string& path, ZDeployReadResult& result, std::FILE* err)
+{
+    result = LoadDeployFile(path);
+    if (result.m_status == ZDeployReadResult::Status::kUnreadable)
+        return ReadProblem(ZReadOutcome::kCannotOpen, "deploy file", path);
+    if (!result.Accepted())
+        return "cannot read deploy file '" + path + "': " + result.m_strMessage;
+    ApplyDeployFile(doc, result);
+    for (const std::string& note : result.m_notes)
+        std::fprintf(err, "%s: note: %s\n", path.c_str(), note.c_str());
+    return {};
 }
 
 struct ZPrintedFinding {
@@ -55,13 +59,15 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     doc->ApplyScenarioDefaults();
     std::string error;
     if (!m_strMapPath.empty())
-        error = Problem(LoadMapFile(*doc, m_strMapPath), "map file", m_strMapPath);
+        error = ReadProblem(LoadMapFile(*doc, m_strMapPath), "map file", m_strMapPath);
     if (error.empty()) {
         ZSilentFormOps form;
-        error = Problem(LoadScenarioFile(*doc, m_strScenarioPath, form), "scenario file", m_strScenarioPath);
+        error = ReadProblem(
+            LoadScenarioFile(*doc, m_strScenarioPath, form), "scenario file", m_strScenarioPath);
     }
+    ZDeployReadResult deploy;
     if (error.empty() && !m_strDeployPath.empty())
-        error = "cannot read deploy file '" + m_strDeployPath + "': this build reads no deploy files yet";
+        error = ReadDeploy(*doc, m_strDeployPath, deploy, err);
     if (!error.empty()) {
         std::fprintf(err, "zovrane-check: %s\n", error.c_str());
         return kUnreadable;
@@ -69,9 +75,10 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
 
     const std::vector<ZFinding> findings
         = CheckDeployment(*doc, CheckInputFromScenarioFile(*doc, !m_strMapPath.empty()));
+    const ZReadDeployLines deployLines(deploy);
     std::vector<ZPrintedFinding> printed;
     for (const ZFinding& finding : findings)
-        printed.push_back({ &finding, FindingLine(finding, *doc, nullptr) });
+        printed.push_back({ &finding, FindingLine(finding, *doc, &deployLines) });
     std::stable_sort(printed.begin(), printed.end(), [](const ZPrintedFinding& a, const ZPrintedFinding& b) {
         return a.where.file != b.where.file ? a.where.file < b.where.file : a.where.line < b.where.line;
     });

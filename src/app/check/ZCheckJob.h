@@ -13,8 +13,9 @@ public:
     /// Reads the files into a fresh document as the editor would after
     /// start-up (Load Map, Open scenario, then the deploy file), checks it
     /// and prints one finding a line to out as "FILE:LINE: error: text" or
-    /// "FILE:LINE: warning: text", in file and line order. Returns the exit
-    /// status: 1 when a finding is an error, else 0; 2 when a file cannot
-    /// be read (the reason goes to err).
+    /// "FILE:LINE: warning: text", scenario file first, each in line order;
+    /// the deploy reader's notes go to err as "FILE: note: text". Returns
+    /// the exit status: 1 when a finding is an error, else 0; 2 when a file
+    /// cannot be read or the deploy reader refuses it (the reason goes to err).
     int Run(std::FILE* out, std::FILE* err) const;
 };
