@@ -2,6 +2,7 @@
 
 #include "doc/ZAtomicSave.h"
 #include "doc/ZFileWriter.h"
+#include "doc/ZReadProblem.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
@@ -12,48 +13,10 @@
 #include <QByteArray>
 #include <QImage>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
-// Why a file cannot be read, as the system says it. Paths stay the bytes
-// the command line gave: a name that is not valid UTF-8 still names its file.
-std::string Unreadable(const std::string& what, const std::string& path)
-{
-    struct stat info {};
-    std::string reason;
-    if (::stat(path.c_str(), &info) != 0)
-        reason = std::strerror(errno);
-    else if (S_ISDIR(info.st_mode))
-        reason = std::strerror(EISDIR);
-    else if (!S_ISREG(info.st_mode))
-        reason = "not a regular file";
-    else if (const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0)
-        reason = std::strerror(errno);
-    else {
-        ::close(fd);
-        reason = "cannot be opened";
-    }
-    return "cannot read " + what + " '" + path + "': " + reason;
-}
-
-// Empty when the read succeeded, else the reason, one line.
-std::string Problem(ZReadOutcome outcome, const std::string& what, const std::string& path)
-{
-    switch (outcome) {
-    case ZReadOutcome::kRead: return {};
-    case ZReadOutcome::kCannotOpen: return Unreadable(what, path);
-    case ZReadOutcome::kReadError: break;
-    }
-    return "cannot read " + what + " '" + path + "': read error";
-}
-
 // Encodes the picture in memory first, so that the file is written by the
 // same atomic save as the editor's files.
 std::string Write(const QImage& image, const std::string& path)
@@ -78,12 +41,12 @@ std::string ZRenderJob::Run() const
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
     const ZReadOutcome map = LoadMapFile(*doc, m_strMapPath);
-    if (std::string error = Problem(map, "map file", m_strMapPath); !error.empty())
+    if (std::string error = ReadProblem(map, "map file", m_strMapPath); !error.empty())
         return error;
     if (!m_strScenarioPath.empty()) {
         ZSilentFormOps form;
         const ZReadOutcome outcome = LoadScenarioFile(*doc, m_strScenarioPath, form);
-        if (std::string error = Problem(outcome, "scenario file", m_strScenarioPath); !error.empty())
+        if (std::string error = ReadProblem(outcome, "scenario file", m_strScenarioPath); !error.empty())
             return error;
     }
     return Write(ZMapPainter::Render(*doc), m_strOutputPath);
