@@ -30,7 +30,7 @@ TEST_F(DeployFormTest, StartUpState)
     EXPECT_EQ(Texts(m_yesNo), (QStringList{"YES", "NO"}));
     EXPECT_EQ(m_yesNo->currentText(), QStringLiteral("YES"));
     EXPECT_EQ(m_value->text(), QStringLiteral("50"));
-    EXPECT_EQ(m_value->maxLength(), 99);
+    EXPECT_EQ(m_value->maxLength(), 2);
     EXPECT_TRUE(m_doNothing->isChecked());
     ASSERT_EQ(m_list->count(), 30);
     for (int i = 0; i < 30; ++i)
@@ -176,16 +176,20 @@ TEST_F(DeployFormTest, ValueEditStoresUnitSectionsOnly)
     EXPECT_EQ(m_value->text(), QStringLiteral("73"));
 }
 
-// The value holds two characters: a longer entry stores its first two digits.
-TEST_F(DeployFormTest, LongValueIsStoredCutToTwoDigits)
+// The value holds two characters, and the edit takes no more: what it shows
+// is what the deploy file gets, typed, pasted or set.
+TEST_F(DeployFormTest, ValueEditHoldsTheTwoCharactersTheValueKeeps)
 {
     m_value->clear();
-    QTest::keyClicks(m_value, "12345");
-    EXPECT_EQ(m_value->text(), QStringLiteral("12345"));
-    EXPECT_EQ(Value(0), "12");
-    const QString many(99, QLatin1Char('9'));
-    m_value->setText(many + QStringLiteral("9"));
-    EXPECT_EQ(m_value->text().size(), 99);
+    QTest::keyClicks(m_value, "150");
+    EXPECT_EQ(m_value->text(), QStringLiteral("15"));
+    EXPECT_EQ(Value(0), "15");
+    m_value->clear();
+    m_value->insert(QStringLiteral("7345"));
+    EXPECT_EQ(m_value->text(), QStringLiteral("73"));
+    EXPECT_EQ(Value(0), "73");
+    m_value->setText(QString(100, QLatin1Char('9')));
+    EXPECT_EQ(m_value->text(), QStringLiteral("99"));
     EXPECT_EQ(Value(0), "99");
 }
 
