@@ -85,6 +85,37 @@ TEST_F(DeployFormTest, InsertAppliesToTheSlotAlreadySelected)
     EXPECT_EQ(UnitType(0, 7), "RIFLE           ");
 }
 
+// Only the left button picks a slot: a right or middle click, double click
+// or drag selects nothing, inserts nothing, and leaves "Place on Map" with
+// the slot picked before.
+TEST_F(DeployFormTest, RightAndMiddleButtonsPickNoSlot)
+{
+    InsertUnit(0, 4); // a rifle in slot 4, which stays selected
+    Click(m_insert);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(testing::Message() << "button " << button);
+        QWidget* viewport = m_list->viewport();
+        const QPoint at = m_list->visualItemRect(m_list->item(7)).center();
+        const QPoint to = m_list->visualItemRect(m_list->item(9)).center();
+        QTest::mouseClick(viewport, button, {}, at);
+        QTest::mouseDClick(viewport, button, {}, at);
+        QTest::mousePress(viewport, button, {}, at);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, button, {}, to);
+        EXPECT_EQ(m_list->currentRow(), 4);
+        ASSERT_EQ(m_list->selectedItems().size(), 1);
+        EXPECT_TRUE(m_list->item(4)->isSelected());
+        EXPECT_TRUE(m_insert->isChecked()) << "no pick consumed Insert";
+        for (int slot : {7, 9})
+            EXPECT_EQ(UnitType(0, slot), kFree) << slot;
+    }
+
+    Click(m_doNothing);
+    Click(m_place);
+    EXPECT_EQ(m_doc->m_nUnitPlaceMode, 100);
+    EXPECT_EQ(m_doc->m_nPlaceSlot, 4);
+}
+
 TEST_F(DeployFormTest, KeyboardPickInsertsIntoTheNextSlot)
 {
     ClickSlot(2);

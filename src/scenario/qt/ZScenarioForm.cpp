@@ -21,6 +21,16 @@ const char* const kZoneOff = "............";
 const char* const kPlaceFlag = "PLACE FLAG";
 const char* const kClearFlag = "CLEAR FLAG";
 
+// Leaves no entry selected and no current entry, without a notification.
+// Qt moves the current entry, and with it the selection, to a neighbour of
+// an entry taken out; a click on an entry that is selected already changes
+// nothing and would arm nothing.
+void ClearSelection(QListWidget* list)
+{
+    const QSignalBlocker block(list);
+    list->selectionModel()->clear();
+}
+
 // Replaces entry i in place: the old item is taken out and the new text
 // inserted at the same row, so the list never reorders.
 void ReplaceEntry(QListWidget* list, int i, const QString& text)
@@ -28,6 +38,7 @@ void ReplaceEntry(QListWidget* list, int i, const QString& text)
     const QSignalBlocker block(list);
     delete list->takeItem(i);
     list->insertItem(i, text);
+    ClearSelection(list);
 }
 
 // Makes the list hold exactly these entries, replacing those already there.
@@ -42,6 +53,7 @@ void SetEntries(QListWidget* list, const QStringList& texts)
     }
     while (list->count() > texts.size())
         delete list->takeItem(list->count() - 1);
+    ClearSelection(list);
 }
 } // namespace
 
@@ -236,8 +248,3 @@ void ZScenarioForm::ShowFlagCounts()
     ShowText(ZScenarioIds::kFlagsPlacedEdit, m_doc.m_szFlagsPlaced.Str());
 }
 
-void ZScenarioForm::ClearSelection(QListWidget* list)
-{
-    const QSignalBlocker block(list);
-    list->clearSelection();
-}
