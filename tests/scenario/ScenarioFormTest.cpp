@@ -204,6 +204,12 @@ TEST_F(ScenarioFormFixture, KeyboardSelectionArmsAZone)
     ChooseEntry(ZoneList(), 1); // "............": selected, nothing armed
     QTest::keyClick(ZoneList(), Qt::Key_Up);
     EXPECT_EQ(m_doc.m_zoneMode[0], ZEditMode::kZoneFirstArmed);
+
+    // The keys go on from the entry just armed.
+    QTest::mouseClick(ZoneBox(1), Qt::LeftButton, {}, ZoneBox(1)->rect().center());
+    ChooseEntry(ZoneList(), 0);
+    QTest::keyClick(ZoneList(), Qt::Key_Down);
+    EXPECT_EQ(m_doc.m_zoneMode[1], ZEditMode::kZoneFirstArmed);
 }
 
 struct FlagCase {

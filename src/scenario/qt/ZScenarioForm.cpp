@@ -21,11 +21,19 @@ const char* const kZoneOff = "............";
 const char* const kPlaceFlag = "PLACE FLAG";
 const char* const kClearFlag = "CLEAR FLAG";
 
-// Leaves no entry selected and no current entry, without a notification.
-// Qt moves the current entry, and with it the selection, to a neighbour of
-// an entry taken out; a click on an entry that is selected already changes
-// nothing and would arm nothing.
+// Leaves no entry selected, without a notification, so that a click on any
+// entry arms it. The current entry stays: a click selects it again, and the
+// arrow keys go on from it.
 void ClearSelection(QListWidget* list)
+{
+    const QSignalBlocker block(list);
+    list->clearSelection();
+}
+
+// Leaves no entry selected and no current entry, without a notification.
+// Taking the current entry out makes Qt select a neighbour of it, which a
+// click would then leave as it is, arming nothing.
+void ClearPick(QListWidget* list)
 {
     const QSignalBlocker block(list);
     list->selectionModel()->clear();
@@ -38,7 +46,7 @@ void ReplaceEntry(QListWidget* list, int i, const QString& text)
     const QSignalBlocker block(list);
     delete list->takeItem(i);
     list->insertItem(i, text);
-    ClearSelection(list);
+    ClearPick(list);
 }
 
 // Makes the list hold exactly these entries, replacing those already there.
@@ -53,7 +61,7 @@ void SetEntries(QListWidget* list, const QStringList& texts)
     }
     while (list->count() > texts.size())
         delete list->takeItem(list->count() - 1);
-    ClearSelection(list);
+    ClearPick(list);
 }
 } // namespace
 
