@@ -154,8 +154,7 @@ void ZDeployForm::OnSelchangeYesNo()
         m_doc.m_deploySections[s].yesNo = yesNo;
 }
 
-// The section's value holds two characters: a longer entry is stored cut to
-// its first two digits, while the edit keeps what was typed.
+// The edit takes at most the two characters a section's value holds.
 void ZDeployForm::OnChangeValue()
 {
     const int s = CurrentSection();

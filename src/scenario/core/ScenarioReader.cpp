@@ -118,6 +118,8 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
     for (int i = 0; i < kLinesRead; ++i)
         ReadLineOrEmpty(source, doc.m_scenarioLines[i]);
 
+    // The file's flags and zones go onto a clean map.
+    doc.ClearFlagsAndZones();
     ResetScenario(doc, form);
 
     // The name is the last tab-separated piece, so "29\t" alone reads as "29".

@@ -72,7 +72,6 @@ private:
     QCheckBox* ZoneBox(int boxId) const;
     QLineEdit* EditOf(int editId) const;
     void ShowFlagCounts();
-    static void ClearSelection(QListWidget* list);
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
