@@ -4,6 +4,7 @@
 #include "ui/core/ZPrompter.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
@@ -74,6 +75,9 @@ void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
 
 void CMainFrame::InitialUpdatePanes()
 {
+    // New and Open start from a clean map: no marks of the earlier work stay
+    // behind the forms' defaults, and no edit mode stays armed.
+    m_doc.ClearMapEdits();
     m_pDeployForm->OnInitialUpdate();
     m_pScenarioForm->OnInitialUpdate();
     m_pView->OnInitialUpdate();

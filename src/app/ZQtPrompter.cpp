@@ -1,10 +1,9 @@
 #include "ZQtPrompter.h"
 
+#include "ZFileDialog.h"
+#include "ZFileIconProvider.h"
 #include "scenario/qt/ZVictoryDlg.h"
 
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -53,31 +52,20 @@ void ZQtPrompter::ShowMessage(const std::string& text, int type)
 
 std::optional<std::string> ZQtPrompter::OpenFileName(const ZFileDialogSpec& spec)
 {
-    QFileDialog dialog(m_pParent, QString::fromLatin1(spec.title));
+    ZFileIconProvider icons; // outlives the dialog
+    ZFileDialog dialog(m_pParent, QString::fromLatin1(spec.title), icons);
     Prepare(dialog, spec, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     return Run(dialog);
 }
 
 std::optional<std::string> ZQtPrompter::SaveFileName(const ZFileDialogSpec& spec)
 {
-    QFileDialog dialog(m_pParent, QString::fromLatin1(spec.title));
+    // The dialog itself asks before replacing a file, and refuses a name in
+    // a folder that does not exist and a file that cannot be written.
+    ZFileIconProvider icons; // outlives the dialog
+    ZFileDialog dialog(m_pParent, QString::fromLatin1(spec.title), icons);
     Prepare(dialog, spec, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    // The dialog itself asks before replacing a file; a file that cannot be
-    // written is refused here, and the dialog comes back for another name.
-    for (;;) {
-        auto path = Run(dialog);
-        if (!path)
-            return path;
-        const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(*path)));
-        if (!target.exists() || target.isWritable())
-            return path;
-        QMessageBox box(QMessageBox::Warning, dialog.windowTitle(),
-                        target.fileName() + QStringLiteral("\nThis file is set to read-only.\n"
-                                                           "Try again with a different file name."),
-                        QMessageBox::Ok, &dialog);
-        box.exec();
-        dialog.selectFile(target.fileName());
-    }
+    return Run(dialog);
 }
 
 bool ZQtPrompter::EditVictory(std::string& name, unsigned& points)

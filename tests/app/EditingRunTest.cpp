@@ -2,8 +2,9 @@
 // widgets: a map file loaded, "DEPLOY US 1" captured with two presses on the
 // map, a flag placed and named, a rifle inserted into "AMERICAN  SIDE 0" and
 // placed at three cells, then the scenario and the deploy file saved and
-// compared byte for byte with hand-written files. Every step goes through
-// mouse and key events; the document is only read.
+// compared byte for byte with hand-written files; and the scenario form's
+// lists still arming after New, Open and a scenario Open. Every step goes
+// through mouse and key events; the document is only read.
 #include "EditorFixture.h"
 
 #include "deploy/qt/ZDeployForm.h"
@@ -235,4 +236,81 @@ TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
 
     EXPECT_EQ(ReadAll(scenarioPath), ReadAll(Fixture("editing_run_scenario.txt")));
     EXPECT_EQ(ReadAll(deployPath), ReadAll(Fixture("editing_run_deploy.txt")));
+}
+
+// Ctrl+N, Ctrl+O and a scenario Open refill the zone and flag lists. They
+// must leave no row selected and no current row behind, or a click on the
+// row Qt left selected would change nothing and arm nothing.
+TEST_F(EditingRunTest, ListsArmAgainAfterNewOpenAndScenarioOpen)
+{
+    const CZovraneDoc& doc = Doc();
+    auto* zoneList = Control<QListWidget>(Scenario(), "zoneList");
+    auto* flagList = Control<QListWidget>(Scenario(), "flagList");
+    auto* flagsLeft = Control<QLineEdit>(Scenario(), "flagsLeftEdit");
+    auto* flagsPlaced = Control<QLineEdit>(Scenario(), "flagsPlacedEdit");
+    const auto expectNoRowPicked = [&](const char* step) {
+        for (QListWidget* list : {zoneList, flagList}) {
+            EXPECT_TRUE(list->selectedItems().isEmpty()) << step << ": " << list->objectName().toStdString();
+            EXPECT_EQ(list->currentRow(), -1) << step << ": " << list->objectName().toStdString();
+        }
+    };
+
+    // A flag placed, then Ctrl+N: PLACE FLAG still arms, counts and places.
+    ChooseEntry(flagList, 0);
+    m_prompter.AnswerVictory(true, "Church", 20);
+    PressCell(5, 10);
+    ASSERT_EQ(m_prompter.m_victoryPresets.size(), 1u);
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    expectNoRowPicked("after Ctrl+N");
+    EXPECT_EQ(flagsLeft->text(), QStringLiteral("15"));
+    ChooseEntry(flagList, 0);
+    EXPECT_EQ(doc.m_nFlagMode, 1);
+    EXPECT_EQ(flagsLeft->text(), QStringLiteral("14"));
+    EXPECT_EQ(flagsPlaced->text(), QStringLiteral("1"));
+    m_prompter.AnswerVictory(true, "Bridge", 30);
+    PressCell(3, 3);
+    EXPECT_EQ(m_prompter.m_victoryPresets.size(), 2u) << "the victory dialog opens";
+    EXPECT_EQ(doc.m_flagCells[GridCellIndex(3, 3)].hasFlag, 1);
+    EXPECT_STREQ(doc.m_victory[0].name.CStr(), "Bridge");
+
+    // US 2 to 4 switched on, the last zone captured, then Ctrl+O.
+    for (const char* box : {"us2Box", "us3Box", "us4Box"})
+        Click(Control<QAbstractButton>(Scenario(), box));
+    ChooseEntry(zoneList, 3);
+    PressCell(1, 1);
+    PressCell(2, 2);
+    const QString document = m_workDir.filePath(QStringLiteral("Document"));
+    ASSERT_TRUE(QFile::copy(Fixture("scenario_defaults.txt"), document));
+    m_prompter.AnswerOpen(Local8Bit(document));
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+    expectNoRowPicked("after Ctrl+O");
+    ChooseEntry(zoneList, 4);
+    EXPECT_EQ(doc.m_zoneMode[4], 1);
+    PressCell(1, 1);
+    PressCell(13, 2);
+    EXPECT_EQ(doc.m_zoneRect[4], (ZRect{60, 60, 180, 840}));
+
+    // Entry 1 chosen (Ctrl+O made it "............", which stays selected),
+    // then a scenario Open whose zone lines replace entries 1 to 3:
+    // "DEPLOY GE 1" must still arm.
+    ChooseEntry(zoneList, 1);
+    ASSERT_EQ(zoneList->currentRow(), 1);
+    const QString scenario = m_workDir.filePath(QStringLiteral("Scenario7"));
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray bytes("29\tHill\r\n7\r\nMap???\r\n8\t0\t12\t14\t1\r\n0\t0\t2\t2\t1\r\n0\t3\t2\t5\t1\r\n"
+                     "0\t6\t2\t7\t1\r\n0\t0\t4\t14\t1\r\n-1\r\n-1\r\n-1\r\n");
+    for (int v = 0; v < 15; ++v)
+        bytes += "None\t\t\t0\t0\t0\r\n";
+    bytes += "15\r\n10\r\n1800\r\n";
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    m_prompter.AnswerOpen(Local8Bit(scenario));
+    Click(Control<QAbstractButton>(Scenario(), "openButton"));
+    ASSERT_EQ(zoneList->item(3)->text(), QStringLiteral("DEPLOY US 4"));
+    expectNoRowPicked("after a scenario Open");
+    ChooseEntry(zoneList, 4);
+    EXPECT_EQ(doc.m_zoneMode[4], 1);
+    ChooseEntry(flagList, 0);
+    EXPECT_EQ(flagsLeft->text(), QStringLiteral("14"));
 }

@@ -7,6 +7,7 @@
 #include "DocSnapshot.h"
 #include "ScenarioFormFixture.h"
 
+#include "deploy/core/DeployReader.h"
 #include "doc/ZFileBytes.h"
 
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ using namespace ZGeometry;
 namespace {
 const char* const kCannotOpen = "File can not be opened.";
 const std::string kMapExample = std::string(ZOVRANE_FIXTURES) + "/map_worked_example.txt";
+const std::string kDeployExample = std::string(ZOVRANE_FIXTURES) + "/deploy_two_rifles.txt";
 
 // A map of two rows: 7 8 9 and 10 11.
 const std::string kMap = "Map202\r\n75\r\n2\r\n\r\n\r\n\r\n\r\n\r\n7 8 9\r\n10 11\r\nEND\r\n";
@@ -129,6 +131,23 @@ TEST_P(ReadFaultTest, FileBytesTellTheFaultAndNothingElse)
     EXPECT_EQ(file.outcome, GetParam().fails ? ZReadOutcome::kReadError : ZReadOutcome::kRead);
     EXPECT_EQ(file.bytes, GetParam().fails ? "" : kScenario);
     EXPECT_EQ(ReadFault::Failures() > 0, GetParam().fails);
+}
+
+TEST_P(ReadFaultTest, DeployFileIsReadWholeOrTellsTheFault)
+{
+    const std::string bytes = ReadFileBytes(kDeployExample, 100'000).bytes;
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = File("Deploy7", bytes);
+    const ReadFault::Scope fault(path, GetParam().After(bytes.size()));
+    ASSERT_TRUE(fault.Armed());
+    const ZDeployReadResult result = LoadDeployFile(path);
+    if (GetParam().fails) {
+        EXPECT_EQ(result.m_status, ZDeployReadResult::Status::kUnreadable);
+        EXPECT_EQ(result.m_strMessage, kCannotOpen);
+    } else {
+        EXPECT_TRUE(result.Accepted()) << result.m_strMessage;
+        EXPECT_EQ(result.LineOf(0, 0), 2);
+    }
 }
 
 TEST_P(ReadFaultTest, LoadMapTellsAFaultAndKeepsThePreviousTiles)

@@ -73,6 +73,8 @@ TEST_F(VictoryDlg, OkChecksNameThenPoints)
         {"name before points", name26, "101", "Please enter no more than 25 characters.", "victoryName", 0},
         {"leading zeros", "Mill", "007", nullptr, nullptr, 7},
         {"zero", "Mill", "0", nullptr, nullptr, 0},
+        {"zeros after blanks", "Mill", " \t00", nullptr, nullptr, 0},
+        {"plus and seven", "Mill", "+7", nullptr, nullptr, 7},
         {"upper bound", "Mill", "100", nullptr, nullptr, 100},
         {"blanks, tabs and plus", "Mill", " \t+12\t ", nullptr, nullptr, 12},
         {"only the first 31 characters are read", "Mill", QString(30, QLatin1Char(' ')) + "5x", nullptr, nullptr, 5},
@@ -83,6 +85,9 @@ TEST_F(VictoryDlg, OkChecksNameThenPoints)
         {"letters", "Mill", "abc", "Please enter a positive integer.", "victoryPoints", 0},
         {"trailing letter", "Mill", "7a", "Please enter a positive integer.", "victoryPoints", 0},
         {"plus alone", "Mill", "+", "Please enter a positive integer.", "victoryPoints", 0},
+        {"plus zero", "Mill", "+0", "Please enter a positive integer.", "victoryPoints", 0},
+        {"plus zeros", "Mill", "+00", "Please enter a positive integer.", "victoryPoints", 0},
+        {"blank, plus zero", "Mill", " +0", "Please enter a positive integer.", "victoryPoints", 0},
         {"two numbers", "Mill", "1 2", "Please enter a positive integer.", "victoryPoints", 0},
         {"blanks only", "Mill", "  ", "Please enter a positive integer.", "victoryPoints", 0},
     };

@@ -3,15 +3,15 @@
 #include "ui/core/ZPrompter.h"
 #include "deploy/core/DeployWriter.h"
 #include "deploy/qt/ZSlotList.h"
+#include "doc/ZAtomicSave.h"
+#include "doc/ZFileWriter.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
-#include "view/render/ZAtomicSave.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -154,8 +154,7 @@ void ZDeployForm::OnSelchangeYesNo()
         m_doc.m_deploySections[s].yesNo = yesNo;
 }
 
-// The section's value holds two characters: a longer entry is stored cut to
-// its first two digits, while the edit keeps what was typed.
+// The edit takes at most the two characters a section's value holds.
 void ZDeployForm::OnChangeValue()
 {
     const int s = CurrentSection();
@@ -249,8 +248,7 @@ void ZDeployForm::OnSave()
         return;
     ZStringLineSink sink;
     const bool written = WriteDeployFile(m_doc, sink)
-                         && SaveAtomically(QFile::decodeName(QByteArray::fromStdString(*path)),
-                                           [&](QIODevice& file) { return WriteBytes(file, sink.Bytes()); });
+                         && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
     m_doc.m_nDeployOutResult = written ? 1 : 0;
     if (written)
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
@@ -258,9 +256,9 @@ void ZDeployForm::OnSave()
         m_prompter.ShowMessage("Deploy file can not be written!", kMessageStop);
 }
 
-bool ZDeployForm::WriteBytes(QIODevice& device, const std::string& bytes)
+bool ZDeployForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
 {
-    return device.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    return file.Write(bytes);
 }
 
 void ZDeployForm::SwitchOffMarkers(int section, int slot)

@@ -7,11 +7,11 @@
 
 class CZovraneDoc;
 class ZPrompter;
+class ZFileWriter;
 class ZSlotList;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
-class QIODevice;
 class QLabel;
 class ZBackgroundPicture;
 class QLineEdit;
@@ -46,7 +46,7 @@ signals:
 protected:
     /// Writes the deploy file's bytes into the open save file; false when
     /// a write failed. The save is then cancelled and an old file stays.
-    virtual bool WriteBytes(QIODevice& device, const std::string& bytes);
+    virtual bool WriteBytes(ZFileWriter& file, const std::string& bytes);
 
 private:
     void BuildControls();

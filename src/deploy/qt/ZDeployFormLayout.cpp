@@ -3,6 +3,7 @@
 #include "ZDeployForm.h"
 
 #include "deploy/qt/ZSlotList.h"
+#include "doc/DeploySection.h"
 #include "doc/ZGeometry.h"
 #include "form/qt/ZBackgroundPicture.h"
 #include "form/qt/ZDialogTemplate.h"
@@ -19,7 +20,10 @@
 namespace {
 constexpr int kFormWidthDu = 149;
 constexpr int kFormHeightDu = 321;
-constexpr int kValueMaxLength = 99;
+// The value edit takes no more characters than a section's value holds, so
+// the edit always shows what the deploy file gets.
+constexpr int kValueMaxLength = int(decltype(DeploySection::value)::Capacity()) - 1;
+static_assert(kValueMaxLength == 2);
 
 using ZDialogTemplate::FromUnits;
 using ZDialogTemplate::Name;

@@ -24,15 +24,6 @@ constexpr const char* kNoZoneEntry = "............";
 
 static_assert(kScenarioFileBytes == sizeof CZovraneDoc::m_scenarioLines);
 
-/// A zone line is unset when it begins with "-1" followed by a tab, a line
-/// feed or its end.
-bool IsUnsetZoneLine(std::string_view line)
-{
-    if (line.substr(0, 2) != "-1")
-        return false;
-    return line.size() == 2 || line[2] == '\t' || line[2] == '\n';
-}
-
 /// The form update for zone z's line (zones 0 and 4 have none). An unset
 /// second zone of a side switches off the side's zones 2 to 4.
 void ApplyZoneFormUpdate(CZovraneDoc& doc, ZScenarioFormOps& form, int z, bool unset)
@@ -114,12 +105,21 @@ void PlaceFlags(CZovraneDoc& doc)
 }
 } // namespace
 
+bool IsUnsetZoneLine(std::string_view line)
+{
+    if (line.substr(0, 2) != "-1")
+        return false;
+    return line.size() == 2 || line[2] == '\t' || line[2] == '\n';
+}
+
 void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& form)
 {
     using namespace ZScenarioIds;
     for (int i = 0; i < kLinesRead; ++i)
         ReadLineOrEmpty(source, doc.m_scenarioLines[i]);
 
+    // The file's flags and zones go onto a clean map.
+    doc.ClearFlagsAndZones();
     ResetScenario(doc, form);
 
     // The name is the last tab-separated piece, so "29\t" alone reads as "29".

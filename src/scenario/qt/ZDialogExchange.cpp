@@ -45,6 +45,8 @@ std::optional<unsigned long long> ZDialogExchange::ParseUnsigned(const QString& 
     qsizetype i = 0;
     while (i < n && IsBlank(field[i]))
         ++i;
+    // A value of 0 must be written starting with the digit 0: "+0" is refused.
+    const bool startsWithZero = i < n && field[i] == QLatin1Char('0');
     if (i < n && field[i] == QLatin1Char('+'))
         ++i;
     const qsizetype firstDigit = i;
@@ -56,7 +58,7 @@ std::optional<unsigned long long> ZDialogExchange::ParseUnsigned(const QString& 
         return std::nullopt;
     while (i < n && IsBlank(field[i]))
         ++i;
-    if (i != n)
+    if (i != n || (value == 0 && !startsWithZero))
         return std::nullopt;
     return value;
 }

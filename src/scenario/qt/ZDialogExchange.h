@@ -23,8 +23,9 @@ public:
 
     /// The value of an unsigned decimal text: at most its first 31
     /// characters are read; blanks and tabs, an optional '+', at least one
-    /// digit, then only blanks and tabs. Values beyond UINT_MAX come back
-    /// as UINT_MAX + 1, so that a range test refuses them.
+    /// digit, then only blanks and tabs. A value of 0 must start with the
+    /// digit 0 after the blanks ("+0" is refused). Values beyond UINT_MAX
+    /// come back as UINT_MAX + 1, so that a range test refuses them.
     static std::optional<unsigned long long> ParseUnsigned(const QString& text);
 
 private:

@@ -21,6 +21,24 @@ const char* const kZoneOff = "............";
 const char* const kPlaceFlag = "PLACE FLAG";
 const char* const kClearFlag = "CLEAR FLAG";
 
+// Leaves no entry selected, without a notification, so that a click on any
+// entry arms it. The current entry stays: a click selects it again, and the
+// arrow keys go on from it.
+void ClearSelection(QListWidget* list)
+{
+    const QSignalBlocker block(list);
+    list->clearSelection();
+}
+
+// Leaves no entry selected and no current entry, without a notification.
+// Taking the current entry out makes Qt select a neighbour of it, which a
+// click would then leave as it is, arming nothing.
+void ClearPick(QListWidget* list)
+{
+    const QSignalBlocker block(list);
+    list->selectionModel()->clear();
+}
+
 // Replaces entry i in place: the old item is taken out and the new text
 // inserted at the same row, so the list never reorders.
 void ReplaceEntry(QListWidget* list, int i, const QString& text)
@@ -28,6 +46,7 @@ void ReplaceEntry(QListWidget* list, int i, const QString& text)
     const QSignalBlocker block(list);
     delete list->takeItem(i);
     list->insertItem(i, text);
+    ClearPick(list);
 }
 
 // Makes the list hold exactly these entries, replacing those already there.
@@ -42,6 +61,7 @@ void SetEntries(QListWidget* list, const QStringList& texts)
     }
     while (list->count() > texts.size())
         delete list->takeItem(list->count() - 1);
+    ClearPick(list);
 }
 } // namespace
 
@@ -246,8 +266,3 @@ void ZScenarioForm::ShowFlagCounts()
     ShowText(ZScenarioIds::kFlagsPlacedEdit, m_doc.m_szFlagsPlaced.Str());
 }
 
-void ZScenarioForm::ClearSelection(QListWidget* list)
-{
-    const QSignalBlocker block(list);
-    list->clearSelection();
-}

@@ -13,9 +13,9 @@
 
 class CZovraneDoc;
 class QCheckBox;
-class QIODevice;
 class QLineEdit;
 class QListWidget;
+class ZFileWriter;
 class ZPointsDlg;
 class ZPrompter;
 
@@ -74,14 +74,13 @@ signals:
 protected:
     /// Writes the scenario file's bytes into the open save file; false when
     /// a write failed. The save is then cancelled and an old file stays.
-    virtual bool WriteBytes(QIODevice& device, const std::string& bytes);
+    virtual bool WriteBytes(ZFileWriter& file, const std::string& bytes);
 
 private:
     void Connect();
     QCheckBox* ZoneBox(int boxId) const;
     QLineEdit* EditOf(int editId) const;
     void ShowFlagCounts();
-    static void ClearSelection(QListWidget* list);
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;

@@ -2,16 +2,15 @@
 #include "ZScenarioForm.h"
 
 #include "ui/core/ZPrompter.h"
+#include "doc/ZAtomicSave.h"
+#include "doc/ZFileWriter.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioIds.h"
-#include "view/render/ZAtomicSave.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -64,16 +63,15 @@ void ZScenarioForm::OnSaveScenario()
     const bool composed = WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(),
                                             TextOf(m_ui.m_pMapNameEdit), sink);
     const bool saved = composed
-                       && SaveAtomically(QFile::decodeName(QByteArray::fromStdString(*path)),
-                                         [&](QIODevice& file) { return WriteBytes(file, sink.Bytes()); });
+                       && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
     m_doc.m_nScenarioOutResult = saved ? 1 : 0;
     if (!saved)
         ShowMessage(kCannotWrite, 16);
 }
 
-bool ZScenarioForm::WriteBytes(QIODevice& device, const std::string& bytes)
+bool ZScenarioForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
 {
-    return device.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    return file.Write(bytes);
 }
 
 void ZScenarioForm::OnOpenScenario()

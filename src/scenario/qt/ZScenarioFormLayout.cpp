@@ -3,6 +3,7 @@
 #include "form/qt/ZBackgroundPicture.h"
 #include "form/qt/ZDialogTemplate.h"
 #include "form/qt/ZDigitsValidator.h"
+#include "form/qt/ZListBox.h"
 #include "view/render/ZPictures.h"
 
 #include <QCheckBox>
@@ -101,15 +102,12 @@ void ZScenarioFormLayout::Build(QWidget* form)
     m_pZoneBox[0]->setEnabled(false);
     m_pZoneBox[4]->setEnabled(false);
 
-    m_pZoneList = Place(new QListWidget(form), "zoneList", QStringLiteral("Units setup Area"),
+    m_pZoneList = Place(new ZListBox(form), "zoneList", QStringLiteral("Units setup Area"),
                         FromUnits(46, 113, 51, 67));
-    m_pFlagList = Place(new QListWidget(form), "flagList", QStringLiteral("Victory Points"),
+    m_pFlagList = Place(new ZListBox(form), "flagList", QStringLiteral("Victory Points"),
                         FromUnits(46, 240, 51, 22));
-    for (QListWidget* list : {m_pZoneList, m_pFlagList}) {
-        list->setSortingEnabled(false);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (QListWidget* list : {m_pZoneList, m_pFlagList})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
     m_pFlagList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_pFlagsLeftEdit = Edit(form, "flagsLeftEdit", QStringLiteral("Free"), FromUnits(5, 240, 14, 12), true);
