@@ -1,82 +1,19 @@
 #include "ZHoverText.h"
 
+#include "check/core/ZCheckLabels.h"
+#include "check/core/ZGridPlace.h"
+#include "check/core/ZZoneCorners.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 
-#include <optional>
-#include <string_view>
 #include <vector>
 
 using namespace ZGeometry;
 
 namespace {
 
-// The grid cell a row text and a column text name as the game reads them:
-// plain digits, row 0..14, column 0..24. "-1", "-2" and "" name none.
-std::optional<int> CellOf(std::string_view rowText, std::string_view colText)
-{
-    const auto digits = [](std::string_view text) {
-        if (text.empty() || text.size() > 3)
-            return -1;
-        int value = 0;
-        for (const char c : text) {
-            if (c < '0' || c > '9')
-                return -1;
-            value = value * 10 + (c - '0');
-        }
-        return value;
-    };
-    const int row = digits(rowText);
-    const int col = digits(colText);
-    if (row < 0 || row >= kGridRows || col < 0 || col >= kGridColumns)
-        return std::nullopt;
-    return GridCellIndex(row, col);
-}
-
-// A zone holds the cells between the cells its two corners name, whichever
-// corner was taken first: the file carries both.
-bool ZoneHolds(const CZovraneDoc& doc, int z, int cell)
-{
-    const auto& texts = doc.m_zoneText[z];
-    const std::optional<int> first = CellOf(texts[0].View(), texts[1].View());
-    const std::optional<int> second = CellOf(texts[2].View(), texts[3].View());
-    if (!first || !second)
-        return false;
-    const auto within = [](int value, int a, int b) {
-        return a <= b ? a <= value && value <= b : b <= value && value <= a;
-    };
-    return within(cell / kGridColumns, *first / kGridColumns, *second / kGridColumns)
-        && within(cell % kGridColumns, *first % kGridColumns, *second % kGridColumns);
-}
-
-std::string ZoneName(int z)
-{
-    return (z < 4 ? "US " : "GE ") + std::to_string(z % 4 + 1);
-}
-
-std::string SectionName(int section)
-{
-    static const char* const kNames[kSectionCount] = {
-        "AMERICAN SIDE 0",
-        "GERMAN SIDE 0",
-        "AMERICAN SIDE 1",
-        "GERMAN SIDE 1",
-        "AMERICAN HYPOTHETICAL",
-        "GERMAN HYPOTHETICAL",
-    };
-    return kNames[section];
-}
-
-// "MACHINEGUN, AMERICAN SIDE 0 slot 01": the type without its padding, the
-// slot counted from 1.
-std::string UnitName(const CZovraneDoc& doc, int section, int slot)
-{
-    std::string type = doc.m_deploySlots[section][slot].unitType.Str();
-    type.erase(type.find_last_not_of(' ') + 1);
-    const std::string number = std::to_string(slot + 1);
-    return type + ", " + SectionName(section) + " slot " + (number.size() < 2 ? "0" : "") + number;
-}
+using ZCheckLabels::UnitName;
 
 std::string PositionName(int section, int position)
 {
@@ -108,10 +45,12 @@ std::string DescribeCell(const CZovraneDoc& doc, const ZZoneSwitches& zonesOn, i
         + std::to_string(cell % kGridColumns) + " (cell " + std::to_string(cell) + ")";
     std::vector<std::string> parts;
     for (int z = 0; z < kZoneCount; ++z)
-        if (zonesOn[static_cast<std::size_t>(z)] && ZoneHolds(doc, z, cell))
-            parts.push_back(ZoneName(z));
+        // The cells between its two corners, whichever was taken first: the
+        // file carries both.
+        if (zonesOn[static_cast<std::size_t>(z)] && ZZoneCorners(doc, z).Holds(cell))
+            parts.push_back(ZCheckLabels::ZoneName(z));
     for (const VictoryLocation& loc : doc.m_victory)
-        if (IsUsed(loc) && CellOf(loc.rowText.View(), loc.colText.View()) == cell)
+        if (IsUsed(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell)
             parts.push_back(loc.name.Str() + ", " + loc.pointsText.Str()
                 + (loc.pointsText == "1" ? " point" : " points"));
     for (int s = 0; s < kSectionCount; ++s) {
@@ -121,7 +60,7 @@ std::string DescribeCell(const CZovraneDoc& doc, const ZZoneSwitches& zonesOn, i
                 continue;
             for (int p = 0; p < positions; ++p) {
                 const SlotPosition& pos = doc.m_slotPositions[s][i][p];
-                if (CellOf(pos.rowText.View(), pos.colText.View()) == cell)
+                if (GridCellOf(pos.rowText.View(), pos.colText.View()) == cell)
                     parts.push_back(UnitName(doc, s, i) + ", " + PositionName(s, p));
             }
         }
