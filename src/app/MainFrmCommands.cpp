@@ -81,6 +81,7 @@ void CMainFrame::InitialUpdatePanes()
     m_pDeployForm->OnInitialUpdate();
     m_pScenarioForm->OnInitialUpdate();
     m_pView->OnInitialUpdate();
+    RequestCheck();
 }
 
 void CMainFrame::SetActivePane(int pane, bool giveFocus)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/core/ZCheckInput.h"
 #include "scenario/core/ZScenarioFormOps.h"
 #include "scenario/qt/ZScenarioFormLayout.h"
 
@@ -60,6 +61,10 @@ public:
     /// Which setup zones are switched on, zones 0..7: US 1 and GE 1 always,
     /// the others while their boxes are checked.
     std::array<bool, ZGeometry::kZoneCount> ZonesOn() const;
+    /// What the deployment check needs from the form: the zones switched
+    /// on, the name and the map name as SAVE would write them, and the map
+    /// loaded into the view.
+    ZCheckInput CheckInput() const;
 
     /// Runs the filled victory overview; empty runs it modally. Tests set it
     /// to look at the dialog without a modal loop.
