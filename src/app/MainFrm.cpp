@@ -64,11 +64,13 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
     CreatePanes();
+    CreateCheck();
     createActions();
     createMenus();
     createStatusBar();
     readSettings();
     WirePanes();
+    WireCheck();
 
     FitFrameToScreen();
     m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
@@ -167,6 +169,11 @@ void CMainFrame::createActions()
                                   QStringLiteral("Change the printer and printing options"));
     connect(m_pPrintSetupAct, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
 
+    m_pCheckAct = MakeAction(this, QStringLiteral("actionCheckDeployment"), QStringLiteral("&Check Deployment\tF7"),
+                             QStringLiteral("List what will break the game, and what looks like a mistake"));
+    m_pCheckAct->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(m_pCheckAct, &QAction::triggered, this, &CMainFrame::OnCheckDeployment);
+
     m_pRecentPlaceholderAct = MakeAction(this, QStringLiteral("actionRecentFile"), QStringLiteral("Recent File"),
                                          QStringLiteral("Open this document"));
     m_pRecentPlaceholderAct->setEnabled(false);
@@ -220,6 +227,8 @@ void CMainFrame::createMenus()
     m_pFileMenu->addAction(m_pPrintPreviewAct);
     m_pFileMenu->addAction(m_pPrintSetupAct);
     m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pCheckAct);
+    m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pRecentPlaceholderAct);
     for (QAction* act : m_recentFileActs)
         m_pFileMenu->addAction(act);
@@ -241,6 +250,14 @@ void CMainFrame::createStatusBar()
     // Pane 0 gives way to a hovered command's status tip while it shows.
     m_pMessagePane = MakePane(QStringLiteral("messagePane"), QStringLiteral("Message"), QStringLiteral("Ready"));
     bar->addWidget(m_pMessagePane, 1);
+    // What the next press on the map places, while a placement is armed.
+    m_pPlacementPane = MakePane(QStringLiteral("placementPane"), QStringLiteral("Next placement"));
+    bar->addWidget(m_pPlacementPane);
+    m_pPlacementPane->hide();
+
+    // The deployment check's count, left of the panes the window always had.
+    m_pCheckPane = MakePane(QStringLiteral("checkPane"), QStringLiteral("Deployment check"));
+    bar->addPermanentWidget(m_pCheckPane);
 
     m_pTilePane = MakePane(QStringLiteral("tilePane"), QStringLiteral("Tile selected"));
     m_pTilePane->setFixedWidth(QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Tile selected=9999 ")));

@@ -47,6 +47,17 @@ void CMainFrame::WirePanes()
         SetActivePane(kDeployPane);
         m_pDeployForm->ResetAfterPlacement();
     });
+    // Pane 0 tells what stands on the hovered cell, and "Ready" off the map.
+    connect(m_pView, &CZovraneView::cellHovered, this,
+            [this](int, const QString& text) { SetPaneText(m_pMessagePane, text); });
+    connect(m_pView, &CZovraneView::hoverLeft, this,
+            [this] { SetPaneText(m_pMessagePane, QStringLiteral("Ready")); });
+    connect(m_pView, &CZovraneView::placementPromptChanged, this, [this](const QString& text) {
+        SetPaneText(m_pPlacementPane, text);
+        m_pPlacementPane->setVisible(!text.isEmpty());
+    });
+    connect(m_pScenarioForm, &ZScenarioForm::zonesSwitched, this,
+            [this] { m_pView->SetZonesOn(m_pScenarioForm->ZonesOn()); });
     connect(m_pDeployForm, &ZDeployForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
     connect(m_pScenarioForm, &ZScenarioForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
 
@@ -70,6 +81,7 @@ void CMainFrame::InitialUpdatePanes()
     m_pDeployForm->OnInitialUpdate();
     m_pScenarioForm->OnInitialUpdate();
     m_pView->OnInitialUpdate();
+    RequestCheck();
 }
 
 void CMainFrame::SetActivePane(int pane, bool giveFocus)

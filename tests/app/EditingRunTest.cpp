@@ -5,7 +5,7 @@
 // compared byte for byte with hand-written files; and the scenario form's
 // lists still arming after New, Open and a scenario Open. Every step goes
 // through mouse and key events; the document is only read.
-#include "AppFixture.h"
+#include "EditorFixture.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZGeometry.h"
@@ -56,84 +56,12 @@ int DifferentPixels(const QImage& image, const QImage& expected)
 }
 } // namespace
 
-class EditingRunTest : public AppFixture {
+class EditingRunTest : public EditorFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        EditorFixture::SetUp();
         ASSERT_TRUE(m_workDir.isValid());
-        StartActive();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-    }
-
-    template <typename T>
-    T* Control(const QWidget& form, const char* name) const
-    {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QWidget& Deploy() const { return Frame().DeployForm(); }
-    QWidget& Scenario() const { return Frame().ScenarioForm(); }
-    CZovraneView& View() const { return Frame().View(); }
-    QString TilePane() const { return Control<QLabel>(*Frame().statusBar(), "tilePane")->text(); }
-
-    static void Click(QAbstractButton* button)
-    {
-        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
-    /// A mouse click on entry row of list, at the middle of the entry.
-    static void ChooseEntry(QListWidget* list, int row)
-    {
-        QListWidgetItem* entry = list->item(row);
-        ASSERT_NE(entry, nullptr);
-        const QRect place = list->visualItemRect(entry);
-        ASSERT_TRUE(list->viewport()->rect().contains(place.center()));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-    }
-
-    QPoint ScrollPosition() const
-    {
-        return {View().horizontalScrollBar()->value(), View().verticalScrollBar()->value()};
-    }
-
-    /// Scrolls the map with the arrow keys, one pixel a key, until mapPoint
-    /// lies inside the viewport with a margin around it.
-    void ScrollToShow(QPoint mapPoint)
-    {
-        constexpr int kMargin = 40;
-        const QSize size = View().viewport()->size();
-        for (int guard = 0; guard < 4000; ++guard) {
-            const QPoint at = mapPoint - ScrollPosition();
-            Qt::Key key = Qt::Key_unknown;
-            if (at.x() < kMargin)
-                key = Qt::Key_Left;
-            else if (at.x() >= size.width() - kMargin)
-                key = Qt::Key_Right;
-            else if (at.y() < kMargin)
-                key = Qt::Key_Up;
-            else if (at.y() >= size.height() - kMargin)
-                key = Qt::Key_Down;
-            else
-                return;
-            QTest::keyClick(&View(), key);
-        }
-        ADD_FAILURE() << "map point " << mapPoint.x() << "," << mapPoint.y() << " cannot be scrolled into view";
-    }
-
-    /// A left click on the middle of grid cell (row, col), scrolled into
-    /// view first; the status bar then names the cell.
-    void PressCell(int row, int col)
-    {
-        const QPoint mapPoint(col * kGridCellSize + kGridCellSize / 2, row * kGridCellSize + kGridCellSize / 2);
-        ScrollToShow(mapPoint);
-        const QPoint client = mapPoint - ScrollPosition();
-        ASSERT_TRUE(View().viewport()->rect().contains(client));
-        QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, client);
-        EXPECT_EQ(TilePane(), QStringLiteral("Tile Selected=%1 ").arg(GridCellIndex(row, col)));
-        EXPECT_EQ(Doc().m_nSelectedCell, GridCellIndex(row, col));
     }
 
     /// What the map view has put on the screen: its viewport's part of the

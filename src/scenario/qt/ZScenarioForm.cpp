@@ -90,6 +90,8 @@ void ZScenarioForm::Connect()
                                             ZScenarioIds::kGe2Box, ZScenarioIds::kGe3Box, ZScenarioIds::kGe4Box};
     for (int boxId : kSwitchBoxes)
         connect(ZoneBox(boxId), &QCheckBox::clicked, this, [this, boxId] { OnCheckZone(boxId); });
+    for (QCheckBox* box : m_ui.m_pZoneBox)
+        connect(box, &QCheckBox::toggled, this, &ZScenarioForm::zonesSwitched);
     // The program's own changes to the lists are made with their signals
     // blocked, so these run for the user's selections only.
     connect(m_ui.m_pZoneList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeZoneList(); });
@@ -221,6 +223,14 @@ void ZScenarioForm::RequestRepaint()
 void ZScenarioForm::ShowMessage(const std::string& text, int type)
 {
     m_prompter.ShowMessage(text, type);
+}
+
+std::array<bool, ZGeometry::kZoneCount> ZScenarioForm::ZonesOn() const
+{
+    std::array<bool, ZGeometry::kZoneCount> on{};
+    for (int z = 0; z < ZGeometry::kZoneCount; ++z)
+        on[static_cast<std::size_t>(z)] = z % 4 == 0 || m_ui.m_pZoneBox[z]->isChecked();
+    return on;
 }
 
 QCheckBox* ZScenarioForm::ZoneBox(int boxId) const

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "check/core/ZCheckInput.h"
 #include "scenario/core/ZScenarioFormOps.h"
 #include "scenario/qt/ZScenarioFormLayout.h"
 
+#include "doc/ZGeometry.h"
+
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -54,6 +58,14 @@ public:
 
     QSize sizeHint() const override;
 
+    /// Which setup zones are switched on, zones 0..7: US 1 and GE 1 always,
+    /// the others while their boxes are checked.
+    std::array<bool, ZGeometry::kZoneCount> ZonesOn() const;
+    /// What the deployment check needs from the form: the zones switched
+    /// on, the name and the map name as SAVE would write them, and the map
+    /// loaded into the view.
+    ZCheckInput CheckInput() const;
+
     /// Runs the filled victory overview; empty runs it modally. Tests set it
     /// to look at the dialog without a modal loop.
     std::function<void(ZPointsDlg&)> m_runPointsDlg;
@@ -61,6 +73,8 @@ public:
 signals:
     /// The map shows what the form changed and needs a repaint.
     void repaintRequested();
+    /// A zone box was checked or unchecked, by the user or by the program.
+    void zonesSwitched();
 
 protected:
     /// Writes the scenario file's bytes into the open save file; false when

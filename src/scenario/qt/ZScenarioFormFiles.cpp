@@ -13,6 +13,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 const char* const kCannotOpen = "File can not be opened.";
 const char* const kCannotWrite = "Scenario file can not be written!";
@@ -37,6 +39,17 @@ std::string TextOf(const QLineEdit* edit)
     return edit->text().toLatin1().toStdString();
 }
 } // namespace
+
+ZCheckInput ZScenarioForm::CheckInput() const
+{
+    ZCheckInput input;
+    const std::array<bool, ZGeometry::kZoneCount> on = ZonesOn();
+    std::copy(on.begin(), on.end(), input.zoneOn);
+    input.scenarioName = TextOf(m_ui.m_pNameEdit);
+    input.scenarioMap = TextOf(m_ui.m_pMapNameEdit);
+    input.mapLoaded = m_doc.m_szMapLoaded.Str();
+    return input;
+}
 
 void ZScenarioForm::OnLoadMap()
 {
