@@ -5,97 +5,18 @@
 // compared byte for byte with hand-written files; and the scenario form's
 // lists still arming after New, Open and a scenario Open. Every step goes
 // through mouse and key events; the document is only read.
-#include "EditorFixture.h"
-
-#include "deploy/qt/ZDeployForm.h"
-#include "doc/ZGeometry.h"
-#include "scenario/qt/ZScenarioForm.h"
-#include "view/qt/CZovraneView.h"
-#include "view/render/ZMapImages.h"
-#include "view/render/ZMapPainter.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStatusBar>
-#include <QTest>
+#include "EditingRunFixture.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-using ZGeometry::kGridCellSize;
+using namespace EditingRun;
 using ZGeometry::GridCellIndex;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString Fixture(const char* name) { return QStringLiteral(ZOVRANE_FIXTURES "/") + QString::fromLatin1(name); }
-
-std::string Local8Bit(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// The pixels of image that differ from expected (sizes must agree).
-int DifferentPixels(const QImage& image, const QImage& expected)
-{
-    if (image.size() != expected.size())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) != expected.pixel(x, y);
-    return count;
-}
 } // namespace
 
-class EditingRunTest : public EditorFixture {
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        ASSERT_TRUE(m_workDir.isValid());
-    }
-
-    /// What the map view has put on the screen: its viewport's part of the
-    /// window's backing store, as painted by the last repaint.
-    QImage OnScreen() const
-    {
-        const QRect place(View().viewport()->mapTo(&Frame(), QPoint(0, 0)), View().viewport()->size());
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(Frame().winId(), place.x(), place.y(), place.width(), place.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-    /// The part of the document's map that the viewport shows at its scroll position.
-    QImage Expected() const
-    {
-        return ZMapPainter::Render(Doc()).copy(QRect(ScrollPosition(), View().viewport()->size()));
-    }
-    /// Waits for the repaint that makes the screen show the document's map.
-    void ExpectScreenShowsDocument(const char* step)
-    {
-        const bool shown = QTest::qWaitFor([&] { return DifferentPixels(OnScreen(), Expected()) == 0; }, 3000);
-        EXPECT_TRUE(shown) << step << ": " << DifferentPixels(OnScreen(), Expected())
-                           << " pixels of the map view differ from the document's map";
-    }
-    /// The colour on the screen at a map pixel, which must be in view.
-    QRgb ScreenPixel(QPoint mapPoint) const
-    {
-        const QPoint client = mapPoint - ScrollPosition();
-        EXPECT_TRUE(View().viewport()->rect().contains(client)) << mapPoint.x() << "," << mapPoint.y();
-        return OnScreen().pixel(client);
-    }
-
-    QTemporaryDir m_workDir;
-};
+class EditingRunTest : public EditingRunFixture {};
 
 TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
 {

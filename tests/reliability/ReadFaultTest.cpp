@@ -1,5 +1,6 @@
 // Read faults injected after N bytes of a file, under the file reading and
-// under Load Map and Open clicked on the real form. A file is read once: a
+// under Load Map, Open and the deployment form's Load clicked on the real
+// forms. A file is read once: a
 // fault anywhere in it is told as "File can not be opened." before anything
 // in the document changes, and a fault after its end is never met.
 #include "ReadFault.h"
@@ -8,7 +9,10 @@
 #include "ScenarioFormFixture.h"
 
 #include "deploy/core/DeployReader.h"
+#include "deploy/core/DeployWriter.h"
+#include "deploy/qt/ZDeployForm.h"
 #include "doc/ZFileBytes.h"
+#include "doc/ZStringLineSink.h"
 
 #include <QTemporaryDir>
 
@@ -148,6 +152,45 @@ TEST_P(ReadFaultTest, DeployFileIsReadWholeOrTellsTheFault)
         EXPECT_TRUE(result.Accepted()) << result.m_strMessage;
         EXPECT_EQ(result.LineOf(0, 0), 2);
     }
+}
+
+TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
+{
+    const std::string bytes = ReadFileBytes(kDeployExample, 100'000).bytes;
+    const std::string path = File("Deploy7", bytes);
+    ZDeployForm form(m_doc, m_prompter);
+    form.OnInitialUpdate();
+    form.show();
+    int repaints = 0;
+    QObject::connect(&form, &ZDeployForm::repaintRequested, [&] { ++repaints; });
+    const auto written = [this] {
+        ZStringLineSink sink;
+        EXPECT_TRUE(WriteDeployFile(m_doc, sink));
+        return sink.Bytes();
+    };
+    const std::string before = written() + DocSnapshot(m_doc);
+    ASSERT_NE(written(), bytes);
+    {
+        const ReadFault::Scope fault(path, GetParam().After(bytes.size()));
+        ASSERT_TRUE(fault.Armed());
+        m_prompter.AnswerOpen(path);
+        auto* load = form.findChild<QAbstractButton*>(QStringLiteral("loadButton"));
+        ASSERT_NE(load, nullptr);
+        QTest::mouseClick(load, Qt::LeftButton, {}, load->rect().center());
+        m_nFaults = ReadFault::Failures();
+    }
+
+    EXPECT_EQ(m_nFaults > 0, GetParam().fails) << "the file is read once";
+    if (GetParam().fails) {
+        ExpectCannotOpen();
+        EXPECT_EQ(written() + DocSnapshot(m_doc), before);
+        EXPECT_EQ(repaints, 0);
+        return;
+    }
+    EXPECT_TRUE(m_prompter.m_messages.empty());
+    EXPECT_EQ(written(), bytes);
+    EXPECT_EQ(m_doc.m_unitMarkers[GridCellIndex(11, 5)].shown, 1);
+    EXPECT_EQ(repaints, 1);
 }
 
 TEST_P(ReadFaultTest, LoadMapTellsAFaultAndKeepsThePreviousTiles)

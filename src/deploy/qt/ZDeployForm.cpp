@@ -62,6 +62,7 @@ ZDeployForm::ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
 void ZDeployForm::ConnectHandlers()
 {
     connect(m_pSlotList, &ZSlotList::userPicked, this, [this] { OnSelchangeSlotList(); });
+    connect(m_pLoadButton, &QPushButton::clicked, this, [this] { OnLoad(); });
     connect(m_pSaveButton, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(m_pSectionCombo, &QComboBox::activated, this, [this] { OnSelchangeSection(); });
     connect(m_pYesNoCombo, &QComboBox::activated, this, [this] { OnSelchangeYesNo(); });

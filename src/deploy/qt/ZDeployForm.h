@@ -18,9 +18,10 @@ class QLineEdit;
 class QPushButton;
 
 /// The left pane: edits the six deploy sections of the document's roster,
-/// arms the placement of a slot's positions on the map and writes the
-/// deploy file. Every control sits at its place on the 224 x 522 pixel form;
-/// the frame wraps the form in a scroll area when the pane is smaller.
+/// arms the placement of a slot's positions on the map, and writes the
+/// deploy file and reads it back. Every control sits at its place on the
+/// 224 x 522 pixel form; the frame wraps the form in a scroll area when the
+/// pane is smaller.
 class ZDeployForm : public QWidget {
     Q_OBJECT
 
@@ -55,6 +56,7 @@ private:
     void ConnectHandlers();
 
     void OnSelchangeSlotList();
+    void OnLoad();
     void OnSave();
     void OnSelchangeSection();
     void OnSelchangeYesNo();
@@ -63,6 +65,7 @@ private:
     void OnDeleteFromList();
     void OnShowOneUnit();
 
+    void ShowLoadedSection();
     void ArmHypothetical(int section, int slot, std::string_view message);
     void SwitchOffMarkers(int section, int slot);
     int CurrentSection() const;

@@ -84,10 +84,8 @@ void ZDeployForm::BuildControls()
     m_pBackground->setGeometry(0, 0, 230, 700);
     m_pBackground->SetPicture(ZPictures::Image(QString::fromLatin1(ZPictures::kDeployBackground)));
 
-    // The hidden "Load" button is part of the template but never shown.
     m_pLoadButton = Control<QPushButton>(this, "loadButton", "Load", FromUnits(86, 17, 55, 13));
     m_pLoadButton->setText(QStringLiteral("Load"));
-    m_pLoadButton->hide();
 
     m_pSaveButton = Control<QPushButton>(this, "saveButton", "SAVE", FromUnits(4, 3, 138, 13));
     m_pSaveButton->setText(QStringLiteral("SAVE"));
@@ -128,7 +126,9 @@ void ZDeployForm::BuildRadioButtons()
 void ZDeployForm::BuildLabels()
 {
     Caption(this, "deploySideLabel", "Deploy Side", FromUnits(4, 26, 80, 9), m_pSectionCombo);
-    Caption(this, "usedLabel", "% Used", FromUnits(118, 26, 30, 9), m_pValueEdit);
+    // Under its edit: the place above it is the "Load" button's.
+    QLabel* used = Caption(this, "usedLabel", "% Used", FromUnits(106, 48, 34, 7), m_pValueEdit);
+    used->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Caption(this, "deployListLabel", "Deploy List", FromUnits(10, 55, 60, 9), m_pSlotList);
     Caption(this, "unitTypeLabel", "Deploy Unit Type", FromUnits(73, 55, 72, 9), m_pTypeCombo);
     Caption(this, "sideInUseLabel", "Deply side in Use", FromUnits(73, 82, 72, 9), m_pYesNoCombo);
