@@ -45,7 +45,8 @@ public:
     void OnSelchangeZoneList();
     void OnSelchangeFlagList();
 
-    // What the scenario reader does to the form.
+    // What the scenario reader does to the form. Texts are the game's
+    // Windows-1252 bytes; messages are UTF-8.
     void ShowText(int editId, const std::string& text) override;
     void SetCheck(int boxId, bool checked) override;
     void SetZoneEntry(int entry, const std::string& text) override;
@@ -72,6 +73,7 @@ private:
     QCheckBox* ZoneBox(int boxId) const;
     QLineEdit* EditOf(int editId) const;
     void ShowFlagCounts();
+    void ShowMapFileName();
     static void ClearSelection(QListWidget* list);
 
     CZovraneDoc& m_doc;

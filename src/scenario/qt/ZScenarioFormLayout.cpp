@@ -3,6 +3,7 @@
 #include "form/qt/ZBackgroundPicture.h"
 #include "form/qt/ZDialogTemplate.h"
 #include "form/qt/ZDigitsValidator.h"
+#include "form/qt/ZNameValidator.h"
 #include "view/render/ZPictures.h"
 
 #include <QCheckBox>
@@ -85,6 +86,7 @@ void ZScenarioFormLayout::Build(QWidget* form)
     m_pOpenButton = Button(form, QStringLiteral("Open"), "openButton", FromUnits(5, 3, 40, 13));
     m_pSaveButton = Button(form, QStringLiteral("SAVE"), "saveButton", FromUnits(51, 3, 45, 13));
     m_pNameEdit = Edit(form, "nameEdit", QStringLiteral("Battle Name"), FromUnits(5, 35, 91, 12), false);
+    m_pNameEdit->setValidator(new ZNameValidator(m_pNameEdit));
     m_pNumberEdit = Edit(form, "numberEdit", QStringLiteral("Folder Number"), FromUnits(5, 49, 18, 12), false);
     m_pNumberEdit->setValidator(new ZDigitsValidator(m_pNumberEdit));
     m_pMapNameEdit = Edit(form, "mapNameEdit", QStringLiteral("Map File"), FromUnits(5, 64, 34, 13), true);

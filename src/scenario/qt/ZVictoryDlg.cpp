@@ -1,6 +1,7 @@
 #include "ZVictoryDlg.h"
 
 #include "form/qt/ZDialogTemplate.h"
+#include "form/qt/ZNameValidator.h"
 #include "scenario/qt/ZDialogExchange.h"
 
 #include <QLineEdit>
@@ -14,6 +15,7 @@ ZVictoryDlg::ZVictoryDlg(ZPrompter& prompter, QWidget* parent) : QDialog(parent)
     SetUp(this, QStringLiteral("Victory Location & Points"), 152, 55);
     AddBackground(this, QStringLiteral(":/images/DIALOG2.png"), QStringLiteral("victoryBackground"));
     m_pNameEdit = AddEdit(this, QRect(5, 15, 117, 12), QStringLiteral("victoryName"), QStringLiteral("Name"));
+    m_pNameEdit->setValidator(new ZNameValidator(m_pNameEdit));
     m_pPointsEdit = AddEdit(this, QRect(130, 15, 18, 12), QStringLiteral("victoryPoints"), QStringLiteral("Points"));
     m_pOkButton = AddOkButton(this, QRect(7, 34, 140, 14), QStringLiteral("victoryOk"));
     setTabOrder(m_pNameEdit, m_pPointsEdit);
@@ -36,7 +38,7 @@ void ZVictoryDlg::accept()
 {
     ZDialogExchange exchange(m_prompter);
     const std::optional<QString> name = exchange.Text(m_pNameEdit, 25);
-    if (!name)
+    if (!name || !exchange.GameText(m_pNameEdit))
         return;
     const std::optional<unsigned> points = exchange.UnsignedIn(m_pPointsEdit, 0, 100);
     if (!points)
