@@ -10,6 +10,22 @@
 
 namespace ZDialogTemplate {
 
+QFont Font()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    // The family's condensed face is semi-condensed: asking for exactly its
+    // width picks that face, where another width would be a stretched copy.
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+void UseFont(QWidget* widget)
+{
+    widget->setFont(Font());
+}
+
 void Name(QWidget* widget, const QString& objectName, const QString& accessibleName)
 {
     widget->setObjectName(objectName);
@@ -19,6 +35,7 @@ void Name(QWidget* widget, const QString& objectName, const QString& accessibleN
 void SetUp(QDialog* dialog, const QString& caption, int w, int h)
 {
     dialog->setWindowTitle(caption);
+    UseFont(dialog);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint);

@@ -69,12 +69,7 @@ QLabel* Heading(QWidget* form, const QString& text, const char* name, const QRec
 
 void ZScenarioFormLayout::Build(QWidget* form)
 {
-    // Near the 8-point dialog font, condensed where the face has it, so the
-    // entries fit the narrow lists.
-    QFont font = form->font();
-    font.setPixelSize(11);
-    font.setStretch(QFont::SemiCondensed);
-    form->setFont(font);
+    ZDialogTemplate::UseFont(form);
 
     // 1011: the background picture, under every other control.
     m_pBackground = Place(new ZBackgroundPicture(form), "backgroundPicture", QStringLiteral("Background"),
