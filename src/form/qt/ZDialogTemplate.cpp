@@ -1,5 +1,6 @@
 #include "ZDialogTemplate.h"
 
+#include "form/qt/ZDialogFrame.h"
 #include "view/render/ZPictures.h"
 
 #include <QDialog>
@@ -36,9 +37,7 @@ void SetUp(QDialog* dialog, const QString& caption, int w, int h)
 {
     dialog->setWindowTitle(caption);
     UseFont(dialog);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint);
+    ZDialogFrame::Apply(dialog);
     dialog->setFixedSize(FromUnits(0, 0, w, h).size());
 }
 

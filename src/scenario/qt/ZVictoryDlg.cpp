@@ -17,6 +17,10 @@ ZVictoryDlg::ZVictoryDlg(ZPrompter& prompter, QWidget* parent) : QDialog(parent)
     m_pNameEdit = AddEdit(this, QRect(5, 15, 117, 12), QStringLiteral("victoryName"), QStringLiteral("Name"));
     m_pNameEdit->setValidator(new ZNameValidator(m_pNameEdit));
     m_pPointsEdit = AddEdit(this, QRect(130, 15, 18, 12), QStringLiteral("victoryPoints"), QStringLiteral("Points"));
+    // The captions "Name" and "Points" are painted into the background
+    // above the fields; screen readers get them with the fields.
+    m_pNameEdit->setAccessibleDescription(QStringLiteral("Name: the victory location's name, at most 25 characters"));
+    m_pPointsEdit->setAccessibleDescription(QStringLiteral("Points: what the victory location is worth, 0 to 100"));
     m_pOkButton = AddOkButton(this, QRect(7, 34, 140, 14), QStringLiteral("victoryOk"));
     setTabOrder(m_pNameEdit, m_pPointsEdit);
     setTabOrder(m_pPointsEdit, m_pOkButton);
