@@ -3,6 +3,7 @@
 #include "ZFileDialog.h"
 #include "ZFileIconProvider.h"
 #include "scenario/qt/ZVictoryDlg.h"
+#include "ui/qt/ZWindows1252Text.h"
 
 #include <QMessageBox>
 
@@ -45,7 +46,7 @@ std::optional<std::string> Run(QFileDialog& dialog)
 
 void ZQtPrompter::ShowMessage(const std::string& text, int type)
 {
-    QMessageBox box(IconOf(type), QStringLiteral("Zovrane"), QString::fromLatin1(text), QMessageBox::Ok,
+    QMessageBox box(IconOf(type), QStringLiteral("Zovrane"), QString::fromUtf8(text), QMessageBox::Ok,
                     m_pParent);
     box.exec();
 }
@@ -71,11 +72,15 @@ std::optional<std::string> ZQtPrompter::SaveFileName(const ZFileDialogSpec& spec
 bool ZQtPrompter::EditVictory(std::string& name, unsigned& points)
 {
     ZVictoryDlg dialog(*this, m_pParent);
-    dialog.m_strName = QString::fromLatin1(name);
+    dialog.m_strName = ZWindows1252Text::ToQString(name);
     dialog.m_nPoints = points;
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    name = dialog.m_strName.toLatin1().toStdString();
+    // OK takes only a name whose every character has a byte.
+    const ZWindows1252Text::Encoded encoded = ZWindows1252Text::ToBytes(dialog.m_strName);
+    if (!encoded.Ok())
+        return false;
+    name = encoded.bytes;
     points = dialog.m_nPoints;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "scenario/qt/ZVictoryDlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,21 @@ TEST_F(VictoryDlg, OpensWithTheTemplateAndThePresetValues)
     EXPECT_EQ(background->pixmap().size(), QSize(300, 153));
     EXPECT_EQ(background->geometry(), QRect(0, 0, 300, 153));
     EXPECT_EQ(dialog.children().indexOf(background), 0);
+}
+
+// The captions "Name" and "Points" are part of the background picture; a
+// screen reader gets them from the fields themselves.
+TEST_F(VictoryDlg, ScreenReadersGetTheCaptionsOfThePicture)
+{
+    const std::pair<QLineEdit*, QString> fields[] = {{name, QStringLiteral("Name")}, {points, QStringLiteral("Points")}};
+    for (const auto& [field, caption] : fields) {
+        SCOPED_TRACE(caption.toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), caption);
+        EXPECT_TRUE(accessible->text(QAccessible::Description).startsWith(caption + QLatin1Char(':')))
+            << accessible->text(QAccessible::Description).toStdString();
+    }
 }
 
 TEST_F(VictoryDlg, OkChecksNameThenPoints)

@@ -70,9 +70,7 @@ QSize ZDeployForm::sizeHint() const { return FromUnits(0, 0, kFormWidthDu, kForm
 
 void ZDeployForm::BuildControls()
 {
-    QFont formFont = font();
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    ZDialogTemplate::UseFont(this);
     // The labels stand on the dark background picture.
     QPalette labels = palette();
     labels.setColor(QPalette::BrightText, QColor(0xf2, 0xea, 0xd0));

@@ -4,6 +4,7 @@
 #include "doc/ZLineSource.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
+#include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
 #include "scenario/core/ZTextPieces.h"
@@ -140,8 +141,9 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
     if (doc.m_szScenarioMap == doc.m_szMapLoaded) {
         form.ShowText(kMapNameEdit, doc.m_szScenarioMap.Str());
     } else {
-        form.ShowMessage("You have : " + doc.m_szMapLoaded.Str() + " loaded in the Map View.\n" +
-                             "Please load Map file : " + doc.m_szScenarioMap.Str() +
+        // Messages are UTF-8; both names are in the game's Windows-1252 bytes.
+        form.ShowMessage("You have : " + ZWindows1252::ToUtf8(doc.m_szMapLoaded.View()) + " loaded in the Map View.\n" +
+                             "Please load Map file : " + ZWindows1252::ToUtf8(doc.m_szScenarioMap.View()) +
                              " , to reflect the Senario information correctly.",
                          64);
     }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QLineEdit;
 class ZPrompter;
@@ -17,6 +18,10 @@ public:
 
     /// The edit's text when it holds at most maxChars characters.
     std::optional<QString> Text(QLineEdit* edit, int maxChars);
+    /// The Windows-1252 bytes of the edit's text, in which names are written
+    /// into the game's files. A character without a byte is refused with a
+    /// message naming it, and only that character is selected.
+    std::optional<std::string> GameText(QLineEdit* edit);
     /// The edit's value when it holds an unsigned decimal number from
     /// minValue to maxValue.
     std::optional<unsigned> UnsignedIn(QLineEdit* edit, unsigned minValue, unsigned maxValue);
@@ -29,7 +34,9 @@ public:
     static std::optional<unsigned long long> ParseUnsigned(const QString& text);
 
 private:
-    void Fail(QLineEdit* edit, const QString& message);
+    /// Shows message, gives edit the focus and selects length characters
+    /// from start (its whole text when length is -1).
+    void Fail(QLineEdit* edit, const QString& message, int start = 0, int length = -1);
 
     ZPrompter& m_prompter;
 };

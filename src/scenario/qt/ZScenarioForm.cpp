@@ -5,6 +5,7 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZScenarioIds.h"
 #include "scenario/qt/ZPointsDlg.h"
+#include "ui/qt/ZWindows1252Text.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -199,7 +200,7 @@ void ZScenarioForm::OnNameAndPoints()
 void ZScenarioForm::ShowText(int editId, const std::string& text)
 {
     if (QLineEdit* edit = EditOf(editId))
-        edit->setText(QString::fromLatin1(text));
+        edit->setText(ZWindows1252Text::ToQString(text));
 }
 
 void ZScenarioForm::SetCheck(int boxId, bool checked)
@@ -212,7 +213,7 @@ void ZScenarioForm::SetCheck(int boxId, bool checked)
 void ZScenarioForm::SetZoneEntry(int entry, const std::string& text)
 {
     if (entry >= 0 && entry < m_ui.m_pZoneList->count())
-        ReplaceEntry(m_ui.m_pZoneList, entry, QString::fromLatin1(text));
+        ReplaceEntry(m_ui.m_pZoneList, entry, ZWindows1252Text::ToQString(text));
 }
 
 void ZScenarioForm::RequestRepaint()

@@ -49,7 +49,8 @@ public:
     void OnSelchangeZoneList();
     void OnSelchangeFlagList();
 
-    // What the scenario reader does to the form.
+    // What the scenario reader does to the form. Texts are the game's
+    // Windows-1252 bytes; messages are UTF-8.
     void ShowText(int editId, const std::string& text) override;
     void SetCheck(int boxId, bool checked) override;
     void SetZoneEntry(int entry, const std::string& text) override;
@@ -86,6 +87,7 @@ private:
     QCheckBox* ZoneBox(int boxId) const;
     QLineEdit* EditOf(int editId) const;
     void ShowFlagCounts();
+    void ShowMapFileName();
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;

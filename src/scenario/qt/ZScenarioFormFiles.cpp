@@ -5,12 +5,16 @@
 #include "doc/ZAtomicSave.h"
 #include "doc/ZFileWriter.h"
 #include "doc/ZStringLineSink.h"
+#include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioIds.h"
+#include "scenario/qt/ZDialogExchange.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -34,9 +38,27 @@ ZFileDialogSpec ScenarioSaveDialog()
     return {"Save As", "Scenario files", ""};
 }
 
-std::string TextOf(const QLineEdit* edit)
+QString FileNameShown(const std::string& fileName)
 {
-    return edit->text().toLatin1().toStdString();
+    return QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
+// The Windows-1252 bytes of text, a character without a byte standing as
+// "?", which no Windows file name holds.
+std::string GameBytes(const QString& text)
+{
+    std::string bytes;
+    for (const uint c : text.toUcs4())
+        bytes.push_back(static_cast<char>(ZWindows1252::EncodeChar(c).value_or('?')));
+    return bytes;
+}
+
+// The loaded map's name as a scenario's line 3 names it: the bytes of the
+// name the map-name field shows, so that a map saved with a scenario
+// matches when the scenario is read back.
+std::string MapNameInGameBytes(const std::string& fileName)
+{
+    return GameBytes(FileNameShown(fileName));
 }
 } // namespace
 
@@ -45,8 +67,9 @@ ZCheckInput ZScenarioForm::CheckInput() const
     ZCheckInput input;
     const std::array<bool, ZGeometry::kZoneCount> on = ZonesOn();
     std::copy(on.begin(), on.end(), input.zoneOn);
-    input.scenarioName = TextOf(m_ui.m_pNameEdit);
-    input.scenarioMap = TextOf(m_ui.m_pMapNameEdit);
+    // The fields as SAVE would write them.
+    input.scenarioName = GameBytes(m_ui.m_pNameEdit->text());
+    input.scenarioMap = GameBytes(m_ui.m_pMapNameEdit->text());
     input.mapLoaded = m_doc.m_szMapLoaded.Str();
     return input;
 }
@@ -54,27 +77,44 @@ ZCheckInput ZScenarioForm::CheckInput() const
 void ZScenarioForm::OnLoadMap()
 {
     if (const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog())) {
+        const ZReadOutcome outcome = LoadMapFile(m_doc, *path);
+        m_doc.m_szMapLoaded = MapNameInGameBytes(m_doc.m_strMapName);
         // A read error part way is told as a failed open, and leaves the map as a failed open does.
-        if (LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
+        if (outcome != ZReadOutcome::kRead) {
             ShowMessage(kCannotOpen, 0);
             return;
         }
     }
-    ShowText(ZScenarioIds::kMapNameEdit, m_doc.m_strMapName);
+    ShowMapFileName();
     RequestRepaint();
+}
+
+// File names are bytes in the locale's encoding: the field shows the name as
+// the user's file manager does.
+void ZScenarioForm::ShowMapFileName()
+{
+    m_ui.m_pMapNameEdit->setText(FileNameShown(m_doc.m_strMapName));
 }
 
 void ZScenarioForm::OnSaveScenario()
 {
-    m_doc.m_strScenarioName = TextOf(m_ui.m_pNameEdit);
-    m_doc.m_szScenarioNumber = TextOf(m_ui.m_pNumberEdit).substr(0, 3);
+    // The fields are written in the game's Windows-1252 bytes. A character
+    // without one is refused before anything changes or is asked.
+    ZDialogExchange exchange(m_prompter);
+    const std::optional<std::string> name = exchange.GameText(m_ui.m_pNameEdit);
+    const std::optional<std::string> number = name ? exchange.GameText(m_ui.m_pNumberEdit) : std::nullopt;
+    const std::optional<std::string> mapName = number ? exchange.GameText(m_ui.m_pMapNameEdit) : std::nullopt;
+    if (!mapName)
+        return;
+    m_doc.m_strScenarioName = *name;
+    m_doc.m_szScenarioNumber = number->substr(0, 3);
     const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
     if (!path)
         return;
 
     ZStringLineSink sink;
-    const bool composed = WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(),
-                                            TextOf(m_ui.m_pMapNameEdit), sink);
+    const bool composed =
+        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), *mapName, sink);
     const bool saved = composed
                        && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
     m_doc.m_nScenarioOutResult = saved ? 1 : 0;

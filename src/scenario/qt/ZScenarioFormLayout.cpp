@@ -4,6 +4,7 @@
 #include "form/qt/ZDialogTemplate.h"
 #include "form/qt/ZDigitsValidator.h"
 #include "form/qt/ZListBox.h"
+#include "form/qt/ZNameValidator.h"
 #include "view/render/ZPictures.h"
 
 #include <QCheckBox>
@@ -69,12 +70,7 @@ QLabel* Heading(QWidget* form, const QString& text, const char* name, const QRec
 
 void ZScenarioFormLayout::Build(QWidget* form)
 {
-    // Near the 8-point dialog font, condensed where the face has it, so the
-    // entries fit the narrow lists.
-    QFont font = form->font();
-    font.setPixelSize(11);
-    font.setStretch(QFont::SemiCondensed);
-    form->setFont(font);
+    ZDialogTemplate::UseFont(form);
 
     // 1011: the background picture, under every other control.
     m_pBackground = Place(new ZBackgroundPicture(form), "backgroundPicture", QStringLiteral("Background"),
@@ -86,6 +82,7 @@ void ZScenarioFormLayout::Build(QWidget* form)
     m_pOpenButton = Button(form, QStringLiteral("Open"), "openButton", FromUnits(5, 3, 40, 13));
     m_pSaveButton = Button(form, QStringLiteral("SAVE"), "saveButton", FromUnits(51, 3, 45, 13));
     m_pNameEdit = Edit(form, "nameEdit", QStringLiteral("Battle Name"), FromUnits(5, 35, 91, 12), false);
+    m_pNameEdit->setValidator(new ZNameValidator(m_pNameEdit));
     m_pNumberEdit = Edit(form, "numberEdit", QStringLiteral("Folder Number"), FromUnits(5, 49, 18, 12), false);
     m_pNumberEdit->setValidator(new ZDigitsValidator(m_pNumberEdit));
     m_pMapNameEdit = Edit(form, "mapNameEdit", QStringLiteral("Map File"), FromUnits(5, 64, 34, 13), true);
