@@ -1,6 +1,7 @@
 // Real copies of the editor: a second copy ends quietly; what another user
 // puts in the temporary folder neither keeps the editor from starting nor
-// hears from it.
+// hears from it; a profile that is no small regular file does not hang
+// start-up.
 #include "EditorCopies.h"
 #include "ForeignListener.h"
 
@@ -92,5 +93,46 @@ TEST_F(InstanceProcessTest, AnotherUsersFolderNeitherKeepsTheEditorFromStartingN
         }
         editor.kill();
         editor.waitForFinished(5000);
+    }
+}
+
+// QSettings would wait for ever on a named pipe and read a huge file whole:
+// the editor starts within a few seconds, says once why it ignores the
+// profile, leaves it as it was, and a copy after it starts too.
+TEST_F(InstanceProcessTest, ProfileThatIsNoSmallRegularFileIsIgnored)
+{
+    const QString profile = m_editors.m_configDir.filePath(QStringLiteral("zovrane.ini"));
+    const QByteArray name = QFile::encodeName(profile);
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        mode_t type;
+        off_t size;
+    };
+    constexpr off_t kHuge = 200 * 1024 * 1024;
+    const Case cases[] = {
+        {"a named pipe", [&] { return ::mkfifo(name.constData(), 0600) == 0; }, S_IFIFO, 0},
+        {"a sparse 200 MB file", [&] { QFile f(profile); return f.open(QIODevice::WriteOnly) && f.resize(kHuge); },
+         S_IFREG, kHuge},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(profile);
+        ASSERT_TRUE(c.make()) << c.name;
+
+        QProcess& first = *m_editors.Launch();
+        EXPECT_TRUE(m_editors.WaitUntilServing(first, 5000)) << c.name << ": start-up hangs";
+        first.terminate();
+        ASSERT_TRUE(first.waitForFinished(5000)) << c.name;
+        EXPECT_EQ(first.readAllStandardError().count("profile"), 1) << c.name;
+
+        struct stat info {};
+        ASSERT_EQ(::lstat(name.constData(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & S_IFMT, c.type) << c.name;
+        EXPECT_EQ(info.st_size, c.size) << c.name;
+
+        QProcess& next = *m_editors.Launch();
+        EXPECT_TRUE(m_editors.WaitUntilServing(next, 5000)) << c.name << ": the copy after it cannot start";
+        next.kill();
+        next.waitForFinished(5000);
     }
 }
