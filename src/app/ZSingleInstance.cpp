@@ -57,8 +57,9 @@ ZSingleInstance::~ZSingleInstance()
 
 QString ZSingleInstance::DefaultFolder()
 {
+    // The runtime folder must be an absolute path to count.
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty())
+    if (!QDir::isAbsolutePath(base))
         base = QDir::tempPath();
     return base + QStringLiteral("/zovrane-") + QString::number(::geteuid());
 }

@@ -32,7 +32,7 @@ public:
     ~ZSingleInstance() override;
 
     /// "zovrane-<uid>" in the user's runtime folder, or in the temporary
-    /// folder when XDG_RUNTIME_DIR is not set.
+    /// folder when XDG_RUNTIME_DIR is not set to an absolute path.
     static QString DefaultFolder();
 
     /// True when this copy is to run: no other copy runs (this copy now
