@@ -2,26 +2,26 @@
 // ends once it answers; a copy that holds the lock but does not answer is
 // never replaced; whatever else is found where the lock and the socket live
 // neither switches the guard off nor reaches another user.
-#include "AppFixture.h"
-
 #include "ForeignListener.h"
+#include "LaterCopy.h"
 #include "StaleSocket.h"
 #include "app/ZSingleInstance.h"
 
-#include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <future>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -66,32 +66,6 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
     static inline QMutex s_mutex;
     static inline QStringList s_lines;
-};
-
-// A later copy, claiming on a thread of its own so that the first copy's
-// event loop (this thread's) can answer it meanwhile.
-class LaterCopy {
-public:
-    explicit LaterCopy(const QString& folder, std::chrono::milliseconds wait = ZSingleInstance::kAnswerWait)
-        : m_result(std::async(std::launch::async, [folder, wait] { return ZSingleInstance(folder, wait).Claim(); }))
-    {
-        m_timer.start();
-    }
-    /// Serves this thread's events until the later copy's Claim has
-    /// returned, and gives what it returned.
-    bool Claimed()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return m_result.wait_for(0s) == std::future_status::ready; }, 20000));
-        m_nMs = m_timer.elapsed();
-        return m_result.get();
-    }
-    /// How long Claim took.
-    qint64 Ms() const { return m_nMs; }
-
-private:
-    std::future<bool> m_result;
-    QElapsedTimer m_timer;
-    qint64 m_nMs = 0;
 };
 
 // A private folder of the user's own (as the guard makes it) in a
@@ -374,47 +348,4 @@ TEST_F(InstanceFolderTest, StaleSocketDoesNotBlockStartUp)
     EXPECT_TRUE(first.Claim());
     EXPECT_TRUE(first.IsListening());
     EXPECT_TRUE(CanConnect(socketPath));
-}
-
-class ComeForwardTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-    }
-
-    // A later copy started now: it is answered and ends.
-    void StartLaterCopy() { EXPECT_FALSE(LaterCopy(InstanceFolder()).Claimed()); }
-};
-
-TEST_F(ComeForwardTest, MinimisedMainWindowIsRestoredAndActivated)
-{
-    Frame().showMinimized();
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-
-    StartLaterCopy();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Frame(); }, 3000));
-    EXPECT_FALSE(Frame().isMinimized());
-    EXPECT_TRUE(m_prompter.m_messages.empty());
-}
-
-TEST_F(ComeForwardTest, OpenModalDialogComesForwardInsteadOfTheMainWindow)
-{
-    Frame().showMinimized();
-    QDialog dialog(&Frame());
-    dialog.setWindowModality(Qt::WindowModal); // leaves "other" free to be active
-    dialog.show();
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
-
-    StartLaterCopy();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 3000));
-    EXPECT_FALSE(Frame().isMinimized());
 }
