@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -282,6 +284,21 @@ void CMainFrame::SetPaneText(QLabel* pane, const QString& text)
     pane->setAccessibleName(text.isEmpty() ? pane->accessibleDescription() : text);
 }
 
+namespace {
+// QSettings opens whatever is at the profile's path and reads it whole:
+// a named pipe there would wait for a writer for ever. Only a regular file
+// of sensible size (or none yet) is read or written as the profile.
+bool UsableProfile(const QString& path)
+{
+    constexpr qint64 kMaxProfileSize = 1024 * 1024;
+    const QFileInfo info(path);
+    if ((!info.exists() && !info.isSymLink()) || (info.isFile() && info.size() < kMaxProfileSize))
+        return true;
+    qWarning().noquote() << QStringLiteral("Zovrane: the profile %1 is not a regular file under 1 MB; ignored").arg(path);
+    return false;
+}
+} // namespace
+
 QString CMainFrame::ProfilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/zovrane.ini");
@@ -289,14 +306,18 @@ QString CMainFrame::ProfilePath()
 
 void CMainFrame::readSettings()
 {
-    QSettings profile(ProfilePath(), QSettings::IniFormat);
-    m_recentFiles.Read(profile);
-    m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+    if (UsableProfile(ProfilePath())) {
+        QSettings profile(ProfilePath(), QSettings::IniFormat);
+        m_recentFiles.Read(profile);
+        m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+    }
     UpdateRecentFileActions();
 }
 
 void CMainFrame::writeSettings()
 {
+    if (!UsableProfile(ProfilePath()))
+        return;
     QSettings profile(ProfilePath(), QSettings::IniFormat);
     m_recentFiles.Write(profile);
     if (m_nPreviewPages != 0)
