@@ -1,6 +1,7 @@
 #include "ZCheckLabels.h"
 
 #include "doc/ZGeometry.h"
+#include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 
 using namespace ZGeometry;
@@ -19,15 +20,7 @@ std::string SideName(int section)
 
 std::string SectionName(int section)
 {
-    static const char* const kNames[kSectionCount] = {
-        "AMERICAN SIDE 0",
-        "GERMAN SIDE 0",
-        "AMERICAN SIDE 1",
-        "GERMAN SIDE 1",
-        "AMERICAN HYPOTHETICAL",
-        "GERMAN HYPOTHETICAL",
-    };
-    return kNames[section];
+    return ZRosterTexts::SectionLabel(section);
 }
 
 std::string UnitName(const CZovraneDoc& doc, int section, int slot)

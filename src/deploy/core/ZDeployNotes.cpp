@@ -23,7 +23,7 @@ std::vector<std::string> Names(const std::vector<int>& sections)
 {
     std::vector<std::string> names;
     for (const int s : sections)
-        names.emplace_back(ZDeployNotes::kSectionNames[s]);
+        names.push_back(ZRosterTexts::SectionLabel(s));
     return names;
 }
 } // namespace

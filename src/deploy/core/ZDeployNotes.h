@@ -4,14 +4,8 @@
 
 #include <vector>
 
-/// The notes the deploy reader leaves for the user, and the section names
-/// its messages use.
+/// The notes the deploy reader leaves for the user.
 namespace ZDeployNotes {
-/// Sections 0..5 as the deployment form names them.
-inline constexpr const char* kSectionNames[ZGeometry::kSectionCount] = {
-    "AMERICAN SIDE 0", "GERMAN SIDE 0", "AMERICAN SIDE 1", "GERMAN SIDE 1", "AMERICAN HYPOTHETICAL",
-    "GERMAN HYPOTHETICAL",
-};
 
 /// A note on run, unit lines without a header, when it could belong to
 /// more than one of candidates; it was read into used.

@@ -2,6 +2,7 @@
 
 #include "deploy/core/ZDeployNotes.h"
 #include "deploy/core/ZUnitSectionPlan.h"
+#include "doc/ZRosterTexts.h"
 
 #include <string>
 
@@ -204,7 +205,7 @@ bool ZDeployParser::AddHypo(int n, const ZDeployLine& line, int s)
 {
     std::vector<Unit>& units = m_result.m_sections[s].m_units;
     if (int(units.size()) == kSlotCount)
-        return Refuse(n, std::string("more than 30 units in ") + ZDeployNotes::kSectionNames[s]);
+        return Refuse(n, "more than 30 units in " + ZRosterTexts::SectionLabel(s));
     units.push_back(UnitOf(n, line));
     return true;
 }

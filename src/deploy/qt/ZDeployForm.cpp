@@ -21,12 +21,7 @@
 
 namespace {
 using ZRosterTexts::kFreeSlot;
-
-// The section selector's entries, sections 0..5.
-constexpr std::array<std::string_view, 6> kSectionNames = {
-    "AMERICAN  SIDE 0",       "GERMAN     SIDE 0",      "AMERICAN  SIDE 1",
-    "GERMAN     SIDE 1",      "AMERICAN  HYPOTHETICAL", "GERMAN     HYPOTHETICAL",
-};
+using ZRosterTexts::kSectionNames;
 
 constexpr std::string_view kPlaceUsMessage = "Place the mouse 3x anywhere inside US(BLUE) setup area\n"
                                             "for unit deployment. These points must be inside the US \n"
