@@ -22,8 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -224,8 +222,6 @@ BENCHMARK(BM_WriteDeploy);
 
 int main(int argc, char** argv)
 {
-    // The editor's own malloc setting (see src/app/main.cpp).
-    mallopt(M_ARENA_MAX, 1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

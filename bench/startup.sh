@@ -85,13 +85,18 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
+# The two programs take turns, run by run, so that a change in the
+# machine's load while the script runs moves both sides alike.
+measure "$minimal" Minimal >/dev/null # warm the page cache
+measure "$editor" Zovrane >/dev/null
+: >"$work/minimal.runs"
+: >"$work/editor.runs"
+for _ in $(seq "$runs"); do
+  measure "$minimal" Minimal >>"$work/minimal.runs"
+  measure "$editor" Zovrane >>"$work/editor.runs"
+done
 declare -A ms kb
 for name in minimal editor; do
-  program=$editor title=Zovrane
-  [[ $name == minimal ]] && program=$minimal title=Minimal
-  measure "$program" "$title" >/dev/null # warm the page cache
-  : >"$work/$name.runs"
-  for _ in $(seq "$runs"); do measure "$program" "$title" >>"$work/$name.runs"; done
   ms[$name]=$(cut -d' ' -f1 "$work/$name.runs" | median)
   kb[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
 done

@@ -3,7 +3,6 @@
 #include "form/qt/ZDialogTemplate.h"
 #include "view/render/ZPictures.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -18,10 +17,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     setWindowTitle(QStringLiteral("About Zovrane"));
     setAccessibleName(windowTitle());
     setFixedSize(FromUnits(0, 0, 204, 206).size());
-    // The layout is laid out for an 8-point font, the base of the dialog units.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    ZDialogTemplate::UseFont(this);
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));

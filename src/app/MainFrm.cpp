@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -66,11 +68,13 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     setWindowTitle(QStringLiteral("Zovrane"));
     CreatePanes();
     m_pHistory = new ZEditHistory(m_doc, *m_pDeployForm, *m_pScenarioForm, *m_pView, this);
+    CreateCheck();
     createActions();
     createMenus();
     createStatusBar();
     readSettings();
     WirePanes();
+    WireCheck();
 
     FitFrameToScreen();
     m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
@@ -169,6 +173,11 @@ void CMainFrame::createActions()
                                   QStringLiteral("Change the printer and printing options"));
     connect(m_pPrintSetupAct, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
 
+    m_pCheckAct = MakeAction(this, QStringLiteral("actionCheckDeployment"), QStringLiteral("&Check Deployment\tF7"),
+                             QStringLiteral("List what will break the game, and what looks like a mistake"));
+    m_pCheckAct->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(m_pCheckAct, &QAction::triggered, this, &CMainFrame::OnCheckDeployment);
+
     m_pRecentPlaceholderAct = MakeAction(this, QStringLiteral("actionRecentFile"), QStringLiteral("Recent File"),
                                          QStringLiteral("Open this document"));
     m_pRecentPlaceholderAct->setEnabled(false);
@@ -222,6 +231,8 @@ void CMainFrame::createMenus()
     m_pFileMenu->addAction(m_pPrintPreviewAct);
     m_pFileMenu->addAction(m_pPrintSetupAct);
     m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pCheckAct);
+    m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pRecentPlaceholderAct);
     for (QAction* act : m_recentFileActs)
         m_pFileMenu->addAction(act);
@@ -248,6 +259,14 @@ void CMainFrame::createStatusBar()
     // Pane 0 gives way to a hovered command's status tip while it shows.
     m_pMessagePane = MakePane(QStringLiteral("messagePane"), QStringLiteral("Message"), QStringLiteral("Ready"));
     bar->addWidget(m_pMessagePane, 1);
+    // What the next press on the map places, while a placement is armed.
+    m_pPlacementPane = MakePane(QStringLiteral("placementPane"), QStringLiteral("Next placement"));
+    bar->addWidget(m_pPlacementPane);
+    m_pPlacementPane->hide();
+
+    // The deployment check's count, left of the panes the window always had.
+    m_pCheckPane = MakePane(QStringLiteral("checkPane"), QStringLiteral("Deployment check"));
+    bar->addPermanentWidget(m_pCheckPane);
 
     m_pTilePane = MakePane(QStringLiteral("tilePane"), QStringLiteral("Tile selected"));
     m_pTilePane->setFixedWidth(QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Tile selected=9999 ")));
@@ -272,6 +291,21 @@ void CMainFrame::SetPaneText(QLabel* pane, const QString& text)
     pane->setAccessibleName(text.isEmpty() ? pane->accessibleDescription() : text);
 }
 
+namespace {
+// QSettings opens whatever is at the profile's path and reads it whole:
+// a named pipe there would wait for a writer for ever. Only a regular file
+// of sensible size (or none yet) is read or written as the profile.
+bool UsableProfile(const QString& path)
+{
+    constexpr qint64 kMaxProfileSize = 1024 * 1024;
+    const QFileInfo info(path);
+    if ((!info.exists() && !info.isSymLink()) || (info.isFile() && info.size() < kMaxProfileSize))
+        return true;
+    qWarning().noquote() << QStringLiteral("Zovrane: the profile %1 is not a regular file under 1 MB; ignored").arg(path);
+    return false;
+}
+} // namespace
+
 QString CMainFrame::ProfilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/zovrane.ini");
@@ -279,14 +313,18 @@ QString CMainFrame::ProfilePath()
 
 void CMainFrame::readSettings()
 {
-    QSettings profile(ProfilePath(), QSettings::IniFormat);
-    m_recentFiles.Read(profile);
-    m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+    if (UsableProfile(ProfilePath())) {
+        QSettings profile(ProfilePath(), QSettings::IniFormat);
+        m_recentFiles.Read(profile);
+        m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+    }
     UpdateRecentFileActions();
 }
 
 void CMainFrame::writeSettings()
 {
+    if (!UsableProfile(ProfilePath()))
+        return;
     QSettings profile(ProfilePath(), QSettings::IniFormat);
     m_recentFiles.Write(profile);
     if (m_nPreviewPages != 0)

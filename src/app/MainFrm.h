@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QSplitter;
+class ZCheckDock;
 class ZDeployForm;
 class ZEditHistory;
 class ZPrompter;
@@ -76,6 +77,7 @@ public:
     /// Undo and redo; the Edit menu's two items are its actions.
     ZEditHistory& History() const { return *m_pHistory; }
     QSplitter& Splitter() const { return *m_pSplitter; }
+    ZCheckDock& CheckDock() const { return *m_pCheckDock; }
     /// Makes the printing commands on the first printing command; by
     /// default from the printing module (tests give their own).
     std::function<std::unique_ptr<ZPrintCommands>(QString* error)> m_makePrintCommands;
@@ -101,6 +103,13 @@ private:
 
     void CreatePanes();
     void WirePanes();
+    // The deployment check (MainFrmCheck.cpp): its dock, File command and
+    // status pane, run again after every change the user makes.
+    void CreateCheck();
+    void WireCheck();
+    void RequestCheck();
+    void RunCheck();
+    void OnCheckDeployment();
     void UpdateRecentFileActions();
     void UpdateCommandAvailability();
     void FitFrameToScreen();
@@ -138,6 +147,11 @@ private:
     bool m_bFitted = false;
 
     QLabel* m_pMessagePane = nullptr;
+    QLabel* m_pPlacementPane = nullptr;
+    QLabel* m_pCheckPane = nullptr;
+    ZCheckDock* m_pCheckDock = nullptr;
+    QAction* m_pCheckAct = nullptr;
+    bool m_bCheckPending = false;
     QLabel* m_pTilePane = nullptr;
     std::array<QLabel*, 3> m_lockPanes{};
 

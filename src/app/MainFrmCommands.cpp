@@ -5,6 +5,7 @@
 #include "ui/core/ZPrompter.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
@@ -47,6 +48,17 @@ void CMainFrame::WirePanes()
         SetActivePane(kDeployPane);
         m_pDeployForm->ResetAfterPlacement();
     });
+    // Pane 0 tells what stands on the hovered cell, and "Ready" off the map.
+    connect(m_pView, &CZovraneView::cellHovered, this,
+            [this](int, const QString& text) { SetPaneText(m_pMessagePane, text); });
+    connect(m_pView, &CZovraneView::hoverLeft, this,
+            [this] { SetPaneText(m_pMessagePane, QStringLiteral("Ready")); });
+    connect(m_pView, &CZovraneView::placementPromptChanged, this, [this](const QString& text) {
+        SetPaneText(m_pPlacementPane, text);
+        m_pPlacementPane->setVisible(!text.isEmpty());
+    });
+    connect(m_pScenarioForm, &ZScenarioForm::zonesSwitched, this,
+            [this] { m_pView->SetZonesOn(m_pScenarioForm->ZonesOn()); });
     connect(m_pDeployForm, &ZDeployForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
     connect(m_pScenarioForm, &ZScenarioForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
 
@@ -73,12 +85,16 @@ void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
 
 void CMainFrame::InitialUpdatePanes()
 {
+    // New and Open start from a clean map: no marks of the earlier work stay
+    // behind the forms' defaults, and no edit mode stays armed.
+    m_doc.ClearMapEdits();
     m_pDeployForm->OnInitialUpdate();
     m_pScenarioForm->OnInitialUpdate();
     m_pView->OnInitialUpdate();
     // New and Open record their own step; the first update starts the history.
     if (!m_pHistory->Started())
         m_pHistory->Restart();
+    RequestCheck();
 }
 
 void CMainFrame::SetActivePane(int pane, bool giveFocus)

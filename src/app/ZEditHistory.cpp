@@ -110,30 +110,37 @@ void ZEditHistory::RecordStep(const QString& name, const QString& mergeKey)
 {
     if (!Started()) {
         Restart();
-        return;
+    } else {
+        std::shared_ptr<const ZDocSnapshot> now = Capture();
+        m_strArmed.clear();
+        if (*now != *m_pBase) {
+            auto* step = new Step(*this, name.isEmpty() ? QStringLiteral("Edit") : name, mergeKey, m_pBase, now);
+            m_pBase = std::move(now);
+            m_stack.push(step);
+        }
+        UpdateActions();
     }
-    std::shared_ptr<const ZDocSnapshot> now = Capture();
-    m_strArmed.clear();
-    if (*now != *m_pBase) {
-        auto* step = new Step(*this, name.isEmpty() ? QStringLiteral("Edit") : name, mergeKey, m_pBase, now);
-        m_pBase = std::move(now);
-        m_stack.push(step);
-    }
-    UpdateActions();
+    emit stateChanged();
 }
 
 void ZEditHistory::NoteArmed(const QString& name)
 {
-    if (!Started())
-        return;
-    m_strArmed = name;
-    UpdateActions();
+    if (Started()) {
+        m_strArmed = name;
+        UpdateActions();
+    }
+    emit stateChanged();
 }
 
 void ZEditHistory::NoteUnrecordedChange()
 {
-    if (!Started())
-        return;
+    if (Started())
+        JoinUnrecordedChange();
+    emit stateChanged();
+}
+
+void ZEditHistory::JoinUnrecordedChange()
+{
     std::shared_ptr<const ZDocSnapshot> now = Capture();
     if (!HasUnfinishedEdit()) {
         m_pBase = std::move(now);
@@ -182,6 +189,7 @@ void ZEditHistory::Apply(const std::shared_ptr<const ZDocSnapshot>& target, cons
     m_strArmed.clear();
     m_view.RequestRepaint();
     UpdateActions();
+    emit stateChanged();
 }
 
 void ZEditHistory::UpdateActions()

@@ -74,10 +74,19 @@ public:
     /// The memory the recorded states hold, each shared copy counted once.
     std::size_t HeldBytes() const;
 
+signals:
+    /// The document or the forms may have changed: a step ended, an edit
+    /// was armed, a change that is no step was made, or Undo or Redo put a
+    /// state back (the forms show it, the map's repaint is asked for). What
+    /// is derived from them (the deployment check) is due again. Sent also
+    /// for a step that changed nothing.
+    void stateChanged();
+
 private:
     class Step;
 
     std::shared_ptr<const ZDocSnapshot> Capture() const;
+    void JoinUnrecordedChange();
     /// Shows target, the state on one side of a step whose other side is
     /// otherSide.
     void Apply(const std::shared_ptr<const ZDocSnapshot>& target, const ZDocSnapshot& otherSide);

@@ -1,10 +1,10 @@
 #include "ZQtPrompter.h"
 
+#include "ZFileDialog.h"
+#include "ZFileIconProvider.h"
 #include "scenario/qt/ZVictoryDlg.h"
+#include "ui/qt/ZWindows1252Text.h"
 
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -46,48 +46,41 @@ std::optional<std::string> Run(QFileDialog& dialog)
 
 void ZQtPrompter::ShowMessage(const std::string& text, int type)
 {
-    QMessageBox box(IconOf(type), QStringLiteral("Zovrane"), QString::fromLatin1(text), QMessageBox::Ok,
+    QMessageBox box(IconOf(type), QStringLiteral("Zovrane"), QString::fromUtf8(text), QMessageBox::Ok,
                     m_pParent);
     box.exec();
 }
 
 std::optional<std::string> ZQtPrompter::OpenFileName(const ZFileDialogSpec& spec)
 {
-    QFileDialog dialog(m_pParent, QString::fromLatin1(spec.title));
+    ZFileIconProvider icons; // outlives the dialog
+    ZFileDialog dialog(m_pParent, QString::fromLatin1(spec.title), icons);
     Prepare(dialog, spec, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     return Run(dialog);
 }
 
 std::optional<std::string> ZQtPrompter::SaveFileName(const ZFileDialogSpec& spec)
 {
-    QFileDialog dialog(m_pParent, QString::fromLatin1(spec.title));
+    // The dialog itself asks before replacing a file, and refuses a name in
+    // a folder that does not exist and a file that cannot be written.
+    ZFileIconProvider icons; // outlives the dialog
+    ZFileDialog dialog(m_pParent, QString::fromLatin1(spec.title), icons);
     Prepare(dialog, spec, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    // The dialog itself asks before replacing a file; a file that cannot be
-    // written is refused here, and the dialog comes back for another name.
-    for (;;) {
-        auto path = Run(dialog);
-        if (!path)
-            return path;
-        const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(*path)));
-        if (!target.exists() || target.isWritable())
-            return path;
-        QMessageBox box(QMessageBox::Warning, dialog.windowTitle(),
-                        target.fileName() + QStringLiteral("\nThis file is set to read-only.\n"
-                                                           "Try again with a different file name."),
-                        QMessageBox::Ok, &dialog);
-        box.exec();
-        dialog.selectFile(target.fileName());
-    }
+    return Run(dialog);
 }
 
 bool ZQtPrompter::EditVictory(std::string& name, unsigned& points)
 {
     ZVictoryDlg dialog(*this, m_pParent);
-    dialog.m_strName = QString::fromLatin1(name);
+    dialog.m_strName = ZWindows1252Text::ToQString(name);
     dialog.m_nPoints = points;
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    name = dialog.m_strName.toLatin1().toStdString();
+    // OK takes only a name whose every character has a byte.
+    const ZWindows1252Text::Encoded encoded = ZWindows1252Text::ToBytes(dialog.m_strName);
+    if (!encoded.Ok())
+        return false;
+    name = encoded.bytes;
     points = dialog.m_nPoints;
     return true;
 }

@@ -5,8 +5,9 @@
 class QWidget;
 
 /// The real prompter: QMessageBox and QFileDialog, captioned "Zovrane", and
-/// the victory location dialog. Texts cross as Latin-1 so that every byte of
-/// a name or path survives unchanged.
+/// the victory location dialog. Messages are UTF-8, the victory name crosses
+/// as the Windows-1252 bytes of the game's files, paths in the locale's
+/// encoding.
 class ZQtPrompter : public ZPrompter {
 public:
     /// parent owns the dialogs while they are open; may be nullptr.

@@ -1,248 +1,234 @@
 #include "ZSingleInstance.h"
 
-#include "ZStartUpLock.h"
-
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSocketNotifier>
-#include <QStandardPaths>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <optional>
-#include <string>
 
 namespace {
-// The one message a later copy sends.
+// The one request a later copy sends, and the running copy's answer.
 constexpr char kComeForward[] = "come-forward\n";
-constexpr std::size_t kMaxRequest = 64;
-constexpr auto kAskTimeout = std::chrono::milliseconds(2000);
+constexpr char kCameForward[] = "came-forward\n";
+constexpr qint64 kMaxRequest = 64;
+// One step of waiting for the running copy, between looks at its lock.
+constexpr int kStepMs = 100;
+constexpr int kRetryMs = 20;
 
-using Clock = std::chrono::steady_clock;
-
-std::optional<sockaddr_un> SocketAddress(const QString& path)
+void Warn(const QString& text)
 {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (name.isEmpty() || name.size() >= static_cast<qsizetype>(sizeof(address.sun_path)))
-        return std::nullopt;
-    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    return address;
+    qWarning().noquote() << QStringLiteral("Zovrane: ") + text;
 }
 
-int Connect(int fd, const sockaddr_un& address)
+// Whether the process at the other end of a connected local socket runs as
+// this user: anybody else's listener is never taken for a running copy.
+bool PeerIsThisUser(qintptr descriptor)
 {
-    return ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    ucred peer{};
+    socklen_t length = sizeof(peer);
+    return descriptor >= 0 &&
+           ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 &&
+           peer.uid == ::geteuid();
 }
-
-// Waits until fd is ready for events or the deadline has passed.
-bool WaitFor(int fd, short events, Clock::time_point deadline)
-{
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd entry{fd, events, 0};
-        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
-        if (ready > 0)
-            return true;
-        if (ready < 0 && errno != EINTR)
-            return false;
-    }
-}
-
 } // namespace
 
-/// One connection from a later copy, until its request line is read.
-struct ZSingleInstance::Caller {
-    int fd = -1;
-    QSocketNotifier* notifier = nullptr;
-    std::string request;
-};
-
-ZSingleInstance::ZSingleInstance(QString key, QObject* parent) : QObject(parent), m_strKey(std::move(key)) {}
+ZSingleInstance::ZSingleInstance(QString folder, std::chrono::milliseconds answerWait, QObject* parent)
+    : QObject(parent), m_strFolder(std::move(folder)), m_answerWait(answerWait)
+{
+}
 
 ZSingleInstance::~ZSingleInstance()
 {
-    while (!m_callers.empty())
-        DropCaller(m_callers.back().get());
-    if (m_nListenFd < 0)
-        return;
-    // The notifier goes before the socket it watches is closed.
-    delete m_pNotifier;
-    ::close(m_nListenFd);
-    const QByteArray name = QFile::encodeName(m_strKey);
-    struct stat info {};
-    if (::lstat(name.constData(), &info) == 0 && info.st_dev == m_nSocketDevice && info.st_ino == m_nSocketInode)
-        ::unlink(name.constData());
+    // The socket goes while the lock is still held, so it is never a
+    // successor's socket that is removed.
+    delete m_pServer;
+    m_pLock.reset();
 }
 
-QString ZSingleInstance::DefaultKey()
+QString ZSingleInstance::DefaultFolder()
 {
-    // The runtime folder is private to the user (0700), so no other user
-    // can take or spoof the socket; the uid in the name keeps the /tmp
-    // fallback apart between users too.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir + QStringLiteral("/MarrowfenClass-") + QString::number(::getuid());
+    // The runtime folder must be an absolute path to count.
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::tempPath();
+    return base + QStringLiteral("/zovrane-") + QString::number(::geteuid());
 }
 
-bool ZSingleInstance::Claim()
+QString ZSingleInstance::SocketPath() const
 {
-    QDir().mkpath(QFileInfo(m_strKey).absolutePath());
-    const ZStartUpLock lock(m_strKey + QStringLiteral(".lock"));
+    return m_strFolder + QStringLiteral("/MarrowfenClass");
+}
 
-    if (AskRunningCopy())
-        return false;
-    if (!Listen())
-        qWarning() << "Zovrane: cannot listen on" << m_strKey << std::strerror(errno);
-    return true;
+QString ZSingleInstance::LockPath() const
+{
+    return m_strFolder + QStringLiteral("/MarrowfenClass.lock");
 }
 
 bool ZSingleInstance::IsListening() const
 {
-    return m_nListenFd >= 0;
+    return m_pServer != nullptr;
 }
 
-bool ZSingleInstance::AskRunningCopy()
+bool ZSingleInstance::Claim()
 {
-    const std::optional<sockaddr_un> address = SocketAddress(m_strKey);
-    if (!address)
-        return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const Clock::time_point deadline = Clock::now() + kAskTimeout;
-    // A refused or missing socket means nobody listens; EAGAIN means the
-    // running copy's queue of callers is full for the moment.
-    int connected = Connect(fd, *address);
-    while (connected != 0 && (errno == EINTR || errno == EAGAIN) && Clock::now() < deadline) {
-        if (errno == EAGAIN)
-            ::usleep(10000);
-        connected = Connect(fd, *address);
+    QString problem;
+    if (!UsableFolder(&problem)) {
+        Warn(QStringLiteral("%1 is not a private folder of this user (%2); running without the single-instance guard")
+                 .arg(m_strFolder, problem));
+        return true;
     }
-    if (connected != 0) {
-        ::close(fd);
-        return false;
-    }
-
-    std::size_t sent = 0;
-    const std::size_t length = sizeof(kComeForward) - 1;
-    while (sent < length) {
-        const ssize_t n = ::send(fd, kComeForward + sent, length - sent, MSG_NOSIGNAL);
-        if (n > 0)
-            sent += static_cast<std::size_t>(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else if (n < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, deadline))
-            continue;
-        else
+    m_pLock = std::make_unique<QLockFile>(LockPath());
+    // A lock file is stale once the copy that wrote it has ended (the
+    // system drops that copy's lock on the file, and its process is gone);
+    // one that cannot be read at all also becomes stale with age. A live
+    // holder keeps its lock on the file and is never taken over.
+    QLocalSocket socket;
+    const QDeadlineTimer deadline(m_answerWait);
+    for (;;) {
+        if (m_pLock->tryLock(0)) {
+            Listen();
+            return true;
+        }
+        if (m_pLock->error() != QLockFile::LockFailedError) {
+            Warn(QStringLiteral("cannot take the lock %1; running without the single-instance guard").arg(LockPath()));
+            m_pLock.reset();
+            return true;
+        }
+        if (AskRunningCopy(socket)) {
+            m_pLock.reset();
+            return false;
+        }
+        if (deadline.hasExpired())
             break;
     }
-    // The running copy closes its end once it has read the request.
-    ::shutdown(fd, SHUT_WR);
-    WaitFor(fd, POLLIN, deadline);
-    ::close(fd);
-    return true;
+    qint64 pid = 0;
+    m_pLock->getLockInfo(&pid, nullptr, nullptr);
+    Warn(QStringLiteral("the copy already running (process %1) does not answer; this copy ends").arg(pid));
+    m_pLock.reset();
+    return false;
 }
 
-bool ZSingleInstance::Listen()
+// Makes the folder (mode 0700) if it is missing, then checks that it is a
+// folder of this user's that nobody else can enter: no other user can then
+// put a lock, a socket or a listener of their own where this copy looks.
+bool ZSingleInstance::UsableFolder(QString* problem) const
 {
-    const std::optional<sockaddr_un> address = SocketAddress(m_strKey);
-    if (!address) {
-        errno = ENAMETOOLONG;
+    const QByteArray name = QFile::encodeName(m_strFolder);
+    if (::mkdir(name.constData(), S_IRWXU) == 0) {
+        ::chmod(name.constData(), S_IRWXU); // whatever the umask took away
+    } else if (errno != EEXIST) {
+        *problem = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    // Nobody answered: a socket file there was left by a copy that ended
-    // without removing it. Anything else at that path is not ours to remove.
     struct stat info {};
-    if (::lstat(address->sun_path, &info) == 0 && S_ISSOCK(info.st_mode))
-        ::unlink(address->sun_path);
+    if (::lstat(name.constData(), &info) != 0)
+        *problem = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!S_ISDIR(info.st_mode))
+        *problem = QStringLiteral("not a folder");
+    else if (info.st_uid != ::geteuid())
+        *problem = QStringLiteral("owned by user %1").arg(info.st_uid);
+    else if ((info.st_mode & 07777) != S_IRWXU)
+        *problem = QStringLiteral("mode %1, not 700").arg(info.st_mode & 07777, 0, 8);
+    else
+        return true;
+    return false;
+}
 
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0 ||
-        ::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0 ||
-        ::lstat(address->sun_path, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return false;
+void ZSingleInstance::Listen()
+{
+    // This copy holds the lock, so whatever is at the socket's path was left
+    // by a copy that has ended, or put there by hand: in the user's own
+    // folder it is ours to clear. A folder with files in it stays.
+    const QString path = SocketPath();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) == 0)
+        S_ISDIR(info.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
+
+    auto* server = new QLocalServer(this);
+    if (!server->listen(path)) {
+        // The lock still keeps later copies from starting; they only cannot
+        // bring this one forward.
+        Warn(QStringLiteral("cannot listen on %1 (%2); a later copy cannot bring this one forward")
+                 .arg(path, server->errorString()));
+        delete server;
+        return;
     }
-    m_nListenFd = fd;
-    m_nSocketDevice = info.st_dev;
-    m_nSocketInode = info.st_ino;
-    m_pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(m_pNotifier, &QSocketNotifier::activated, this, &ZSingleInstance::OnNewConnection);
-    return true;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    m_pServer = server;
+    connect(m_pServer, &QLocalServer::newConnection, this, &ZSingleInstance::OnNewConnection);
+}
+
+// Only a socket file of this user's own is connected to; a link is not
+// followed to whatever it names.
+bool ZSingleInstance::IsOurSocketFile() const
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(SocketPath()).constData(), &info) == 0 && S_ISSOCK(info.st_mode) &&
+           info.st_uid == ::geteuid();
+}
+
+// One step of asking the copy that holds the lock: connects if not yet
+// connected and sends the request (to a listener of this user's only), then
+// waits a little for the answer. True once the copy has come forward.
+bool ZSingleInstance::AskRunningCopy(QLocalSocket& socket)
+{
+    if (socket.state() != QLocalSocket::ConnectedState) {
+        socket.abort();
+        // No socket yet (the running copy is about to listen), a full queue
+        // of callers, or somebody else's listener: look again shortly.
+        if (IsOurSocketFile()) {
+            socket.connectToServer(SocketPath());
+            if (socket.waitForConnected(kStepMs) && PeerIsThisUser(socket.socketDescriptor())) {
+                socket.write(kComeForward);
+                socket.flush();
+            } else {
+                socket.abort();
+            }
+        }
+        if (socket.state() != QLocalSocket::ConnectedState) {
+            QThread::msleep(kRetryMs);
+            return false;
+        }
+    }
+    if (!socket.canReadLine())
+        socket.waitForReadyRead(kStepMs);
+    if (!socket.canReadLine())
+        return false; // still waiting, or closed without an answer: asked again
+    const bool answered = socket.readLine() == kCameForward;
+    socket.abort();
+    return answered;
 }
 
 void ZSingleInstance::OnNewConnection()
 {
-    for (;;) {
-        const int fd = ::accept4(m_nListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;
-            return; // EAGAIN: no more callers waiting
-        }
-        auto caller = std::make_unique<Caller>();
-        caller->fd = fd;
-        caller->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        Caller* const raw = caller.get();
-        connect(caller->notifier, &QSocketNotifier::activated, this, [this, raw] { OnCallerReadable(raw); });
-        m_callers.push_back(std::move(caller));
-        OnCallerReadable(raw);
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto readRequest = [this, socket] {
+            if (!socket->canReadLine()) {
+                // Only one short line is ever expected.
+                if (socket->bytesAvailable() > kMaxRequest)
+                    socket->abort();
+                return;
+            }
+            const bool comeForward = socket->readLine() == kComeForward;
+            if (comeForward) {
+                emit comeForwardRequested();
+                socket->write(kCameForward);
+            }
+            socket->disconnectFromServer(); // after the answer is written
+        };
+        connect(socket, &QLocalSocket::readyRead, this, readRequest);
+        readRequest();
     }
-}
-
-void ZSingleInstance::OnCallerReadable(Caller* caller)
-{
-    char buffer[kMaxRequest];
-    for (;;) {
-        const ssize_t n = ::read(caller->fd, buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno == EAGAIN)
-            return; // the rest of the line is still on its way
-        if (n <= 0) {
-            DropCaller(caller); // closed or failed before a whole line came
-            return;
-        }
-        caller->request.append(buffer, static_cast<std::size_t>(n));
-        const std::size_t end = caller->request.find('\n');
-        if (end != std::string::npos) {
-            const bool comeForward = caller->request.compare(0, end + 1, kComeForward) == 0;
-            DropCaller(caller);
-            if (comeForward && m_onComeForward)
-                m_onComeForward();
-            return;
-        }
-        // Only one short line is ever expected.
-        if (caller->request.size() > kMaxRequest) {
-            DropCaller(caller);
-            return;
-        }
-    }
-}
-
-void ZSingleInstance::DropCaller(Caller* caller)
-{
-    caller->notifier->setEnabled(false);
-    // It may be the notifier whose signal is being delivered now.
-    caller->notifier->deleteLater();
-    ::close(caller->fd);
-    std::erase_if(m_callers, [caller](const std::unique_ptr<Caller>& c) { return c.get() == caller; });
 }

@@ -3,58 +3,64 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
+#include <chrono>
 #include <memory>
-#include <vector>
 
-class QSocketNotifier;
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
 
-/// Keeps the editor to one copy per user. The first copy listens on a Unix
-/// domain socket; a later copy connects, asks the first to come forward and
-/// ends. A lock file around the check and the listen settles two copies
-/// started at the same moment, and a socket left behind by a crashed copy is
-/// removed before listening. Plain POSIX sockets watched by a
-/// QSocketNotifier: the editor needs no network library for this.
+/// Keeps the editor to one copy per user. The first copy holds a lock file
+/// for as long as it runs and listens on a local socket beside it, both in a
+/// folder of the user's own (mode 0700). A later copy that finds the lock
+/// held asks the running copy over the socket to come forward, and ends once
+/// it has answered. The lock of a copy that has ended is stale and is taken
+/// over; a copy that is alive but does not answer (stopped, busy) is never
+/// replaced: the later copy waits for its answer a while, then ends.
 class ZSingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    /// key: the socket's full path (see DefaultKey); the lock file is the
-    /// same path with ".lock" added.
-    explicit ZSingleInstance(QString key, QObject* parent = nullptr);
-    /// Stops listening and removes the socket file, unless another copy has
-    /// put its own socket there since.
+    /// How long a later copy waits for a running copy that does not answer.
+    static constexpr std::chrono::milliseconds kAnswerWait{5000};
+
+    /// folder holds the lock and the socket (see DefaultFolder); it is made
+    /// if missing.
+    explicit ZSingleInstance(QString folder, std::chrono::milliseconds answerWait = kAnswerWait,
+                             QObject* parent = nullptr);
+    /// Stops listening and removes the socket, then lets go of the lock.
     ~ZSingleInstance() override;
 
-    /// "MarrowfenClass-<uid>" in the user's runtime folder.
-    static QString DefaultKey();
+    /// "zovrane-<uid>" in the user's runtime folder, or in the temporary
+    /// folder when XDG_RUNTIME_DIR is not set to an absolute path.
+    static QString DefaultFolder();
 
-    /// True when no other copy runs: this copy now listens for later ones.
-    /// False when another copy answered: it has been asked to come forward.
-    /// If the socket cannot be set up at all the editor runs anyway (true),
-    /// without the guard.
+    /// True when this copy is to run: no other copy runs (this copy now
+    /// holds the lock and listens), or the folder or the lock cannot be used
+    /// at all (the editor then runs without the guard, and says so on
+    /// stderr). False when another copy runs: it has come forward, or it did
+    /// not answer in time (said on stderr).
     bool Claim();
 
-    /// Whether Claim made this copy the listening one.
+    /// Whether Claim made this copy the one that listens for later copies.
     bool IsListening() const;
 
-    /// Called in the first copy each time a later copy asks it to come forward.
-    std::function<void()> m_onComeForward;
+    QString SocketPath() const;
+    QString LockPath() const;
+
+signals:
+    /// In the first copy, each time a later copy asks it to come forward.
+    void comeForwardRequested();
 
 private:
-    struct Caller;
-
-    bool AskRunningCopy();
-    bool Listen();
+    bool UsableFolder(QString* problem) const;
+    void Listen();
+    bool AskRunningCopy(QLocalSocket& socket);
+    bool IsOurSocketFile() const;
     void OnNewConnection();
-    void OnCallerReadable(Caller* caller);
-    void DropCaller(Caller* caller);
 
-    QString m_strKey;
-    int m_nListenFd = -1;
-    QSocketNotifier* m_pNotifier = nullptr;
-    // Identity of the socket file this copy made, so that it removes only its own.
-    unsigned long long m_nSocketDevice = 0;
-    unsigned long long m_nSocketInode = 0;
-    std::vector<std::unique_ptr<Caller>> m_callers;
+    QString m_strFolder;
+    std::chrono::milliseconds m_answerWait;
+    std::unique_ptr<QLockFile> m_pLock;
+    QLocalServer* m_pServer = nullptr;
 };

@@ -12,8 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-CZovraneApp::CZovraneApp(ZPrompter& prompter, QString instanceKey)
-    : m_prompter(prompter), m_strInstanceKey(instanceKey.isEmpty() ? ZSingleInstance::DefaultKey() : instanceKey)
+CZovraneApp::CZovraneApp(ZPrompter& prompter, QString instanceFolder)
+    : m_prompter(prompter),
+      m_strInstanceFolder(instanceFolder.isEmpty() ? ZSingleInstance::DefaultFolder() : instanceFolder)
 {
 }
 
@@ -56,8 +57,8 @@ int CZovraneApp::ExitInstance(int exitCode)
 
 bool CZovraneApp::IsFirstInstance()
 {
-    m_pInstance = std::make_unique<ZSingleInstance>(m_strInstanceKey);
-    m_pInstance->m_onComeForward = [this] { BringToFront(); };
+    m_pInstance = std::make_unique<ZSingleInstance>(m_strInstanceFolder);
+    connect(m_pInstance.get(), &ZSingleInstance::comeForwardRequested, this, &CZovraneApp::BringToFront);
     if (m_pInstance->Claim())
         return true;
     m_pInstance.reset();

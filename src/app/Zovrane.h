@@ -20,9 +20,9 @@ class CZovraneApp : public QObject {
 
 public:
     /// prompter asks the questions (file dialog, messages) and must outlive
-    /// the application; instanceKey names the single-instance socket
-    /// (ZSingleInstance::DefaultKey when empty).
-    explicit CZovraneApp(ZPrompter& prompter, QString instanceKey = {});
+    /// the application; instanceFolder holds the single-instance lock and
+    /// socket (ZSingleInstance::DefaultFolder when empty).
+    explicit CZovraneApp(ZPrompter& prompter, QString instanceFolder = {});
     ~CZovraneApp() override;
 
     /// Start-up: the single-instance check, the document, the frame with its
@@ -62,7 +62,7 @@ public:
 
 private:
     ZPrompter& m_prompter;
-    QString m_strInstanceKey;
+    QString m_strInstanceFolder;
     std::unique_ptr<ZSingleInstance> m_pInstance;
     std::unique_ptr<CZovraneDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;

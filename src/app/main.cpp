@@ -2,14 +2,10 @@
 #include "MainFrm.h"
 #include "Zovrane.h"
 #include "ZQtPrompter.h"
-#include "ZStartupPreload.h"
 #include "view/render/ZPictures.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QScopeGuard>
-
-#include <malloc.h>
 
 namespace {
 // The window's own icon, for the window manager and task bars.
@@ -34,17 +30,7 @@ QString FileNameArgument(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    // One malloc arena for all threads: the editor's other threads are
-    // short start-up helpers, and an arena of their own would keep its
-    // pages for as long as the editor runs.
-    mallopt(M_ARENA_MAX, 1);
-    // Runs while QApplication connects to the display.
-    ZStartupPreload preload(ZStartupPreload::FirstFramePictures());
     QApplication app(argc, argv);
-    preload.Finish();
-    // The font work Finish started must end before the application object
-    // does, on every way out of main.
-    const auto waitForFonts = qScopeGuard([&preload] { preload.WaitForFonts(); });
     QApplication::setApplicationName(QStringLiteral("zovrane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zovrane"));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 /// The fixed texts of the deployment roster and its deploy file.
@@ -26,6 +27,24 @@ inline constexpr std::array<std::string_view, 6> kSectionTitles = {
     "BEGIN-DEPLOY US-HYPOTHETICAL",
     "BEGIN-DEPLOY GERMAN-HYPOTHETICAL",
 };
+/// Sections 0..5 as the deployment form's section box lists them, with
+/// the blanks it shows.
+inline constexpr std::array<std::string_view, 6> kSectionNames = {
+    "AMERICAN  SIDE 0",       "GERMAN     SIDE 0",      "AMERICAN  SIDE 1",
+    "GERMAN     SIDE 1",      "AMERICAN  HYPOTHETICAL", "GERMAN     HYPOTHETICAL",
+};
+
+/// Section 0..5's name in a sentence: the form's name with each run of
+/// blanks as one ("AMERICAN SIDE 0").
+inline std::string SectionLabel(int section)
+{
+    std::string label;
+    for (const char c : kSectionNames[static_cast<std::size_t>(section)])
+        if (c != ' ' || label.empty() || label.back() != ' ')
+            label.push_back(c);
+    return label;
+}
+
 /// YES (0) / NO (1) words of sections 0..5 after the form's initialisation.
 inline constexpr std::array<int, 6> kDefaultYesNo = {0, 0, 1, 1, 0, 0};
 

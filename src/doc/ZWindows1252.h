@@ -37,4 +37,6 @@ public:
     static std::optional<unsigned char> EncodeChar(char32_t c);
     /// The bytes of text, or the first character that has none.
     static Encoded Encode(std::u32string_view text);
+    /// The UTF-8 form of bytes, for a message that quotes a name.
+    static std::string ToUtf8(std::string_view bytes);
 };

@@ -43,24 +43,14 @@ CZovraneDoc::CZovraneDoc()
     for (auto& zone : m_zoneText)
         for (auto& text : zone)
             text.Clear();
-    for (int& mode : m_zoneMode)
-        mode = ZEditMode::kZoneIdle;
-    m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
-    m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
-    m_nPlaceCount = 0;
+    DisarmEditModes();
     for (int k = 0; k < kGridCellCount; ++k) {
         const int y = (k / kGridColumns) * kGridCellSize + 25;
         const int x = (k % kGridColumns) * kGridCellSize + 25;
         m_unitMarkers[k] = UnitMarker{y, x, 0, 0};
         m_hypoMarkers[k] = HypoMarker{y, x, 0};
     }
-    for (auto& section : m_slotPositions)
-        for (auto& slot : section)
-            for (auto& pos : slot) {
-                pos.rowText = "-2";
-                pos.colText = "-2";
-                pos.cell = 0;
-            }
+    ResetSlotPositions();
 }
 
 bool CZovraneDoc::OnNewDocument()
@@ -89,6 +79,48 @@ void CZovraneDoc::ClearMapBuffers()
     for (auto& line : m_mapLines)
         line.Clear();
     m_mapTrailer.Clear();
+}
+
+void CZovraneDoc::ResetSlotPositions()
+{
+    for (auto& section : m_slotPositions)
+        for (auto& slot : section)
+            for (auto& pos : slot) {
+                pos.rowText = "-2";
+                pos.colText = "-2";
+                pos.cell = 0;
+            }
+}
+
+void CZovraneDoc::DisarmEditModes()
+{
+    for (int& mode : m_zoneMode)
+        mode = ZEditMode::kZoneIdle;
+    m_nFlagMode = ZEditMode::kFlagIdle;
+    m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
+    m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
+    m_nPlaceCount = 0;
+}
+
+void CZovraneDoc::ClearFlagsAndZones()
+{
+    for (FlagCell& flag : m_flagCells)
+        flag.hasFlag = 0;
+    for (ZRect& rect : m_zoneRect)
+        rect = ZRect{};
+}
+
+void CZovraneDoc::ClearMapEdits()
+{
+    ClearFlagsAndZones();
+    for (UnitMarker& marker : m_unitMarkers) {
+        marker.shown = 0;
+        marker.highlighted = 0;
+    }
+    for (HypoMarker& marker : m_hypoMarkers)
+        marker.shown = 0;
+    ResetSlotPositions();
+    DisarmEditModes();
 }
 
 void CZovraneDoc::ApplyDeployDefaults()

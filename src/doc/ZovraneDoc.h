@@ -50,6 +50,17 @@ public:
     /// locations, 15 left and 0 placed. Modes, rectangles and marks stay.
     void ResetScenarioRecord();
 
+    /// The clean map a scenario file is read onto: no flag marks and every
+    /// zone rectangle all 0. Nothing else changes.
+    void ClearFlagsAndZones();
+
+    /// The clean map New and the document Open start from, besides the
+    /// forms' defaults: no flag marks, every zone rectangle all 0, every
+    /// unit and hypothetical marker off (shown and highlighted 0), every
+    /// slot position unplaced ("-2", "-2", cell 0) and every edit mode
+    /// idle (zone modes, flag mode, both placements, place count 0).
+    void ClearMapEdits();
+
     /// Sets both flag counts and rewrites their texts.
     void SetFlagCounts(int left, int placed);
 
@@ -109,4 +120,6 @@ public:
 private:
     void ResetMapCells();
     void ClearMapBuffers();
+    void ResetSlotPositions();
+    void DisarmEditModes();
 };

@@ -4,9 +4,7 @@
 #include "app/MainFrm.h"
 #include "app/print/ZPrintCommandsImpl.h"
 #include "app/Zovrane.h"
-#include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
-#include "scenario/qt/ZScenarioForm.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,7 +20,7 @@
 #include <memory>
 
 /// One started editor per test, with its own configuration folder (so the
-/// profile file is the test's own) and its own single-instance socket.
+/// profile file is the test's own) and its own single-instance folder.
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -36,7 +34,7 @@ protected:
     /// Starts the editor; fileName is opened as the document when given.
     bool Start(const QString& fileName = {})
     {
-        m_app = std::make_unique<CZovraneApp>(m_prompter, InstanceKey());
+        m_app = std::make_unique<CZovraneApp>(m_prompter, InstanceFolder());
         const bool started = m_app->InitInstance(fileName);
         // The printing commands linked in, instead of the module that the
         // editor loads from beside its executable.
@@ -54,20 +52,9 @@ protected:
         Frame().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     }
-    QString InstanceKey() const { return m_runtimeDir.filePath(QStringLiteral("instance")); }
+    QString InstanceFolder() const { return m_runtimeDir.filePath(QStringLiteral("instance")); }
     CMainFrame& Frame() const { return *m_app->MainFrame(); }
     CZovraneDoc& Doc() const { return m_app->Document(); }
-    QWidget& Deploy() const { return Frame().DeployForm(); }
-    QWidget& Scenario() const { return Frame().ScenarioForm(); }
-
-    /// The control of form with this object name.
-    template <typename T>
-    T* Control(const QWidget& form, const char* name) const
-    {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
 
     QTemporaryDir m_configDir;
     QTemporaryDir m_runtimeDir;

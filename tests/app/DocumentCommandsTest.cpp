@@ -1,5 +1,5 @@
-// New, Open and Save: the forms start over, the marks on the map stay, and
-// no file is ever written.
+// New, Open and Save: the forms start over on a clean map (no marks, no
+// armed mode), and no file is ever written.
 #include "AppFixture.h"
 
 #include "doc/ZGeometry.h"
@@ -33,8 +33,8 @@ protected:
         StartActive();
     }
 
-    // Edits of every kind: some belong to the forms' defaults, the others
-    // are marks on the map that a new start of the forms keeps.
+    // Edits of every kind: the forms' own values, marks on the map and
+    // armed edit modes.
     void EditEverything()
     {
         CZovraneDoc& doc = Doc();
@@ -43,25 +43,50 @@ protected:
         doc.m_deploySlots[0][3].unitType = "RIFLE";
         doc.m_nFlagMode = 1;
         doc.m_zoneMode[2] = 1;
+        doc.m_zoneMode[7] = 0;
         doc.m_zoneRect[0] = ZRect{0, 60, 120, 180};
+        doc.m_zoneRect[5] = ZRect{60, 0, 180, 120};
         doc.m_flagCells[40].hasFlag = 1;
         doc.m_unitMarkers[41].shown = 1;
+        doc.m_unitMarkers[43].highlighted = 1;
         doc.m_hypoMarkers[42].shown = 1;
         doc.m_slotPositions[0][3][1].rowText = "4";
+        doc.m_slotPositions[0][3][1].colText = "3";
         doc.m_slotPositions[0][3][1].cell = 103;
+        doc.m_slotPositions[5][29][0].cell = 374;
+        doc.m_nUnitPlaceMode = 100;
+        doc.m_nHypoPlaceMode = 100;
+        doc.m_nPlaceCount = 2;
     }
 
-    // The marks and modes that re-initialisation leaves alone.
-    void ExpectMarksKept() const
+    // New and Open leave no mark of the earlier work on the map and no edit
+    // mode armed.
+    void ExpectCleanMap() const
     {
         const CZovraneDoc& doc = Doc();
-        EXPECT_EQ(doc.m_zoneRect[0], (ZRect{0, 60, 120, 180}));
-        EXPECT_EQ(doc.m_zoneMode[2], 1);
-        EXPECT_EQ(doc.m_flagCells[40].hasFlag, 1);
-        EXPECT_EQ(doc.m_unitMarkers[41].shown, 1);
-        EXPECT_EQ(doc.m_hypoMarkers[42].shown, 1);
-        EXPECT_STREQ(doc.m_slotPositions[0][3][1].rowText.CStr(), "4");
-        EXPECT_EQ(doc.m_slotPositions[0][3][1].cell, 103);
+        for (int z = 0; z < ZGeometry::kZoneCount; ++z) {
+            EXPECT_EQ(doc.m_zoneRect[z], ZRect{}) << z;
+            EXPECT_EQ(doc.m_zoneMode[z], 3) << z;
+        }
+        for (int k = 0; k < ZGeometry::kGridCellCount; ++k) {
+            ASSERT_EQ(doc.m_flagCells[k].hasFlag, 0) << k;
+            ASSERT_EQ(doc.m_unitMarkers[k].shown, 0) << k;
+            ASSERT_EQ(doc.m_unitMarkers[k].highlighted, 0) << k;
+            ASSERT_EQ(doc.m_hypoMarkers[k].shown, 0) << k;
+        }
+        for (const auto& section : doc.m_slotPositions)
+            for (const auto& slot : section)
+                for (const SlotPosition& position : slot) {
+                    ASSERT_STREQ(position.rowText.CStr(), "-2");
+                    ASSERT_STREQ(position.colText.CStr(), "-2");
+                    ASSERT_EQ(position.cell, 0);
+                }
+        EXPECT_EQ(doc.m_nUnitPlaceMode, 0);
+        EXPECT_EQ(doc.m_nHypoPlaceMode, 0);
+        EXPECT_EQ(doc.m_nPlaceCount, 0);
+        // The dots keep their places for the next placement.
+        EXPECT_EQ(doc.m_unitMarkers[26].x, 85);
+        EXPECT_EQ(doc.m_hypoMarkers[26].y, 85);
     }
 
     // The forms' defaults, applied again.
@@ -83,7 +108,7 @@ protected:
     }
 };
 
-TEST_F(DocumentCommandsTest, NewBlanksTheMapAndStartsTheFormsOver)
+TEST_F(DocumentCommandsTest, NewBlanksTheMapAndStartsOverOnACleanMap)
 {
     EditEverything();
     QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
@@ -91,13 +116,13 @@ TEST_F(DocumentCommandsTest, NewBlanksTheMapAndStartsTheFormsOver)
     for (const MapCell& cell : Doc().m_mapCells)
         ASSERT_EQ(cell.tile, ZGeometry::kEmptyTile);
     ExpectFormsStartedOver();
-    ExpectMarksKept();
+    ExpectCleanMap();
     EXPECT_TRUE(m_prompter.m_messages.empty());
     EXPECT_TRUE(m_prompter.m_openSpecs.empty());
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Zovrane"));
 }
 
-TEST_F(DocumentCommandsTest, OpenReadsNothingKeepsTheMapAndStartsTheFormsOver)
+TEST_F(DocumentCommandsTest, OpenReadsNothingKeepsTheTilesAndStartsOverOnACleanMap)
 {
     const QByteArray bytes("some scenario text\r\n");
     const QString path = MakeFile(QStringLiteral("Scenario01"), bytes);
@@ -109,7 +134,7 @@ TEST_F(DocumentCommandsTest, OpenReadsNothingKeepsTheMapAndStartsTheFormsOver)
     EXPECT_EQ(m_app->PathName(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(Doc().m_mapCells[7].tile, 5);
     ExpectFormsStartedOver();
-    ExpectMarksKept();
+    ExpectCleanMap();
     EXPECT_EQ(ReadAll(path), bytes);
     EXPECT_EQ(Frame().RecentFiles().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Zovrane"));
@@ -123,6 +148,8 @@ TEST_F(DocumentCommandsTest, CancelledOpenChangesNothing)
 
     EXPECT_EQ(m_prompter.m_openSpecs.size(), 1u);
     EXPECT_EQ(Doc().m_strScenarioName, "Bridge at Son");
+    EXPECT_EQ(Doc().m_flagCells[40].hasFlag, 1);
+    EXPECT_EQ(Doc().m_nUnitPlaceMode, 100);
     EXPECT_TRUE(m_app->PathName().isEmpty());
     EXPECT_TRUE(Frame().RecentFiles().Files().isEmpty());
 }
@@ -136,6 +163,7 @@ TEST_F(DocumentCommandsTest, OpeningAnUnreadableFileIsReported)
     ASSERT_EQ(m_prompter.m_messages.size(), 1u);
     EXPECT_EQ(m_prompter.m_messages[0].text, "Failed to open document.");
     EXPECT_EQ(Doc().m_strScenarioName, "Bridge at Son");
+    EXPECT_EQ(Doc().m_zoneRect[0], (ZRect{0, 60, 120, 180}));
     EXPECT_TRUE(Frame().RecentFiles().Files().isEmpty());
 }
 

@@ -2,162 +2,21 @@
 // widgets: a map file loaded, "DEPLOY US 1" captured with two presses on the
 // map, a flag placed and named, a rifle inserted into "AMERICAN  SIDE 0" and
 // placed at three cells, then the scenario and the deploy file saved and
-// compared byte for byte with hand-written files. Every step goes through
-// mouse and key events; the document is only read.
-#include "AppFixture.h"
-
-#include "deploy/qt/ZDeployForm.h"
-#include "doc/ZGeometry.h"
-#include "scenario/qt/ZScenarioForm.h"
-#include "view/qt/CZovraneView.h"
-#include "view/render/ZMapImages.h"
-#include "view/render/ZMapPainter.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStatusBar>
-#include <QTest>
+// compared byte for byte with hand-written files; and the scenario form's
+// lists still arming after New, Open and a scenario Open. Every step goes
+// through mouse and key events; the document is only read.
+#include "EditingRunFixture.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-using ZGeometry::kGridCellSize;
+using namespace EditingRun;
 using ZGeometry::GridCellIndex;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString Fixture(const char* name) { return QStringLiteral(ZOVRANE_FIXTURES "/") + QString::fromLatin1(name); }
-
-std::string Local8Bit(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// The pixels of image that differ from expected (sizes must agree).
-int DifferentPixels(const QImage& image, const QImage& expected)
-{
-    if (image.size() != expected.size())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) != expected.pixel(x, y);
-    return count;
-}
 } // namespace
 
-class EditingRunTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(m_workDir.isValid());
-        StartActive();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-    }
-
-    CZovraneView& View() const { return Frame().View(); }
-    QString TilePane() const { return Control<QLabel>(*Frame().statusBar(), "tilePane")->text(); }
-
-    static void Click(QAbstractButton* button)
-    {
-        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
-    /// A mouse click on entry row of list, at the middle of the entry.
-    static void ChooseEntry(QListWidget* list, int row)
-    {
-        QListWidgetItem* entry = list->item(row);
-        ASSERT_NE(entry, nullptr);
-        const QRect place = list->visualItemRect(entry);
-        ASSERT_TRUE(list->viewport()->rect().contains(place.center()));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-    }
-
-    QPoint ScrollPosition() const
-    {
-        return {View().horizontalScrollBar()->value(), View().verticalScrollBar()->value()};
-    }
-
-    /// Scrolls the map with the arrow keys, one pixel a key, until mapPoint
-    /// lies inside the viewport with a margin around it.
-    void ScrollToShow(QPoint mapPoint)
-    {
-        constexpr int kMargin = 40;
-        const QSize size = View().viewport()->size();
-        for (int guard = 0; guard < 4000; ++guard) {
-            const QPoint at = mapPoint - ScrollPosition();
-            Qt::Key key = Qt::Key_unknown;
-            if (at.x() < kMargin)
-                key = Qt::Key_Left;
-            else if (at.x() >= size.width() - kMargin)
-                key = Qt::Key_Right;
-            else if (at.y() < kMargin)
-                key = Qt::Key_Up;
-            else if (at.y() >= size.height() - kMargin)
-                key = Qt::Key_Down;
-            else
-                return;
-            QTest::keyClick(&View(), key);
-        }
-        ADD_FAILURE() << "map point " << mapPoint.x() << "," << mapPoint.y() << " cannot be scrolled into view";
-    }
-
-    /// A left click on the middle of grid cell (row, col), scrolled into
-    /// view first; the status bar then names the cell.
-    void PressCell(int row, int col)
-    {
-        const QPoint mapPoint(col * kGridCellSize + kGridCellSize / 2, row * kGridCellSize + kGridCellSize / 2);
-        ScrollToShow(mapPoint);
-        const QPoint client = mapPoint - ScrollPosition();
-        ASSERT_TRUE(View().viewport()->rect().contains(client));
-        QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, client);
-        EXPECT_EQ(TilePane(), QStringLiteral("Tile Selected=%1 ").arg(GridCellIndex(row, col)));
-        EXPECT_EQ(Doc().m_nSelectedCell, GridCellIndex(row, col));
-    }
-
-    /// What the map view has put on the screen: its viewport's part of the
-    /// window's backing store, as painted by the last repaint.
-    QImage OnScreen() const
-    {
-        const QRect place(View().viewport()->mapTo(&Frame(), QPoint(0, 0)), View().viewport()->size());
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(Frame().winId(), place.x(), place.y(), place.width(), place.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-    /// The part of the document's map that the viewport shows at its scroll position.
-    QImage Expected() const
-    {
-        return ZMapPainter::Render(Doc()).copy(QRect(ScrollPosition(), View().viewport()->size()));
-    }
-    /// Waits for the repaint that makes the screen show the document's map.
-    void ExpectScreenShowsDocument(const char* step)
-    {
-        const bool shown = QTest::qWaitFor([&] { return DifferentPixels(OnScreen(), Expected()) == 0; }, 3000);
-        EXPECT_TRUE(shown) << step << ": " << DifferentPixels(OnScreen(), Expected())
-                           << " pixels of the map view differ from the document's map";
-    }
-    /// The colour on the screen at a map pixel, which must be in view.
-    QRgb ScreenPixel(QPoint mapPoint) const
-    {
-        const QPoint client = mapPoint - ScrollPosition();
-        EXPECT_TRUE(View().viewport()->rect().contains(client)) << mapPoint.x() << "," << mapPoint.y();
-        return OnScreen().pixel(client);
-    }
-
-    QTemporaryDir m_workDir;
-};
+class EditingRunTest : public EditingRunFixture {};
 
 TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
 {
@@ -298,4 +157,81 @@ TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
 
     EXPECT_EQ(ReadAll(scenarioPath), ReadAll(Fixture("editing_run_scenario.txt")));
     EXPECT_EQ(ReadAll(deployPath), ReadAll(Fixture("editing_run_deploy.txt")));
+}
+
+// Ctrl+N, Ctrl+O and a scenario Open refill the zone and flag lists. They
+// must leave no row selected and no current row behind, or a click on the
+// row Qt left selected would change nothing and arm nothing.
+TEST_F(EditingRunTest, ListsArmAgainAfterNewOpenAndScenarioOpen)
+{
+    const CZovraneDoc& doc = Doc();
+    auto* zoneList = Control<QListWidget>(Scenario(), "zoneList");
+    auto* flagList = Control<QListWidget>(Scenario(), "flagList");
+    auto* flagsLeft = Control<QLineEdit>(Scenario(), "flagsLeftEdit");
+    auto* flagsPlaced = Control<QLineEdit>(Scenario(), "flagsPlacedEdit");
+    const auto expectNoRowPicked = [&](const char* step) {
+        for (QListWidget* list : {zoneList, flagList}) {
+            EXPECT_TRUE(list->selectedItems().isEmpty()) << step << ": " << list->objectName().toStdString();
+            EXPECT_EQ(list->currentRow(), -1) << step << ": " << list->objectName().toStdString();
+        }
+    };
+
+    // A flag placed, then Ctrl+N: PLACE FLAG still arms, counts and places.
+    ChooseEntry(flagList, 0);
+    m_prompter.AnswerVictory(true, "Church", 20);
+    PressCell(5, 10);
+    ASSERT_EQ(m_prompter.m_victoryPresets.size(), 1u);
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    expectNoRowPicked("after Ctrl+N");
+    EXPECT_EQ(flagsLeft->text(), QStringLiteral("15"));
+    ChooseEntry(flagList, 0);
+    EXPECT_EQ(doc.m_nFlagMode, 1);
+    EXPECT_EQ(flagsLeft->text(), QStringLiteral("14"));
+    EXPECT_EQ(flagsPlaced->text(), QStringLiteral("1"));
+    m_prompter.AnswerVictory(true, "Bridge", 30);
+    PressCell(3, 3);
+    EXPECT_EQ(m_prompter.m_victoryPresets.size(), 2u) << "the victory dialog opens";
+    EXPECT_EQ(doc.m_flagCells[GridCellIndex(3, 3)].hasFlag, 1);
+    EXPECT_STREQ(doc.m_victory[0].name.CStr(), "Bridge");
+
+    // US 2 to 4 switched on, the last zone captured, then Ctrl+O.
+    for (const char* box : {"us2Box", "us3Box", "us4Box"})
+        Click(Control<QAbstractButton>(Scenario(), box));
+    ChooseEntry(zoneList, 3);
+    PressCell(1, 1);
+    PressCell(2, 2);
+    const QString document = m_workDir.filePath(QStringLiteral("Document"));
+    ASSERT_TRUE(QFile::copy(Fixture("scenario_defaults.txt"), document));
+    m_prompter.AnswerOpen(Local8Bit(document));
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+    expectNoRowPicked("after Ctrl+O");
+    ChooseEntry(zoneList, 4);
+    EXPECT_EQ(doc.m_zoneMode[4], 1);
+    PressCell(1, 1);
+    PressCell(13, 2);
+    EXPECT_EQ(doc.m_zoneRect[4], (ZRect{60, 60, 180, 840}));
+
+    // Entry 1 chosen (Ctrl+O made it "............", which stays selected),
+    // then a scenario Open whose zone lines replace entries 1 to 3:
+    // "DEPLOY GE 1" must still arm.
+    ChooseEntry(zoneList, 1);
+    ASSERT_EQ(zoneList->currentRow(), 1);
+    const QString scenario = m_workDir.filePath(QStringLiteral("Scenario7"));
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray bytes("29\tHill\r\n7\r\nMap???\r\n8\t0\t12\t14\t1\r\n0\t0\t2\t2\t1\r\n0\t3\t2\t5\t1\r\n"
+                     "0\t6\t2\t7\t1\r\n0\t0\t4\t14\t1\r\n-1\r\n-1\r\n-1\r\n");
+    for (int v = 0; v < 15; ++v)
+        bytes += "None\t\t\t0\t0\t0\r\n";
+    bytes += "15\r\n10\r\n1800\r\n";
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    m_prompter.AnswerOpen(Local8Bit(scenario));
+    Click(Control<QAbstractButton>(Scenario(), "openButton"));
+    ASSERT_EQ(zoneList->item(3)->text(), QStringLiteral("DEPLOY US 4"));
+    expectNoRowPicked("after a scenario Open");
+    ChooseEntry(zoneList, 4);
+    EXPECT_EQ(doc.m_zoneMode[4], 1);
+    ChooseEntry(flagList, 0);
+    EXPECT_EQ(flagsLeft->text(), QStringLiteral("14"));
 }

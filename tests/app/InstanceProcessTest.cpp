@@ -1,91 +1,34 @@
-// The single-instance rule between real copies of the editor, each started
-// offscreen with the test's own runtime and configuration folders.
-#include "StaleSocket.h"
+// Real copies of the editor: a second copy ends quietly; what another user
+// puts in the temporary folder neither keeps the editor from starting nor
+// hears from it; a profile that is no small regular file does not hang
+// start-up.
+#include "EditorCopies.h"
+#include "ForeignListener.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QLocalSocket>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <memory>
+#include <functional>
 
 namespace {
 class InstanceProcessTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_runtimeDir.isValid());
-        ASSERT_TRUE(m_configDir.isValid());
-    }
-    void TearDown() override
-    {
-        for (auto& process : m_processes) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(5000)) {
-                    process->kill();
-                    process->waitForFinished(5000);
-                }
-            }
-        }
-    }
-
-    /// Starts a copy; with waitForStart false the caller waits (so that
-    /// several copies can start at the same moment).
-    QProcess& StartEditor(bool waitForStart = true)
-    {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configDir.path());
-        process->setProcessEnvironment(env);
-        process->start(QStringLiteral(ZOVRANE_EDITOR), QStringList());
-        if (waitForStart) {
-            EXPECT_TRUE(process->waitForStarted(5000));
-        }
-        m_processes.push_back(std::move(process));
-        return *m_processes.back();
-    }
-
-    QString SocketPath() const
-    {
-        return m_runtimeDir.filePath(QStringLiteral("MarrowfenClass-%1").arg(::getuid()));
-    }
-
-    bool WaitUntilListening(const QProcess& editor)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                if (editor.state() != QProcess::Running)
-                    return true;
-                QLocalSocket socket;
-                socket.connectToServer(SocketPath());
-                return socket.waitForConnected(200);
-            },
-            10000) &&
-               editor.state() == QProcess::Running;
-    }
-
-    QTemporaryDir m_runtimeDir;
-    QTemporaryDir m_configDir;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
+    EditorCopies m_editors;
 };
 } // namespace
 
 TEST_F(InstanceProcessTest, SecondCopyEndsQuietlyAndTheFirstKeepsRunning)
 {
-    QProcess& first = StartEditor();
-    ASSERT_TRUE(WaitUntilListening(first));
+    QProcess& first = *m_editors.Launch();
+    ASSERT_TRUE(m_editors.WaitUntilServing(first));
 
-    QProcess& second = StartEditor();
+    QProcess& second = *m_editors.Launch();
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
@@ -96,32 +39,100 @@ TEST_F(InstanceProcessTest, SecondCopyEndsQuietlyAndTheFirstKeepsRunning)
     EXPECT_EQ(first.state(), QProcess::Running);
 }
 
-TEST_F(InstanceProcessTest, StaleSocketOfACrashedCopyDoesNotBlock)
+// Without XDG_RUNTIME_DIR the guard's folder is in the temporary folder,
+// where every user may create things. Another user's folder (or link) at
+// its name is not used: the editor starts, says so, and sends nothing.
+TEST_F(InstanceProcessTest, AnotherUsersFolderNeitherKeepsTheEditorFromStartingNorHearsIt)
 {
-    ASSERT_TRUE(MakeStaleSocket(SocketPath()));
-    QProcess& editor = StartEditor();
-    EXPECT_TRUE(WaitUntilListening(editor));
+    m_editors.m_env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QString tmp = m_editors.m_tempDir.path();
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 01777), 0); // as /tmp is
+    const QString folder = QFileInfo(m_editors.SocketPath()).path();
+    const QString theirs = tmp + QStringLiteral("/theirs");
+
+    struct Case {
+        const char* name;
+        // Makes what the other user leaves; false where it cannot be made.
+        std::function<bool(ForeignListener&)> make;
+        bool theirs;
+    };
+    const Case cases[] = {
+        {"nothing", [](ForeignListener&) { return true; }, false},
+        {"their folder with a listener in it",
+         [&](ForeignListener& l) { return l.Start(folder + QStringLiteral("/MarrowfenClass"), folder); }, true},
+        {"their link to their folder with a listener in it",
+         [&](ForeignListener& l) {
+             return l.Start(theirs + QStringLiteral("/MarrowfenClass"), theirs) && QFile::link(theirs, folder) &&
+                    ::lchown(QFile::encodeName(folder).constData(), ForeignListener::kUid, ForeignListener::kUid) == 0;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        QDir(theirs).removeRecursively();
+        ForeignListener listener;
+        if (!c.make(listener)) {
+            GTEST_SKIP() << "cannot run a process as another user";
+        }
+
+        QProcess& editor = *m_editors.Launch();
+        ASSERT_TRUE(editor.waitForStarted(5000));
+        if (!c.theirs) {
+            // The folder is made private, and the guard works there.
+            EXPECT_TRUE(m_editors.WaitUntilServing(editor));
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode, S_IFDIR | 0700u);
+            EXPECT_EQ(info.st_uid, ::geteuid());
+        } else {
+            QTest::qWait(1500);
+            EXPECT_EQ(editor.state(), QProcess::Running) << c.name << ": the editor did not start";
+            EXPECT_EQ(listener.Received(), 0) << c.name << ": the other user heard from the editor";
+            EXPECT_TRUE(editor.readAllStandardError().contains("not a private folder")) << c.name;
+        }
+        editor.kill();
+        editor.waitForFinished(5000);
+    }
 }
 
-TEST_F(InstanceProcessTest, CopiesStartedAtOnceLeaveOneRunning)
+// QSettings would wait for ever on a named pipe and read a huge file whole:
+// the editor starts within a few seconds, says once why it ignores the
+// profile, leaves it as it was, and a copy after it starts too.
+TEST_F(InstanceProcessTest, ProfileThatIsNoSmallRegularFileIsIgnored)
 {
-    constexpr int kCopies = 4;
-    std::vector<QProcess*> copies;
-    for (int i = 0; i < kCopies; ++i)
-        copies.push_back(&StartEditor(false));
-    for (QProcess* copy : copies)
-        ASSERT_TRUE(copy->waitForStarted(5000));
-    auto running = [&] {
-        return std::count_if(copies.begin(), copies.end(),
-                             [](const QProcess* p) { return p->state() == QProcess::Running; });
+    const QString profile = m_editors.m_configDir.filePath(QStringLiteral("zovrane.ini"));
+    const QByteArray name = QFile::encodeName(profile);
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        mode_t type;
+        off_t size;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return running() <= 1; }, 15000));
-    QTest::qWait(500);
-    EXPECT_EQ(running(), 1);
-    for (const QProcess* copy : copies) {
-        if (copy->state() == QProcess::NotRunning) {
-            EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(copy->exitCode(), 0);
-        }
+    constexpr off_t kHuge = 200 * 1024 * 1024;
+    const Case cases[] = {
+        {"a named pipe", [&] { return ::mkfifo(name.constData(), 0600) == 0; }, S_IFIFO, 0},
+        {"a sparse 200 MB file", [&] { QFile f(profile); return f.open(QIODevice::WriteOnly) && f.resize(kHuge); },
+         S_IFREG, kHuge},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(profile);
+        ASSERT_TRUE(c.make()) << c.name;
+
+        QProcess& first = *m_editors.Launch();
+        EXPECT_TRUE(m_editors.WaitUntilServing(first, 5000)) << c.name << ": start-up hangs";
+        first.terminate();
+        ASSERT_TRUE(first.waitForFinished(5000)) << c.name;
+        EXPECT_EQ(first.readAllStandardError().count("profile"), 1) << c.name;
+
+        struct stat info {};
+        ASSERT_EQ(::lstat(name.constData(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & S_IFMT, c.type) << c.name;
+        EXPECT_EQ(info.st_size, c.size) << c.name;
+
+        QProcess& next = *m_editors.Launch();
+        EXPECT_TRUE(m_editors.WaitUntilServing(next, 5000)) << c.name << ": the copy after it cannot start";
+        next.kill();
+        next.waitForFinished(5000);
     }
 }

@@ -1,7 +1,7 @@
 // The active pane: F6 and Shift+F6, presses in the panes, the map view's
 // reset of the deployment form, and the print commands that only the map
 // view offers.
-#include "AppFixture.h"
+#include "EditorFixture.h"
 #include "PaintCounter.h"
 
 #include "deploy/qt/ZDeployForm.h"
@@ -20,14 +20,8 @@
 #include <functional>
 #include <string>
 
-class PaneTest : public AppFixture {
+class PaneTest : public EditorFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        StartActive();
-    }
-
     QAction* Action(const char* name) const { return Frame().findChild<QAction*>(QString::fromLatin1(name)); }
 
     // The pane that holds the keyboard focus, or -1.
@@ -52,19 +46,6 @@ protected:
     }
 
     void ClickMap(QPoint point) { QTest::mouseClick(Frame().View().viewport(), Qt::LeftButton, {}, point); }
-
-    template <typename T>
-    T* Control(const QWidget& form, const char* name) const
-    {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
-    static void ChooseEntry(QListWidget* list, int row)
-    {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
 };
 
 TEST_F(PaneTest, F6AndShiftF6MoveThroughThePanesWithTheFocus)

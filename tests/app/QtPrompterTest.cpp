@@ -1,15 +1,29 @@
-// The real prompter's save dialog: a file that cannot be written is refused
-// and the dialog comes back for another name.
+// The real prompter's file dialogs: what the save dialog refuses, and
+// folders shown without reading their files.
 #include "AppFixture.h"
 
 #include "app/ZQtPrompter.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 
-TEST(QtPrompterTest, SaveDialogRefusesAReadOnlyFile)
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Names the save dialog refuses inside itself: it shows why, stays open with
+// the name, and nothing is made or changed on disk. A read-only file is
+// refused for root too.
+TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
 {
     QTemporaryDir dir;
     const QString locked = dir.filePath(QStringLiteral("Scenario01"));
@@ -18,31 +32,166 @@ TEST(QtPrompterTest, SaveDialogRefusesAReadOnlyFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kept");
     }
-    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser));
-    if (QFileInfo(locked).isWritable())
-        GTEST_SKIP() << "this user may write any file";
-
-    QStringList refusals;
-    int dialogs = 0;
-    ModalWatcher watcher([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            if (++dialogs == 1) {
-                dialog->selectFile(locked);
-                // Queued: accepting opens the "replace?" box, a modal loop of its own.
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            } else {
-                dialog->reject();
-            }
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (box->text().contains(QStringLiteral("read-only")))
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+    struct Case {
+        const char* what;
+        QString path;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"read-only file", locked, QStringLiteral("Scenario01\nThis file is set to read-only.")},
+        {"folder missing", dir.filePath(QStringLiteral("missing/Scenario02")), QStringLiteral("Scenario02\nPath does not exist.")},
+        {"below a file", locked + QStringLiteral("/Scenario03"), QStringLiteral("Scenario03\nPath does not exist.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList refusals;
+        QString typed;        // the dialog's name field as accepted
+        QString shownAgain;   // and when the dialog is seen again
+        int dialogs = 0;
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (++dialogs == 1) {
+                    dialog->selectFile(c.path);
+                    typed = name ? name->text() : QString();
+                    // Queued: accepting opens a message box, a modal loop of its own.
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                } else {
+                    shownAgain = name ? name->text() : QString();
+                    dialog->reject();
+                }
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 refusals << box->text();
-            // Yes to "replace?", OK to the refusal.
-            box->button(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();
-        }
-    });
-    ZQtPrompter prompter;
-    EXPECT_EQ(prompter.SaveFileName({"Save Scenario", "Scenario files", ""}), std::nullopt);
-    EXPECT_EQ(dialogs, 2);
-    ASSERT_EQ(refusals.size(), 1);
-    EXPECT_TRUE(refusals[0].startsWith(QStringLiteral("Scenario01\n")));
+                box->button(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();
+            }
+        });
+        // Should the dialog come back unseen by the watcher, it is closed
+        // after a while instead of holding the test.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                    dialog->reject();
+        });
+        deadline.start(10000);
+        ZQtPrompter prompter;
+        EXPECT_EQ(prompter.SaveFileName({"Save Scenario", "Scenario files", ""}), std::nullopt);
+        EXPECT_EQ(dialogs, 2) << "the same dialog, still open after the refusal";
+        ASSERT_EQ(refusals.size(), 1) << refusals.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(refusals[0].startsWith(c.refusal)) << refusals[0].toStdString();
+        EXPECT_FALSE(typed.isEmpty());
+        EXPECT_EQ(shownAgain.toStdString(), typed.toStdString()) << "the name stays for the user to change";
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Scenario01")});
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept");
+}
+
+namespace {
+/// Files opened in a folder while it lives, from inotify: the names of the
+/// files (not folders) opened or read there.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& folder) : m_nFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_nFd >= 0)
+            m_bActive = ::inotify_add_watch(m_nFd, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    bool Active() const { return m_bActive; }
+    QStringList Opened() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = ::read(m_nFd, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR))
+                    names << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        names.removeDuplicates();
+        return names;
+    }
+
+private:
+    int m_nFd;
+    bool m_bActive = false;
+};
+} // namespace
+
+// Showing a folder reads none of its files: a named pipe nobody writes to,
+// a file nobody may read and files whose names tell nothing list at once,
+// with their icons and types, and not one of them is opened. (Qt's own
+// icon provider reads a file's first bytes to guess its type; in /proc
+// that read never returns.)
+TEST(QtPrompterTest, DialogsListAFolderWithoutOpeningItsFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray root = QFile::encodeName(dir.path());
+    ASSERT_EQ(::mkfifo((root + "/pipe").constData(), 0644), 0);
+    for (const char* name : {"unreadable", "Map101", "notes.txt", "picture.png"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n%PDF-1.4\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("unreadable")), QFileDevice::Permissions()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const OpenWatch watch(dir.path());
+    ASSERT_TRUE(watch.Active());
+
+    struct Dialog {
+        const char* name;
+        std::function<std::optional<std::string>(ZQtPrompter&)> run;
+    };
+    const Dialog dialogs[] = {
+        {"open", [](ZQtPrompter& p) { return p.OpenFileName({"Load Map", "Map files", "Map*.*"}); }},
+        {"save", [](ZQtPrompter& p) { return p.SaveFileName({"Save As", "Scenario files", ""}); }},
+    };
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        QStringList shown;
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!model || !name) {
+                modal->close();
+                return;
+            }
+            dialog->setDirectory(dir.path());
+            // As a user would: the folder typed into the name field, which
+            // lists it in the completer too.
+            name->clear();
+            QTest::keyClicks(name, dir.path() + QLatin1Char('/'));
+            const QModelIndex folder = model->index(dir.path());
+            // The pipe is no file the dialogs show; the other five are.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == 5; }, 5000));
+            for (int row = 0; row < model->rowCount(folder); ++row) {
+                const QModelIndex entry = model->index(row, 0, folder);
+                model->data(entry, Qt::DecorationRole);
+                shown << model->fileName(entry) + QLatin1Char(' ') + model->type(entry);
+            }
+            dialog->reject();
+        });
+        ZQtPrompter prompter;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(d.run(prompter), std::nullopt);
+        EXPECT_LT(clock.elapsed(), 10000) << "the dialog stayed responsive";
+        shown.sort();
+        EXPECT_EQ(shown.size(), 5) << shown.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("folder Folder"))) << shown.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "") << "no file of the folder is opened";
+    }
 }

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 TEST(RecentFileListTest, NewestFirstAtMostFourNoRepeats)
 {
     struct Case {
@@ -100,4 +104,46 @@ TEST_F(RecentFileTest, RecentFileOpensAsWithOpenAndAMissingOneLeavesTheList)
     EXPECT_EQ(Frame().RecentFiles().Files(), QStringList{kept});
     EXPECT_EQ(m_app->PathName(), kept);
     EXPECT_FALSE(Frame().findChild<QAction*>(QStringLiteral("actionRecentFile2"))->isVisible());
+}
+
+TEST_F(RecentFileTest, ProfileThatIsNoSmallRegularFileIsNeitherReadNorWritten)
+{
+    const QString profilePath = m_configDir.filePath(QStringLiteral("zovrane.ini"));
+    const QByteArray name = QFile::encodeName(profilePath);
+    const QByteArray head = "[Recent File List]\nFile1=/from/the/profile\n";
+    constexpr qint64 kHuge = 200 * 1024 * 1024;
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        qint64 size;
+    };
+    const Case cases[] = {
+        {"a sparse 200 MB file",
+         [&] {
+             QFile f(profilePath);
+             return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(kHuge);
+         },
+         kHuge},
+        {"a named pipe", [&] { return ::mkfifo(name.constData(), 0600) == 0; }, 0},
+    };
+    const QString document = m_runtimeDir.filePath(QStringLiteral("Scenario"));
+    ASSERT_TRUE(QFile(document).open(QIODevice::WriteOnly));
+    for (const Case& c : cases) {
+        QFile::remove(profilePath);
+        ASSERT_TRUE(c.make()) << c.name;
+        ASSERT_TRUE(Start()) << c.name;
+        EXPECT_TRUE(Frame().RecentFiles().Files().isEmpty()) << c.name;
+        ASSERT_TRUE(m_app->OpenDocumentFile(document));
+        m_app->ExitInstance();
+        m_app.reset();
+
+        const QFileInfo info(profilePath);
+        EXPECT_EQ(info.isFile(), c.size > 0) << c.name;
+        EXPECT_EQ(info.size(), c.size) << c.name;
+        if (info.isFile()) {
+            QFile file(profilePath);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.read(head.size()).toStdString(), head.toStdString()) << c.name;
+        }
+    }
 }

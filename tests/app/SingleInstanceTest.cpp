@@ -1,56 +1,110 @@
 // One copy per user: a later copy asks the running one to come forward and
-// ends; a socket left by a crashed copy does not block start-up.
-#include "AppFixture.h"
-
+// ends once it answers; a copy that holds the lock but does not answer is
+// never replaced; whatever else is found where the lock and the socket live
+// neither switches the guard off nor reaches another user.
+#include "ForeignListener.h"
+#include "LaterCopy.h"
 #include "StaleSocket.h"
 #include "app/ZSingleInstance.h"
 
-#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
+using namespace std::chrono_literals;
+
 namespace {
-bool CanConnect(const QString& key)
+bool CanConnect(const QString& path)
 {
     QLocalSocket socket;
-    socket.connectToServer(key);
+    socket.connectToServer(path);
     return socket.waitForConnected(1000);
 }
 
+mode_t ModeOf(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
 
-// A first copy listening on a socket in a folder of its own, counting the
-// requests to come forward.
+// Collects the warnings written while it lives, from any thread.
+class WarningLog {
+public:
+    WarningLog() { s_previous = qInstallMessageHandler(&WarningLog::Handle); }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(s_previous);
+        const QMutexLocker lock(&s_mutex);
+        s_lines.clear();
+    }
+    QString Text() const
+    {
+        const QMutexLocker lock(&s_mutex);
+        return s_lines.join(QLatin1Char('\n'));
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtWarningMsg)
+            return;
+        const QMutexLocker lock(&s_mutex);
+        s_lines << message;
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+// A private folder of the user's own (as the guard makes it) in a
+// temporary folder.
+class InstanceFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)); }
+
+    QTemporaryDir m_dir;
+    const QString folder = m_dir.filePath(QStringLiteral("instance"));
+    const QString socketPath = folder + QStringLiteral("/MarrowfenClass");
+};
+
+// A first copy listening, counting the requests to come forward.
 class ListeningCopyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_first.m_onComeForward = [this] { ++calls; };
+        QObject::connect(&m_first, &ZSingleInstance::comeForwardRequested, [this] { ++calls; });
         ASSERT_TRUE(m_first.Claim());
         ASSERT_TRUE(m_first.IsListening());
     }
 
     QTemporaryDir m_dir;
-    const QString key = m_dir.filePath(QStringLiteral("MarrowfenClass-test"));
-    ZSingleInstance m_first{key};
+    const QString folder = m_dir.filePath(QStringLiteral("instance"));
+    ZSingleInstance m_first{folder};
     int calls = 0;
 };
 } // namespace
 
-TEST_F(ListeningCopyTest, LaterCopyAsksTheFirstToComeForward)
+TEST_F(ListeningCopyTest, LaterCopyIsAnsweredAndEnds)
 {
-
-    ZSingleInstance second(key);
-    second.m_onComeForward = [&] { ADD_FAILURE() << "the later copy was asked"; };
-    EXPECT_FALSE(second.Claim());
-    EXPECT_FALSE(second.IsListening());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 3000));
+    LaterCopy later(folder);
+    EXPECT_FALSE(later.Claimed());
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(later.Ms(), 3000) << "the later copy gave up instead of being answered";
 
     // A bare connection without the request is not a request.
-    EXPECT_TRUE(CanConnect(key));
+    EXPECT_TRUE(CanConnect(m_first.SocketPath()));
     QTest::qWait(50);
     EXPECT_EQ(calls, 1);
 }
@@ -75,7 +129,7 @@ TEST_F(ListeningCopyTest, OnlyTheExactRequestLineCounts)
     for (const Case& c : cases) {
         calls = 0;
         QLocalSocket socket;
-        socket.connectToServer(key);
+        socket.connectToServer(m_first.SocketPath());
         ASSERT_TRUE(socket.waitForConnected(1000)) << c.name;
         socket.write(c.first);
         socket.flush();
@@ -92,138 +146,206 @@ TEST_F(ListeningCopyTest, OnlyTheExactRequestLineCounts)
         EXPECT_EQ(calls, c.calls) << c.name;
     }
     // Still listening after all that.
-    calls = 0;
-    QLocalSocket socket;
-    socket.connectToServer(key);
-    ASSERT_TRUE(socket.waitForConnected(1000));
-    socket.write("come-forward\n");
-    socket.flush();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 3000));
+    LaterCopy later(folder);
+    EXPECT_FALSE(later.Claimed());
+    EXPECT_LT(later.Ms(), 3000);
 }
 
-TEST_F(ListeningCopyTest, SocketFileIsTheUsersAlone)
-{
-    struct stat info {};
-    ASSERT_EQ(::lstat(QFile::encodeName(key).constData(), &info), 0);
-    EXPECT_TRUE(S_ISSOCK(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-}
-
-TEST(SingleInstanceTest, KeyTooLongForASocketRunsWithoutTheGuard)
+TEST(SingleInstanceTest, FolderAndSocketAreTheUsersAloneWhateverTheUmask)
 {
     QTemporaryDir dir;
-    const QString key = dir.filePath(QString(200, QLatin1Char('k')));
-    ZSingleInstance first(key);
+    const QString folder = dir.filePath(QStringLiteral("instance"));
+    const mode_t umask = ::umask(0);
+    ZSingleInstance first(folder);
+    const bool claimed = first.Claim();
+    ::umask(umask);
+    ASSERT_TRUE(claimed);
+    ASSERT_TRUE(first.IsListening());
+    EXPECT_EQ(ModeOf(folder), S_IFDIR | 0700u);
+    EXPECT_EQ(ModeOf(first.SocketPath()), S_IFSOCK | 0600u);
+}
+
+TEST(SingleInstanceTest, SocketAndLockGoWithTheCopy)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("instance"));
+    {
+        ZSingleInstance first(folder);
+        ASSERT_TRUE(first.Claim());
+        ASSERT_TRUE(QFile::exists(first.LockPath()));
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    ZSingleInstance next(folder);
+    EXPECT_TRUE(next.Claim());
+    EXPECT_TRUE(next.IsListening());
+}
+
+// Left at the socket's path by a crash or by hand, in the user's own
+// folder: the first copy clears it and listens, or, if it cannot, says so
+// and still keeps later copies from starting.
+TEST_F(InstanceFolderTest, WhateverIsAtTheSocketPathLeavesTheGuardOn)
+{
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath(QStringLiteral("file"));
+    const QString otherSocket = elsewhere.filePath(QStringLiteral("other"));
+    {
+        QFile target(file);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("kept");
+    }
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(otherSocket));
+
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        bool listens;
+    };
+    const std::vector<Case> cases = {
+        {"a socket nobody listens on", [](const QString& p) { return MakeStaleSocket(p); }, true},
+        {"a regular file", [](const QString& p) { QFile f(p); return f.open(QIODevice::WriteOnly) && f.write("x") == 1; }, true},
+        {"an empty folder", [](const QString& p) { return QDir().mkdir(p); }, true},
+        {"a link to a file", [&](const QString& p) { return QFile::link(file, p); }, true},
+        {"a dangling link", [&](const QString& p) { return QFile::link(elsewhere.filePath("none"), p); }, true},
+        {"a link to another listener", [&](const QString& p) { return QFile::link(otherSocket, p); }, true},
+        {"a folder with a file in it",
+         [](const QString& p) { return QDir().mkdir(p) && QFile(p + QStringLiteral("/f")).open(QIODevice::WriteOnly); },
+         false},
+    };
+    for (const Case& c : cases) {
+        QDir(socketPath).removeRecursively();
+        QFile::remove(socketPath);
+        ASSERT_TRUE(c.make(socketPath)) << c.name;
+        const WarningLog warnings;
+        ZSingleInstance first(folder);
+        int calls = 0;
+        QObject::connect(&first, &ZSingleInstance::comeForwardRequested, [&] { ++calls; });
+        ASSERT_TRUE(first.Claim()) << c.name;
+        EXPECT_EQ(first.IsListening(), c.listens) << c.name;
+
+        LaterCopy later(folder, c.listens ? ZSingleInstance::kAnswerWait : 300ms);
+        EXPECT_FALSE(later.Claimed()) << c.name << ": a second copy would run";
+        EXPECT_EQ(calls, c.listens ? 1 : 0) << c.name;
+        if (!c.listens) {
+            EXPECT_TRUE(warnings.Text().contains(socketPath)) << c.name << ": " << warnings.Text().toStdString();
+        }
+    }
+    EXPECT_FALSE(other.hasPendingConnections()) << "asked through a link";
+    QFile target(file);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "kept");
+}
+
+TEST(SingleInstanceTest, FolderPathTooLongForASocketStillKeepsLaterCopiesOut)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QString(120, QLatin1Char('k')));
+    const WarningLog warnings;
+    ZSingleInstance first(folder);
     EXPECT_TRUE(first.Claim());
     EXPECT_FALSE(first.IsListening());
+    EXPECT_TRUE(warnings.Text().contains(QStringLiteral("cannot listen"))) << warnings.Text().toStdString();
+    EXPECT_FALSE(LaterCopy(folder, 300ms).Claimed());
 }
 
-TEST(SingleInstanceTest, SomethingElseAtThePathIsLeftAlone)
+// The lock is held by a copy that is alive (here this process) but nobody
+// genuine answers at the socket: a later copy waits, then ends, never
+// starting beside it, and never sends its request to another user.
+TEST_F(InstanceFolderTest, LiveHolderThatDoesNotAnswerIsNeverReplaced)
 {
-    QTemporaryDir dir;
-    const QString key = dir.filePath(QStringLiteral("MarrowfenClass-test"));
-    QFile other(key);
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("not a socket");
-    other.close();
+    QLockFile holder(folder + QStringLiteral("/MarrowfenClass.lock"));
+    ASSERT_TRUE(holder.tryLock(0));
 
-    ZSingleInstance first(key);
-    EXPECT_TRUE(first.Claim());
-    EXPECT_FALSE(first.IsListening());
-    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
-    EXPECT_EQ(other.readAll(), "not a socket");
+    enum class Listener { None, ForeignSocket, ForeignListenerOurFile };
+    struct Case {
+        const char* name;
+        Listener listener;
+    };
+    const Case cases[] = {
+        {"nobody listens", Listener::None},
+        {"another user's socket", Listener::ForeignSocket},
+        {"our socket file, another user's listener", Listener::ForeignListenerOurFile},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(socketPath);
+        ForeignListener foreign;
+        if (c.listener != Listener::None) {
+            // Bound where the other user may write, then moved into place.
+            QTemporaryDir open;
+            ASSERT_EQ(::chmod(QFile::encodeName(open.path()).constData(), 0777), 0);
+            const QString bound = open.filePath(QStringLiteral("s"));
+            if (!foreign.Start(bound)) {
+                GTEST_SKIP() << "cannot run a process as another user";
+            }
+            ASSERT_EQ(::rename(QFile::encodeName(bound).constData(), QFile::encodeName(socketPath).constData()), 0);
+            if (c.listener == Listener::ForeignListenerOurFile) {
+                ASSERT_EQ(::lchown(QFile::encodeName(socketPath).constData(), ::geteuid(), ::getegid()), 0);
+            }
+        }
+        const WarningLog warnings;
+        LaterCopy later(folder, 500ms);
+        EXPECT_FALSE(later.Claimed()) << c.name;
+        EXPECT_GE(later.Ms(), 500) << c.name << ": ended before waiting for an answer";
+        EXPECT_TRUE(warnings.Text().contains(QStringLiteral("does not answer"))) << c.name;
+        if (c.listener != Listener::None) {
+            EXPECT_EQ(foreign.Received(), 0) << c.name << ": the request went to another user";
+        }
+    }
 }
 
-TEST(SingleInstanceTest, StaleSocketDoesNotBlockStartUp)
+// Where the folder is not the user's own, another user could have put a
+// lock or a listener there: the editor starts without the guard and says
+// so, and asks nothing of what is in there.
+TEST(SingleInstanceTest, FolderNotPrivateIsNotUsed)
 {
-    QTemporaryDir dir;
-    const QString key = dir.filePath(QStringLiteral("MarrowfenClass-test"));
-    ASSERT_TRUE(MakeStaleSocket(key));
-    ASSERT_FALSE(CanConnect(key));
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& folder, const QString& inside)> make;
+        bool needsRoot;
+    };
+    const std::vector<Case> cases = {
+        {"writable by others",
+         [](const QString& f, const QString&) { return QDir().mkdir(f) && ::chmod(QFile::encodeName(f).constData(), 0777) == 0; },
+         false},
+        {"owned by another user",
+         [](const QString& f, const QString&) {
+             return QDir().mkdir(f) && ::chown(QFile::encodeName(f).constData(), ForeignListener::kUid, ForeignListener::kUid) == 0;
+         },
+         true},
+        {"a link to a private folder",
+         [](const QString& f, const QString& inside) { return QDir().mkdir(inside) && QFile::link(inside, f); }, false},
+        {"a regular file", [](const QString& f, const QString&) { return QFile(f).open(QIODevice::WriteOnly); }, false},
+    };
+    for (const Case& c : cases) {
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("instance"));
+        const QString inside = dir.filePath(QStringLiteral("inside"));
+        ASSERT_TRUE(c.make(folder, inside)) << c.name;
+        // A listener where the guard would look, in the folder or behind the link.
+        QLocalServer planted;
+        const QString plantedPath = QFileInfo(folder).isDir() ? folder + QStringLiteral("/MarrowfenClass") : QString();
+        if (!plantedPath.isEmpty()) {
+            ASSERT_TRUE(planted.listen(plantedPath)) << c.name;
+        }
 
-    ZSingleInstance first(key);
+        const WarningLog warnings;
+        ZSingleInstance first(folder);
+        EXPECT_TRUE(first.Claim()) << c.name;
+        EXPECT_FALSE(first.IsListening()) << c.name;
+        EXPECT_TRUE(warnings.Text().contains(folder)) << c.name << ": " << warnings.Text().toStdString();
+        EXPECT_FALSE(planted.hasPendingConnections()) << c.name;
+    }
+}
+
+TEST_F(InstanceFolderTest, StaleSocketDoesNotBlockStartUp)
+{
+    ASSERT_TRUE(MakeStaleSocket(socketPath));
+    ASSERT_FALSE(CanConnect(socketPath));
+
+    ZSingleInstance first(folder);
     EXPECT_TRUE(first.Claim());
     EXPECT_TRUE(first.IsListening());
-    EXPECT_TRUE(CanConnect(key));
-}
-
-TEST(SingleInstanceTest, SocketGoesWithTheCopy)
-{
-    QTemporaryDir dir;
-    const QString key = dir.filePath(QStringLiteral("MarrowfenClass-test"));
-    {
-        ZSingleInstance first(key);
-        ASSERT_TRUE(first.Claim());
-    }
-    ZSingleInstance next(key);
-    EXPECT_TRUE(next.Claim());
-}
-
-TEST(SingleInstanceTest, EndingCopyLeavesASuccessorsSocket)
-{
-    QTemporaryDir dir;
-    const QString key = dir.filePath(QStringLiteral("MarrowfenClass-test"));
-    {
-        ZSingleInstance first(key);
-        ASSERT_TRUE(first.Claim());
-        // The socket was taken over (as after removing it by hand and a new
-        // copy starting) while the first was still shutting down.
-        ASSERT_TRUE(QFile::remove(key));
-        ASSERT_TRUE(MakeStaleSocket(key));
-    }
-    EXPECT_TRUE(QFile::exists(key));
-}
-
-TEST(SingleInstanceTest, DefaultKeyNamesTheClassAndTheUser)
-{
-    const QString key = ZSingleInstance::DefaultKey();
-    EXPECT_TRUE(key.endsWith(QStringLiteral("/MarrowfenClass-%1").arg(::getuid()))) << key.toStdString();
-}
-
-class ComeForwardTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-    }
-
-    // A later copy started now: it must end without a frame.
-    void StartLaterCopy()
-    {
-        CZovraneApp later(m_prompter, InstanceKey());
-        EXPECT_FALSE(later.InitInstance());
-        EXPECT_EQ(later.MainFrame(), nullptr);
-    }
-};
-
-TEST_F(ComeForwardTest, MinimisedMainWindowIsRestoredAndActivated)
-{
-    Frame().showMinimized();
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-
-    StartLaterCopy();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Frame(); }, 3000));
-    EXPECT_FALSE(Frame().isMinimized());
-    EXPECT_TRUE(m_prompter.m_messages.empty());
-}
-
-TEST_F(ComeForwardTest, OpenModalDialogComesForwardInsteadOfTheMainWindow)
-{
-    Frame().showMinimized();
-    QDialog dialog(&Frame());
-    dialog.setWindowModality(Qt::WindowModal); // leaves "other" free to be active
-    dialog.show();
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
-
-    StartLaterCopy();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 3000));
-    EXPECT_FALSE(Frame().isMinimized());
+    EXPECT_TRUE(CanConnect(socketPath));
 }

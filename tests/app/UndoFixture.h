@@ -1,78 +1,71 @@
 #pragma once
 
-#include "AppFixture.h"
+#include "EditingRunFixture.h"
 
 #include "app/ZEditHistory.h"
 #include "deploy/core/DeployWriter.h"
-#include "deploy/qt/ZDeployForm.h"
 #include "doc/ZDocSnapshot.h"
-#include "doc/ZGeometry.h"
 #include "doc/ZStringLineSink.h"
 #include "scenario/core/ScenarioWriter.h"
-#include "scenario/qt/ZScenarioForm.h"
-#include "view/qt/CZovraneView.h"
 
-#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
-#include <QTest>
 
 #include <random>
 #include <string>
 
-/// A started editor driven through its own widgets, as a user does, with
-/// what the undo tests compare: the editor's whole state and the two files
-/// the writers make of it.
-class UndoFixture : public AppFixture {
+/// The driven editor of EditingRunFixture with what the undo tests compare:
+/// the editor's whole state and the two files the writers make of it.
+class UndoFixture : public EditingRunFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(m_workDir.isValid());
-        StartActive();
-    }
-
     ZEditHistory& History() const { return Frame().History(); }
     QAction* UndoAct() const { return History().UndoAction(); }
     QAction* RedoAct() const { return History().RedoAction(); }
 
-    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
+    QListWidget* ZoneList() const { return Control<QListWidget>(Scenario(), "zoneList"); }
+    QListWidget* FlagList() const { return Control<QListWidget>(Scenario(), "flagList"); }
+    QListWidget* SlotList() const { return Control<QListWidget>(Deploy(), "slotList"); }
+    QComboBox* SectionCombo() const { return Control<QComboBox>(Deploy(), "sectionCombo"); }
 
-    /// A mouse click on entry row of list, scrolled into view first.
-    static void ChooseEntry(QListWidget* list, int row)
+    /// A key pressed where the keyboard focus is, as a user presses it.
+    static void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
-        QListWidgetItem* entry = list->item(row);
-        ASSERT_NE(entry, nullptr);
-        list->scrollToItem(entry);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, modifiers);
     }
 
-    /// Picks entry index of a drop-down list with the keys, as a user does.
-    static void ChooseCombo(QComboBox* combo, int index)
+    /// "PLACE FLAG", the victory dialog answered with name and points, and
+    /// a press on grid cell (row, col).
+    void PlaceFlag(const std::string& name, unsigned points, int row, int col)
     {
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(combo, Qt::Key_Down);
-        ASSERT_EQ(combo->currentIndex(), index);
+        ChooseEntry(FlagList(), 0);
+        m_prompter.AnswerVictory(true, name, points);
+        PressCell(row, col);
     }
-
-    /// A left click on the middle of grid cell (row, col), the map scrolled
-    /// so that the cell is in view.
-    void PressCell(int row, int col)
+    /// Zone list entry chosen and its two corners pressed.
+    void CaptureZone(int entry, int row1, int col1, int row2, int col2)
     {
-        CZovraneView& view = Frame().View();
-        const QPoint map(col * ZGeometry::kGridCellSize + 30, row * ZGeometry::kGridCellSize + 30);
-        const QSize size = view.viewport()->size();
-        view.horizontalScrollBar()->setValue(map.x() - size.width() / 2);
-        view.verticalScrollBar()->setValue(map.y() - size.height() / 2);
-        const QPoint client = map - view.ScrollPosition();
-        ASSERT_TRUE(view.viewport()->rect().contains(client));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, client);
+        ChooseEntry(ZoneList(), entry);
+        PressCell(row1, col1);
+        PressCell(row2, col2);
+    }
+    /// A rifle into slot of the shown section.
+    void InsertRifle(int slot)
+    {
+        KeyTo(Control<QComboBox>(Deploy(), "typeCombo"), 0);
+        Click(Control<QAbstractButton>(Deploy(), "insertButton"));
+        ChooseEntry(SlotList(), slot);
+    }
+    /// Slot chosen and "Place on Map" clicked: the presses on the map follow.
+    void ArmPlacement(int slot)
+    {
+        ChooseEntry(SlotList(), slot);
+        Click(Control<QAbstractButton>(Deploy(), "placeButton"));
     }
 
     /// The editor's state: the document and both forms.
@@ -98,7 +91,7 @@ protected:
         return scenario.Bytes() + "=== deploy ===\n" + deploy.Bytes();
     }
 
-    std::string WorkPath(const QString& name) const { return QFile::encodeName(m_workDir.filePath(name)).toStdString(); }
+    std::string WorkPath(const QString& name) const { return EditingRun::Local8Bit(m_workDir.filePath(name)); }
 
     /// A map file of all 45 rows of 75 tiles, drawn from seed.
     std::string WriteMap(const QString& name, unsigned seed) const
@@ -116,6 +109,4 @@ protected:
         file.write(text.data(), qint64(text.size()));
         return WorkPath(name);
     }
-
-    QTemporaryDir m_workDir;
 };

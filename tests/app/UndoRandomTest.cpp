@@ -1,8 +1,8 @@
 // Random runs of edits through the editor's own widgets, drawn from fixed
 // seeds so that a failure can be replayed: zones captured and switched,
 // flags placed and cleared, candidates filled and freed, units and hypothetical
-// positions placed, values typed, YES/NO words switched, maps loaded and a
-// scenario opened. Undoing every step brings back the start, redoing every
+// positions placed, values typed, YES/NO words switched, maps loaded, a
+// scenario opened and a deploy file loaded. Undoing every step brings back the start, redoing every
 // step the end: the editor's whole state, and the two files written from
 // it byte for byte.
 #include "UndoFixture.h"
@@ -32,11 +32,6 @@ protected:
 
     int Draw(int n) { return int(m_random() % unsigned(n)); }
     void PressRandomCell() { PressCell(Draw(ZGeometry::kGridRows), Draw(ZGeometry::kGridColumns)); }
-
-    QListWidget* ZoneList() const { return Control<QListWidget>(Scenario(), "zoneList"); }
-    QListWidget* FlagList() const { return Control<QListWidget>(Scenario(), "flagList"); }
-    QListWidget* SlotList() const { return Control<QListWidget>(Deploy(), "slotList"); }
-    QComboBox* SectionCombo() const { return Control<QComboBox>(Deploy(), "sectionCombo"); }
 
     void CaptureZone()
     {
@@ -73,15 +68,15 @@ protected:
     void InsertUnit()
     {
         const int section = Draw(ZGeometry::kSectionCount);
-        ChooseCombo(SectionCombo(), section);
+        KeyTo(SectionCombo(), section);
         // Mostly rifles, which the hypothetical sections take too.
-        ChooseCombo(Control<QComboBox>(Deploy(), "typeCombo"), Draw(2) ? 0 : Draw(10));
+        KeyTo(Control<QComboBox>(Deploy(), "typeCombo"), Draw(2) ? 0 : Draw(10));
         Click(Control<QAbstractButton>(Deploy(), "insertButton"));
         ChooseEntry(SlotList(), Draw(6));
     }
     void FreeSlot()
     {
-        ChooseCombo(SectionCombo(), Draw(ZGeometry::kSectionCount));
+        KeyTo(SectionCombo(), Draw(ZGeometry::kSectionCount));
         ChooseEntry(SlotList(), Draw(6));
         Click(Control<QAbstractButton>(Deploy(), "deleteButton"));
     }
@@ -100,7 +95,7 @@ protected:
         if (candidates.empty())
             return;
         const auto [section, slot] = candidates[Draw(int(candidates.size()))];
-        ChooseCombo(SectionCombo(), section);
+        KeyTo(SectionCombo(), section);
         ChooseEntry(SlotList(), slot);
         Click(Control<QAbstractButton>(Deploy(), "placeButton"));
         for (int i = 0; i < (section >= 4 ? 1 : 3); ++i)
@@ -108,7 +103,7 @@ protected:
     }
     void TypeValue()
     {
-        ChooseCombo(SectionCombo(), Draw(4));
+        KeyTo(SectionCombo(), Draw(4));
         auto* value = Control<QLineEdit>(Deploy(), "valueEdit");
         value->setFocus();
         value->selectAll();
@@ -116,9 +111,9 @@ protected:
     }
     void SwitchYesNo()
     {
-        ChooseCombo(SectionCombo(), Draw(ZGeometry::kSectionCount));
+        KeyTo(SectionCombo(), Draw(ZGeometry::kSectionCount));
         auto* yesNo = Control<QComboBox>(Deploy(), "yesNoCombo");
-        ChooseCombo(yesNo, 1 - yesNo->currentIndex());
+        KeyTo(yesNo, 1 - yesNo->currentIndex());
     }
     void LoadMap()
     {
@@ -129,6 +124,11 @@ protected:
     {
         m_prompter.AnswerOpen(m_scenario);
         Click(Control<QAbstractButton>(Scenario(), "openButton"));
+    }
+    void LoadDeployFile()
+    {
+        m_prompter.AnswerOpen(EditingRun::Local8Bit(EditingRun::Fixture("deploy_two_rifles.txt")));
+        Click(Control<QAbstractButton>(Deploy(), "loadButton"));
     }
 
     /// One edit drawn at random, finished. Returns its name for the trace.
@@ -145,7 +145,7 @@ protected:
             {"insert unit", 4, &UndoRandomTest::InsertUnit},   {"free slot", 1, &UndoRandomTest::FreeSlot},
             {"place unit", 4, &UndoRandomTest::PlaceUnit},     {"type value", 2, &UndoRandomTest::TypeValue},
             {"switch YES/NO", 2, &UndoRandomTest::SwitchYesNo}, {"load map", 1, &UndoRandomTest::LoadMap},
-            {"open scenario", 1, &UndoRandomTest::OpenScenario},
+            {"open scenario", 1, &UndoRandomTest::OpenScenario}, {"load deploy file", 1, &UndoRandomTest::LoadDeployFile},
         };
         int total = 0;
         for (const Edit& edit : kEdits)

@@ -1,12 +1,11 @@
 // Undo and redo through the started editor: the Edit menu and its keys,
 // the edits the users find surprising (CLEAR FLAG, the zone list's arrow
-// keys, a placement left half done), New and Save, the repaint and the
-// length of the history.
+// keys, a placement left half done), the repaint and the length of the
+// history.
 #include "UndoFixture.h"
 
 #include "PaintCounter.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QMenuBar>
 
@@ -15,46 +14,9 @@
 
 namespace {
 using ZGeometry::GridCellIndex;
-
-void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, key, modifiers);
-}
 } // namespace
 
-class UndoTest : public UndoFixture {
-protected:
-    QListWidget* ZoneList() const { return Control<QListWidget>(Scenario(), "zoneList"); }
-    QListWidget* FlagList() const { return Control<QListWidget>(Scenario(), "flagList"); }
-    QListWidget* SlotList() const { return Control<QListWidget>(Deploy(), "slotList"); }
-
-    void PlaceFlag(const std::string& name, unsigned points, int row, int col)
-    {
-        ChooseEntry(FlagList(), 0);
-        m_prompter.AnswerVictory(true, name, points);
-        PressCell(row, col);
-    }
-    void CaptureZone(int entry, int row1, int col1, int row2, int col2)
-    {
-        ChooseEntry(ZoneList(), entry);
-        PressCell(row1, col1);
-        PressCell(row2, col2);
-    }
-    /// A rifle into slot of the shown section.
-    void InsertRifle(int slot)
-    {
-        ChooseCombo(Control<QComboBox>(Deploy(), "typeCombo"), 0);
-        Click(Control<QAbstractButton>(Deploy(), "insertButton"));
-        ChooseEntry(SlotList(), slot);
-    }
-    void ArmPlacement(int slot)
-    {
-        ChooseEntry(SlotList(), slot);
-        Click(Control<QAbstractButton>(Deploy(), "placeButton"));
-    }
-};
+class UndoTest : public UndoFixture {};
 
 TEST_F(UndoTest, TheEditMenuNamesTheStepAndItsKeysUndoAndRedoIt)
 {
@@ -249,39 +211,6 @@ TEST_F(UndoTest, UndoInAnUnfinishedEditCancelsItAndKeepsTheHistory)
     }
     EXPECT_EQ(Doc().m_unitMarkers[GridCellIndex(12, 2)].shown, 1) << "the cancelled arming's dots are back";
     EXPECT_TRUE(Control<QAbstractButton>(Deploy(), "doNothingButton")->isChecked());
-}
-
-TEST_F(UndoTest, NewIsAStepAndSavingChangesNothingInTheHistory)
-{
-    InsertRifle(3);
-    auto* name = Control<QLineEdit>(Scenario(), "nameEdit");
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Bridge"));
-    const ZDocSnapshot filled = State();
-
-    m_prompter.AnswerSave(WorkPath(QStringLiteral("Scenario101")));
-    Click(Control<QAbstractButton>(Scenario(), "saveButton"));
-    m_prompter.AnswerSave(WorkPath(QStringLiteral("Deploy101")));
-    Click(Control<QAbstractButton>(Deploy(), "saveButton"));
-    EXPECT_EQ(History().Stack().count(), 1);
-    EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Insert 'RIFLE' into Slot 04"));
-    const ZDocSnapshot saved = State();
-
-    SlotList()->setFocus();
-    KeyToFocus(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(name->text(), QStringLiteral("Empty Name"));
-    EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo New"));
-    KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(State() == saved) << "New is undone, the saved name and roster are back";
-    EXPECT_EQ(name->text(), QStringLiteral("Bridge"));
-    EXPECT_EQ(Doc().m_strScenarioName, "Bridge");
-
-    KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(SlotList()->item(3)->text(), QStringLiteral("FREE SLOT *"));
-    EXPECT_EQ(name->text(), QStringLiteral("Bridge")) << "the typed name is no step's";
-    EXPECT_FALSE(UndoAct()->isEnabled());
-    EXPECT_FALSE(filled == saved) << "saving copied the name into the document";
 }
 
 TEST_F(UndoTest, UndoShowsTheStateAgainInOneRepaint)

@@ -1,59 +1,28 @@
 #include "deploy/core/DeployWriter.h"
 
 #include "CoreTestSupport.h"
-#include "doc/ZStringLineSink.h"
+#include "DeployTestSupport.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-
-namespace {
-std::unique_ptr<CZovraneDoc> DefaultRoster()
-{
-    auto doc = std::make_unique<CZovraneDoc>();
-    doc->ApplyDeployDefaults();
-    return doc;
-}
-
-void Place(CZovraneDoc& doc, int s, int i, int p, int row, int col)
-{
-    SlotPosition& pos = doc.m_slotPositions[s][i][p];
-    pos.rowText = std::to_string(row);
-    pos.colText = std::to_string(col);
-    pos.cell = row * 25 + col;
-}
-
-std::string Write(const CZovraneDoc& doc)
-{
-    ZStringLineSink sink;
-    EXPECT_TRUE(WriteDeployFile(doc, sink));
-    return sink.Bytes();
-}
-} // namespace
 
 TEST(DeployWriter, FormDefaultsGiveTheElevenLineFile)
 {
     auto doc = DefaultRoster();
     const std::string expected = FixtureBytes("deploy_defaults.txt");
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(Write(*doc), expected);
+    EXPECT_EQ(WriteRoster(*doc), expected);
 }
 
 TEST(DeployWriter, WorkedExampleWithTwoRifles)
 {
-    auto doc = DefaultRoster();
-    doc->m_deploySlots[0][0].unitType = ZRosterTexts::kRifle;
-    Place(*doc, 0, 0, 0, 10, 3);
-    Place(*doc, 0, 0, 1, 10, 4);
-    Place(*doc, 0, 0, 2, 11, 5);
-    doc->m_deploySlots[4][0].unitType = ZRosterTexts::kRifle;
-    Place(*doc, 4, 0, 0, 9, 12);
+    auto doc = TwoRifles();
     const std::string expected = FixtureBytes("deploy_two_rifles.txt");
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(Write(*doc), expected);
+    EXPECT_EQ(WriteRoster(*doc), expected);
 }
 
 TEST(DeployWriter, AllNoAndFreeLeavesOneEmptyLine)
@@ -61,7 +30,7 @@ TEST(DeployWriter, AllNoAndFreeLeavesOneEmptyLine)
     auto doc = DefaultRoster();
     for (auto& section : doc->m_deploySections)
         section.yesNo = 1;
-    EXPECT_EQ(Write(*doc), "\r\n");
+    EXPECT_EQ(WriteRoster(*doc), "\r\n");
 }
 
 TEST(DeployWriter, NoSectionsStillWriteTheirUnitsInSlotOrder)
@@ -83,14 +52,14 @@ TEST(DeployWriter, NoSectionsStillWriteTheirUnitsInSlotOrder)
                                  "ANTITANK_GUN    24 14   -2 -2   -2 -2\r\n"
                                  "BEGIN-DEPLOY US-HYPOTHETICAL\r\nEND-DEPLOY\r\n\r\n"
                                  "RIFLE           0 0\r\n";
-    EXPECT_EQ(Write(*doc), expected);
+    EXPECT_EQ(WriteRoster(*doc), expected);
 }
 
 TEST(DeployWriter, EmptyValueKeepsTheBlankAfterTheTitle)
 {
     auto doc = DefaultRoster();
     doc->m_deploySections[1].value = "";
-    const std::string bytes = Write(*doc);
+    const std::string bytes = WriteRoster(*doc);
     EXPECT_NE(bytes.find("\r\nBEGIN-DEPLOY GERMAN \r\nEND-DEPLOY\r\n"), std::string::npos) << bytes;
 }
 

@@ -104,6 +104,19 @@ TEST(ScenarioReader, MapNotLoadedInTheViewGivesTheMismatchMessage)
     EXPECT_EQ(doc->m_zoneRect[0], (ZRect{480, 0, 780, 900})); // reading went on
 }
 
+TEST(ScenarioReader, MismatchMessageQuotesTheWindows1252NamesInUtf8)
+{
+    auto doc = StartedDoc();
+    doc->m_szMapLoaded = "For\xEAt\x96" "2"; // "Forêt–2"
+    std::vector<std::string> lines = DefaultLines();
+    lines[2] = "Carr\xE9"; // "Carré"
+    RecordingFormOps form;
+    Read(*doc, CrLfFile(lines), form);
+    const std::string message = "message 64 You have : For\xC3\xAAt\xE2\x80\x93" "2 loaded in the Map View.\n"
+                                "Please load Map file : Carr\xC3\xA9 , to reflect the Senario information correctly.";
+    EXPECT_NE(std::find(form.m_calls.begin(), form.m_calls.end(), message), form.m_calls.end());
+}
+
 TEST(ScenarioReader, NameNumberAndMapLines)
 {
     struct Row {

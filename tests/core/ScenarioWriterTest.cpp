@@ -127,6 +127,43 @@ TEST(ScenarioWriter, NameNumberAndMapAreCutToTheGameFields)
     }
 }
 
+// Names come from the user and from files (a name read from a file may hold
+// a lone CR): whatever the record and the fields hold, no field breaks its
+// line or splits into two fields.
+TEST(ScenarioWriter, LineBreaksAndTabsInsideFieldsBecomeBlanks)
+{
+    struct Row {
+        const char* inside;
+        std::string line1, line2, zone, victory;
+    };
+    const std::vector<Row> rows = {
+        {"\n", "29\tName a b", "1 2", " 7\t5\t-1\t-1\t1", "Hill a b\t\t\t1 \t 2\t3 "},
+        {"\r", "29\tName a b", "1 2", " 7\t5\t-1\t-1\t1", "Hill a b\t\t\t1 \t 2\t3 "},
+        {"\t", "29\tName a b", "1 2", " 7\t5\t-1\t-1\t1", "Hill a b\t\t\t1 \t 2\t3 "},
+        {"\r\n", "29\tName a  b", "1  ", "  \t5\t-1\t-1\t1", "Hill a  b\t\t\t1 \t  \t3  "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(row.inside));
+        const std::string x = row.inside;
+        auto doc = DefaultDoc();
+        doc->m_zoneText[1][0] = "5";
+        doc->m_zoneText[1][1] = x + "7";
+        VictoryLocation& loc = doc->m_victory[3];
+        loc.name = "Hill a" + x + "b";
+        loc.colText = "1" + x;
+        loc.rowText = x + "2";
+        loc.pointsText = "3" + x;
+        const std::vector<std::string> lines = Write(*doc, "Name a" + x + "b", "1" + x + "2", "a" + x + "b");
+        ASSERT_EQ(lines.size(), 29u);
+        EXPECT_EQ(lines[0], row.line1);
+        EXPECT_EQ(lines[1], row.line2);
+        EXPECT_EQ(lines[2], std::string(row.line1).substr(8));
+        EXPECT_EQ(lines[4], row.zone);
+        EXPECT_EQ(lines[14], row.victory);
+        EXPECT_EQ(lines[28], "1800");
+    }
+}
+
 TEST(ScenarioWriter, ReportsAFailedWrite)
 {
     auto doc = DefaultDoc();

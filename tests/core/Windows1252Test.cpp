@@ -98,3 +98,15 @@ TEST(ZWindows1252, FirstCharacterWithoutAByteIsReported)
         EXPECT_FALSE(ZWindows1252::EncodeChar(row.refused).has_value());
     }
 }
+
+TEST(ZWindows1252, NamesAreQuotedInUtf8)
+{
+    // One, two and three UTF-8 bytes per character, and the undefined bytes
+    // as the controls they stand for.
+    EXPECT_EQ(ZWindows1252::ToUtf8("Map1"), "Map1");
+    EXPECT_EQ(ZWindows1252::ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
+    EXPECT_EQ(ZWindows1252::ToUtf8("\x80\x96\x92\xFF"), "\xE2\x82\xAC\xE2\x80\x93\xE2\x80\x99\xC3\xBF");
+    EXPECT_EQ(ZWindows1252::ToUtf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
+    EXPECT_EQ(ZWindows1252::ToUtf8(std::string_view("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(ZWindows1252::ToUtf8(""), "");
+}

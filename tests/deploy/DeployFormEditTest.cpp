@@ -30,7 +30,7 @@ TEST_F(DeployFormTest, StartUpState)
     EXPECT_EQ(Texts(m_yesNo), (QStringList{"YES", "NO"}));
     EXPECT_EQ(m_yesNo->currentText(), QStringLiteral("YES"));
     EXPECT_EQ(m_value->text(), QStringLiteral("50"));
-    EXPECT_EQ(m_value->maxLength(), 99);
+    EXPECT_EQ(m_value->maxLength(), 2);
     EXPECT_TRUE(m_doNothing->isChecked());
     ASSERT_EQ(m_list->count(), 30);
     for (int i = 0; i < 30; ++i)
@@ -83,6 +83,37 @@ TEST_F(DeployFormTest, InsertAppliesToTheSlotAlreadySelected)
     Click(m_insert);
     ClickSlot(7); // a press on the selected entry still counts as a pick
     EXPECT_EQ(UnitType(0, 7), "RIFLE           ");
+}
+
+// Only the left button picks a slot: a right or middle click, double click
+// or drag selects nothing, inserts nothing, and leaves "Place on Map" with
+// the slot picked before.
+TEST_F(DeployFormTest, RightAndMiddleButtonsPickNoSlot)
+{
+    InsertUnit(0, 4); // a rifle in slot 4, which stays selected
+    Click(m_insert);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(testing::Message() << "button " << button);
+        QWidget* viewport = m_list->viewport();
+        const QPoint at = m_list->visualItemRect(m_list->item(7)).center();
+        const QPoint to = m_list->visualItemRect(m_list->item(9)).center();
+        QTest::mouseClick(viewport, button, {}, at);
+        QTest::mouseDClick(viewport, button, {}, at);
+        QTest::mousePress(viewport, button, {}, at);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, button, {}, to);
+        EXPECT_EQ(m_list->currentRow(), 4);
+        ASSERT_EQ(m_list->selectedItems().size(), 1);
+        EXPECT_TRUE(m_list->item(4)->isSelected());
+        EXPECT_TRUE(m_insert->isChecked()) << "no pick consumed Insert";
+        for (int slot : {7, 9})
+            EXPECT_EQ(UnitType(0, slot), kFree) << slot;
+    }
+
+    Click(m_doNothing);
+    Click(m_place);
+    EXPECT_EQ(m_doc->m_nUnitPlaceMode, 100);
+    EXPECT_EQ(m_doc->m_nPlaceSlot, 4);
 }
 
 TEST_F(DeployFormTest, KeyboardPickInsertsIntoTheNextSlot)
@@ -176,16 +207,20 @@ TEST_F(DeployFormTest, ValueEditStoresUnitSectionsOnly)
     EXPECT_EQ(m_value->text(), QStringLiteral("73"));
 }
 
-// The value holds two characters: a longer entry stores its first two digits.
-TEST_F(DeployFormTest, LongValueIsStoredCutToTwoDigits)
+// The value holds two characters, and the edit takes no more: what it shows
+// is what the deploy file gets, typed, pasted or set.
+TEST_F(DeployFormTest, ValueEditHoldsTheTwoCharactersTheValueKeeps)
 {
     m_value->clear();
-    QTest::keyClicks(m_value, "12345");
-    EXPECT_EQ(m_value->text(), QStringLiteral("12345"));
-    EXPECT_EQ(Value(0), "12");
-    const QString many(99, QLatin1Char('9'));
-    m_value->setText(many + QStringLiteral("9"));
-    EXPECT_EQ(m_value->text().size(), 99);
+    QTest::keyClicks(m_value, "150");
+    EXPECT_EQ(m_value->text(), QStringLiteral("15"));
+    EXPECT_EQ(Value(0), "15");
+    m_value->clear();
+    m_value->insert(QStringLiteral("7345"));
+    EXPECT_EQ(m_value->text(), QStringLiteral("73"));
+    EXPECT_EQ(Value(0), "73");
+    m_value->setText(QString(100, QLatin1Char('9')));
+    EXPECT_EQ(m_value->text(), QStringLiteral("99"));
     EXPECT_EQ(Value(0), "99");
 }
 

@@ -37,14 +37,32 @@ TEST_F(DeployFormTest, ControlsSitAtTheirTemplatePlaces)
     }
 }
 
-TEST_F(DeployFormTest, LoadButtonStaysHiddenAndBackgroundLiesUnderEverything)
+TEST_F(DeployFormTest, LoadAndSaveAreShownAndBackgroundLiesUnderEverything)
 {
-    EXPECT_FALSE(Find<QWidget>("loadButton")->isVisible());
-    EXPECT_TRUE(m_save->isVisible());
+    for (const char* name : {"loadButton", "saveButton"}) {
+        EXPECT_TRUE(Find<QWidget>(name)->isVisible()) << name;
+        EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
+    }
     auto* background = Find<ZBackgroundPicture>("backgroundPicture");
     EXPECT_EQ(background->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(background->size(), QSize(230, 700));
     EXPECT_EQ(m_form->children().indexOf(background), 0) << "the picture is the bottom-most child";
+}
+
+// A caption under a control cannot be read: the "Load" button now shown
+// stands where a caption above the value edit would be.
+TEST_F(DeployFormTest, NoCaptionLiesUnderAControl)
+{
+    const auto* background = Find<QWidget>("backgroundPicture");
+    const QList<QWidget*> children = m_form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QLabel* caption : m_form->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* control : children) {
+            if (control == background || qobject_cast<const QLabel*>(control) || !control->isVisible())
+                continue;
+            EXPECT_FALSE(caption->geometry().intersects(control->geometry()))
+                << caption->objectName().toStdString() << " under " << control->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(DeployFormTest, ThirtyRowsFillTheListBesideTheirNumbers)
@@ -68,6 +86,7 @@ TEST_F(DeployFormTest, ThirtyRowsFillTheListBesideTheirNumbers)
 TEST_F(DeployFormTest, CaptionsAndAccessibleNames)
 {
     const std::vector<std::pair<const char*, const char*>> names = {
+        {"loadButton", "Load"},
         {"saveButton", "SAVE"},
         {"sectionCombo", "Deploy Side"},
         {"valueEdit", "% Used"},
@@ -96,16 +115,17 @@ TEST_F(DeployFormTest, CaptionsAndAccessibleNames)
 
 TEST_F(DeployFormTest, TabOrderFollowsTheTemplate)
 {
-    const QStringList expected = {"saveButton",   "sectionCombo", "valueEdit",   "slotList",
+    const QStringList expected = {"loadButton",   "saveButton",   "sectionCombo", "valueEdit",   "slotList",
                                   "typeCombo",    "yesNoCombo",   "insertButton", "deleteButton",
                                   "placeButton",  "doNothingButton", "showOneButton"};
     QStringList order;
-    QWidget* widget = m_save;
+    QWidget* const first = Find<QWidget>("loadButton");
+    QWidget* widget = first;
     do {
         if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) && widget->parent() == m_form.get())
             order << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != m_save);
+    } while (widget != first);
     EXPECT_EQ(order, expected);
 }
 } // namespace

@@ -1,11 +1,14 @@
 // The "SAVE" button: the dialog, the bytes written and failed saves.
 #include "DeployFormFixture.h"
 
+#include "doc/ZFileWriter.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -25,9 +28,9 @@ public:
     using ZDeployForm::ZDeployForm;
 
 protected:
-    bool WriteBytes(QIODevice& device, const std::string& bytes) override
+    bool WriteBytes(ZFileWriter& file, const std::string& bytes) override
     {
-        device.write(bytes.data(), qint64(bytes.size() / 2));
+        file.Write(std::string_view(bytes).substr(0, bytes.size() / 2));
         return false;
     }
 };

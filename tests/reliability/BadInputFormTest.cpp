@@ -6,7 +6,9 @@
 
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
+#include "ui/qt/ZWindows1252Text.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +22,17 @@ using BadInput::Row;
 
 namespace {
 const char* const kCannotOpen = "File can not be opened.";
+
+// What a name field shows of the game's bytes: their Windows-1252
+// characters, a control character (a lone CR, say) as a blank.
+QString Shown(const std::string& bytes)
+{
+    QString text = ZWindows1252Text::ToQString(bytes);
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return text;
+}
 
 class FormCommandTest : public ::testing::TestWithParam<Row> {
 protected:
@@ -100,7 +113,8 @@ TEST_P(LoadMapTest, GivesItsOutcome)
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{}) << "a map file that opens is read without a word";
     EXPECT_EQ(m_doc.m_nMapOpenResult, 1);
-    EXPECT_EQ(EditText("mapNameEdit"), QString::fromLatin1(m_doc.m_strMapName));
+    // A file name is shown as the locale decodes it.
+    EXPECT_EQ(EditText("mapNameEdit"), QFile::decodeName(QByteArray::fromStdString(m_doc.m_strMapName)));
     EXPECT_EQ(m_nRepaints, 1);
     row.check(m_doc);
 }
@@ -123,10 +137,10 @@ TEST_P(OpenScenarioTest, GivesItsOutcome)
     for (const auto& message : m_prompter.m_messages)
         EXPECT_EQ(message.type, 64) << "only the map mismatch may speak: " << message.text;
     EXPECT_EQ(m_doc.m_nScenarioInResult, 1);
-    EXPECT_EQ(EditText("nameEdit"), QString::fromLatin1(m_doc.m_strScenarioName));
-    EXPECT_EQ(EditText("numberEdit"), QString::fromLatin1(m_doc.m_szScenarioNumber.Str()));
-    EXPECT_EQ(EditText("flagsLeftEdit"), QString::fromLatin1(m_doc.m_szFlagsLeft.Str()));
-    EXPECT_EQ(EditText("flagsPlacedEdit"), QString::fromLatin1(m_doc.m_szFlagsPlaced.Str()));
+    EXPECT_EQ(EditText("nameEdit"), Shown(m_doc.m_strScenarioName));
+    EXPECT_EQ(EditText("numberEdit"), ZWindows1252Text::ToQString(m_doc.m_szScenarioNumber.View()));
+    EXPECT_EQ(EditText("flagsLeftEdit"), ZWindows1252Text::ToQString(m_doc.m_szFlagsLeft.View()));
+    EXPECT_EQ(EditText("flagsPlacedEdit"), ZWindows1252Text::ToQString(m_doc.m_szFlagsPlaced.View()));
     row.check(m_doc);
 }
 

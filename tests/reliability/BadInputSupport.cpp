@@ -1,7 +1,12 @@
 #include "BadInputSupport.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <fstream>
 #include <iterator>
@@ -111,6 +116,67 @@ std::vector<Row> UnopenableRows(const std::string& file)
 Row ReadErrorRow()
 {
     return {"read_error", [](const std::string&) { return std::string("/proc/self/mem"); }, true};
+}
+
+std::vector<Node> UnwritableNodes()
+{
+    std::vector<Node> nodes;
+    nodes.push_back({"named_pipe", [](const std::string& dir) {
+                         const std::string path = dir + "/pipe";
+                         return ::mkfifo(path.c_str(), 0666) == 0 ? path : std::string();
+                     }});
+    // A bound socket leaves its node behind when the descriptor closes.
+    nodes.push_back({"socket", [](const std::string& dir) {
+                         const std::string path = dir + "/socket";
+                         sockaddr_un address{};
+                         address.sun_family = AF_UNIX;
+                         if (path.size() >= sizeof address.sun_path)
+                             return std::string();
+                         std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+                         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                         const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                         if (fd >= 0)
+                             ::close(fd);
+                         return bound ? path : std::string();
+                     }});
+    // The same device as /dev/null; only root may make one.
+    nodes.push_back({"character_device", [](const std::string& dir) {
+                         const std::string path = dir + "/null";
+                         return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 ? path : std::string();
+                     }});
+    nodes.push_back({"link_to_a_folder", [](const std::string& dir) {
+                         const std::string path = dir + "/folder_link";
+                         ::mkdir((dir + "/linked_folder").c_str(), 0755);
+                         return ::symlink("linked_folder", path.c_str()) == 0 ? path : std::string();
+                     }});
+    nodes.push_back({"link_loop", [](const std::string& dir) {
+                         const std::string path = dir + "/loop_a";
+                         const bool made = ::symlink("loop_b", path.c_str()) == 0
+                                           && ::symlink("loop_a", (dir + "/loop_b").c_str()) == 0;
+                         return made ? path : std::string();
+                     }});
+    nodes.push_back({"dangling_link", [](const std::string& dir) {
+                         const std::string path = dir + "/dangling";
+                         return ::symlink("gone/file.txt", path.c_str()) == 0 ? path : std::string();
+                     }});
+    return nodes;
+}
+
+std::string NodeState(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "missing";
+    std::ostringstream state;
+    state << "mode " << std::oct << info.st_mode << std::dec << " inode " << info.st_ino << " device "
+          << ::major(info.st_rdev) << "," << ::minor(info.st_rdev) << " size " << info.st_size << " changed "
+          << info.st_ctim.tv_sec << "." << info.st_ctim.tv_nsec;
+    if (S_ISLNK(info.st_mode)) {
+        char text[4096];
+        const ssize_t n = ::readlink(path.c_str(), text, sizeof text);
+        state << " link " << std::string(text, n > 0 ? std::size_t(n) : 0);
+    }
+    return state.str();
 }
 
 } // namespace BadInput

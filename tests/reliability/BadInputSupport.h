@@ -82,6 +82,23 @@ inline void PrintTo(const Row& row, std::ostream* os)
 /// memory file, unmapped at offset 0.
 Row ReadErrorRow();
 
+/// A node where a saved file may not go, made under a test's own folder in
+/// place of the target: make returns its path, or an empty text when this
+/// system refuses to make such a node.
+struct Node {
+    std::string name;
+    std::function<std::string(const std::string& dir)> make;
+};
+
+/// A named pipe, a socket, a character device like /dev/null, a link to a
+/// folder, a link loop and a dangling link.
+std::vector<Node> UnwritableNodes();
+
+/// What lstat tells about path (type, mode, inode, device numbers, size,
+/// change time) and a link's text: the same text before and after means
+/// nothing touched the node. "missing" when there is nothing there.
+std::string NodeState(const std::string& path);
+
 /// gtest's name for a row.
 struct RowName {
     template <typename Info>

@@ -1,98 +1,129 @@
-// The single-instance rule under a race: ten real copies of the editor
-// started at the same moment, each offscreen with the test's own runtime,
-// temporary and configuration folders, so the socket and the lock are the
-// test's alone.
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
+// The single-instance rule under a race: many real copies of the editor
+// started at the same moment, with no first copy, with one that crashed, or
+// with one that is alive but does not serve its event loop (stopped). Never
+// two windows: a copy starts only where no copy runs or the one that ran is
+// gone.
+#include "EditorCopies.h"
+
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <memory>
+#include <cstring>
 #include <vector>
 
 namespace {
-class InstanceRaceTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_runtimeDir.isValid());
-        ASSERT_TRUE(m_tempDir.isValid());
-        ASSERT_TRUE(m_configDir.isValid());
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
-        m_env.insert(QStringLiteral("TMPDIR"), m_tempDir.path());
-        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configDir.path());
-    }
-    void TearDown() override
-    {
-        for (auto& copy : m_copies) {
-            if (copy->state() != QProcess::NotRunning) {
-                copy->kill();
-                copy->waitForFinished(5000);
-            }
+enum class First {
+    None,              // the copies race each other
+    Crashed,           // killed, its lock and socket left behind
+    Stopped,           // alive, not answering
+    StoppedQueueFull,  // alive, not answering, and its queue of callers full
+    StoppedThenKilled, // alive, not answering, then gone while the copies wait
+};
+
+struct RaceCase {
+    const char* name;
+    First first;
+    int copies;
+};
+
+void PrintTo(const RaceCase& c, std::ostream* out) { *out << c.name; }
+
+// Connections that nobody accepts fill the listener's queue until the
+// system refuses more; they stay open as long as the returned descriptors.
+std::vector<int> FillQueue(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), std::min<std::size_t>(name.size(), sizeof(address.sun_path) - 1));
+    std::vector<int> held;
+    for (int i = 0; i < 1000; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(fd);
+            break;
         }
+        held.push_back(fd);
     }
+    return held;
+}
 
-    QProcess* Launch()
-    {
-        auto copy = std::make_unique<QProcess>();
-        copy->setProcessEnvironment(m_env);
-        copy->setProcessChannelMode(QProcess::MergedChannels);
-        copy->start(QStringLiteral(ZOVRANE_EDITOR), QStringList());
-        m_copies.push_back(std::move(copy));
-        return m_copies.back().get();
-    }
-
-    long Running(const std::vector<QProcess*>& copies) const
-    {
-        return std::count_if(copies.begin(), copies.end(),
-                             [](const QProcess* copy) { return copy->state() == QProcess::Running; });
-    }
-
-    QTemporaryDir m_runtimeDir;
-    QTemporaryDir m_tempDir;
-    QTemporaryDir m_configDir;
-    QProcessEnvironment m_env;
-    std::vector<std::unique_ptr<QProcess>> m_copies;
+class InstanceRaceTest : public ::testing::TestWithParam<RaceCase> {
+protected:
+    EditorCopies m_editors;
 };
 } // namespace
 
-TEST_F(InstanceRaceTest, TenCopiesStartedTogetherLeaveOne)
+TEST_P(InstanceRaceTest, NeverTwoWindows)
 {
-    constexpr int kCopies = 10;
+    const RaceCase& c = GetParam();
+    QProcess* first = nullptr;
+    std::vector<int> queue;
+    if (c.first != First::None) {
+        first = m_editors.Launch();
+        ASSERT_TRUE(m_editors.WaitUntilServing(*first));
+        if (c.first == First::Crashed) {
+            first->kill();
+            ASSERT_TRUE(first->waitForFinished(5000));
+            ASSERT_TRUE(QFile::exists(m_editors.SocketPath())) << "the crash left no socket behind";
+        } else {
+            EditorCopies::Signal(*first, SIGSTOP);
+        }
+        if (c.first == First::StoppedQueueFull) {
+            queue = FillQueue(m_editors.SocketPath());
+            ASSERT_FALSE(queue.empty());
+        }
+    }
+
     std::vector<QProcess*> copies;
-    for (int i = 0; i < kCopies; ++i)
-        copies.push_back(Launch());
+    for (int i = 0; i < c.copies; ++i)
+        copies.push_back(m_editors.Launch());
     for (QProcess* copy : copies)
         ASSERT_TRUE(copy->waitForStarted(10000));
+    if (c.first == First::StoppedThenKilled) {
+        QTest::qWait(1000);
+        first->kill();
+        ASSERT_TRUE(first->waitForFinished(5000));
+    }
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Running(copies) <= 1; }, 60000));
+    // A copy runs only where the first is gone (or never was).
+    const bool firstGone = c.first == First::None || c.first == First::Crashed || c.first == First::StoppedThenKilled;
+    const long expected = firstGone ? 1 : 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditorCopies::Running(copies) <= expected; }, 30000));
     QTest::qWait(1000); // settle: a late second survivor would show now
-    ASSERT_EQ(Running(copies), 1);
+    EXPECT_EQ(EditorCopies::Running(copies), expected);
     for (QProcess* copy : copies) {
         if (copy->state() != QProcess::NotRunning)
             continue;
         EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(copy->exitCode(), 0) << copy->readAll().toStdString();
+        EXPECT_EQ(copy->exitCode(), 0) << copy->readAllStandardError().toStdString();
     }
-    const QString socket = m_runtimeDir.filePath(QStringLiteral("MarrowfenClass-%1").arg(::getuid()));
-    EXPECT_TRUE(QFileInfo::exists(socket)) << "the socket lives in the test's own runtime folder";
 
-    // The survivor killed: its socket stays behind, and the next copy
-    // still starts and keeps running.
-    QProcess* survivor = *std::find_if(copies.begin(), copies.end(),
-                                       [](const QProcess* copy) { return copy->state() == QProcess::Running; });
-    survivor->kill();
-    ASSERT_TRUE(survivor->waitForFinished(10000));
-    QProcess* next = Launch();
-    ASSERT_TRUE(next->waitForStarted(10000));
-    QTest::qWait(1500);
-    EXPECT_EQ(next->state(), QProcess::Running) << next->readAll().toStdString();
+    if (!firstGone) {
+        // Continued, the first copy still runs, its socket in place, and
+        // answers as before.
+        EditorCopies::Signal(*first, SIGCONT);
+        for (const int fd : queue)
+            ::close(fd);
+        EXPECT_TRUE(m_editors.WaitUntilServing(*first));
+    } else {
+        const auto survivor = std::find_if(copies.begin(), copies.end(),
+                                           [](const QProcess* copy) { return copy->state() == QProcess::Running; });
+        ASSERT_NE(survivor, copies.end());
+        EXPECT_TRUE(m_editors.WaitUntilServing(**survivor));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, InstanceRaceTest,
+                         ::testing::Values(RaceCase{"TenTogether", First::None, 10},
+                                           RaceCase{"TenAfterACrash", First::Crashed, 10},
+                                           RaceCase{"ThirtyBesideAStoppedCopy", First::Stopped, 30},
+                                           RaceCase{"ThirtyBesideAStoppedCopyWithAFullQueue", First::StoppedQueueFull, 30},
+                                           RaceCase{"ThirtyWhileAStoppedCopyIsKilled", First::StoppedThenKilled, 30}),
+                         [](const ::testing::TestParamInfo<RaceCase>& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 // Read faults injected after N bytes of a file, under the file reading and
-// under Load Map and Open clicked on the real form. A file is read once: a
+// under Load Map, Open and the deployment form's Load clicked on the real
+// forms. A file is read once: a
 // fault anywhere in it is told as "File can not be opened." before anything
 // in the document changes, and a fault after its end is never met.
 #include "ReadFault.h"
@@ -7,7 +8,11 @@
 #include "DocSnapshot.h"
 #include "ScenarioFormFixture.h"
 
+#include "deploy/core/DeployReader.h"
+#include "deploy/core/DeployWriter.h"
+#include "deploy/qt/ZDeployForm.h"
 #include "doc/ZFileBytes.h"
+#include "doc/ZStringLineSink.h"
 
 #include <QTemporaryDir>
 
@@ -21,6 +26,7 @@ using namespace ZGeometry;
 namespace {
 const char* const kCannotOpen = "File can not be opened.";
 const std::string kMapExample = std::string(ZOVRANE_FIXTURES) + "/map_worked_example.txt";
+const std::string kDeployExample = std::string(ZOVRANE_FIXTURES) + "/deploy_two_rifles.txt";
 
 // A map of two rows: 7 8 9 and 10 11.
 const std::string kMap = "Map202\r\n75\r\n2\r\n\r\n\r\n\r\n\r\n\r\n7 8 9\r\n10 11\r\nEND\r\n";
@@ -129,6 +135,62 @@ TEST_P(ReadFaultTest, FileBytesTellTheFaultAndNothingElse)
     EXPECT_EQ(file.outcome, GetParam().fails ? ZReadOutcome::kReadError : ZReadOutcome::kRead);
     EXPECT_EQ(file.bytes, GetParam().fails ? "" : kScenario);
     EXPECT_EQ(ReadFault::Failures() > 0, GetParam().fails);
+}
+
+TEST_P(ReadFaultTest, DeployFileIsReadWholeOrTellsTheFault)
+{
+    const std::string bytes = ReadFileBytes(kDeployExample, 100'000).bytes;
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = File("Deploy7", bytes);
+    const ReadFault::Scope fault(path, GetParam().After(bytes.size()));
+    ASSERT_TRUE(fault.Armed());
+    const ZDeployReadResult result = LoadDeployFile(path);
+    if (GetParam().fails) {
+        EXPECT_EQ(result.m_status, ZDeployReadResult::Status::kUnreadable);
+        EXPECT_EQ(result.m_strMessage, kCannotOpen);
+    } else {
+        EXPECT_TRUE(result.Accepted()) << result.m_strMessage;
+        EXPECT_EQ(result.LineOf(0, 0), 2);
+    }
+}
+
+TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
+{
+    const std::string bytes = ReadFileBytes(kDeployExample, 100'000).bytes;
+    const std::string path = File("Deploy7", bytes);
+    ZDeployForm form(m_doc, m_prompter);
+    form.OnInitialUpdate();
+    form.show();
+    int repaints = 0;
+    QObject::connect(&form, &ZDeployForm::repaintRequested, [&] { ++repaints; });
+    const auto written = [this] {
+        ZStringLineSink sink;
+        EXPECT_TRUE(WriteDeployFile(m_doc, sink));
+        return sink.Bytes();
+    };
+    const std::string before = written() + DocSnapshot(m_doc);
+    ASSERT_NE(written(), bytes);
+    {
+        const ReadFault::Scope fault(path, GetParam().After(bytes.size()));
+        ASSERT_TRUE(fault.Armed());
+        m_prompter.AnswerOpen(path);
+        auto* load = form.findChild<QAbstractButton*>(QStringLiteral("loadButton"));
+        ASSERT_NE(load, nullptr);
+        QTest::mouseClick(load, Qt::LeftButton, {}, load->rect().center());
+        m_nFaults = ReadFault::Failures();
+    }
+
+    EXPECT_EQ(m_nFaults > 0, GetParam().fails) << "the file is read once";
+    if (GetParam().fails) {
+        ExpectCannotOpen();
+        EXPECT_EQ(written() + DocSnapshot(m_doc), before);
+        EXPECT_EQ(repaints, 0);
+        return;
+    }
+    EXPECT_TRUE(m_prompter.m_messages.empty());
+    EXPECT_EQ(written(), bytes);
+    EXPECT_EQ(m_doc.m_unitMarkers[GridCellIndex(11, 5)].shown, 1);
+    EXPECT_EQ(repaints, 1);
 }
 
 TEST_P(ReadFaultTest, LoadMapTellsAFaultAndKeepsThePreviousTiles)

@@ -1,15 +1,17 @@
-// Both SAVE commands under faults: targets that cannot be written and a
-// disk that fills part way. Each shows the form's message, leaves an
-// existing file byte for byte as it was and leaves no temporary file.
+// Both SAVE commands under faults: targets that cannot be written, nodes
+// that are not files, and a disk that fills part way. Each shows the form's
+// message, leaves an existing file byte for byte and the target node as it
+// was, and leaves no temporary file. Saves through links and over files of
+// another owner keep the link, the owner and the mode.
 #include "BadInputSupport.h"
 #include "ScriptedPrompter.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "doc/ZFileWriter.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 
 #include <QDir>
-#include <QIODevice>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,10 +21,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -36,11 +39,11 @@ public:
     FillingDiskForm(CZovraneDoc& doc, ZPrompter& prompter, long bytes) : Form(doc, prompter), m_nBytes(bytes) {}
 
 protected:
-    bool WriteBytes(QIODevice& device, const std::string& bytes) override
+    bool WriteBytes(ZFileWriter& file, const std::string& bytes) override
     {
         if (m_nBytes < 0)
-            return Form::WriteBytes(device, bytes);
-        device.write(bytes.data(), std::min<qint64>(m_nBytes, qint64(bytes.size())));
+            return Form::WriteBytes(file, bytes);
+        file.Write(std::string_view(bytes).substr(0, std::size_t(m_nBytes)));
         return false;
     }
 
@@ -76,8 +79,9 @@ std::vector<SaveCommand> SaveCommands()
 /// A fault: where the save goes and what stands in its way.
 struct Fault {
     std::string name;
-    /// Prepares dir and returns the target; the old file, where one is
-    /// meant to survive, is dir/old.txt.
+    /// Prepares dir and returns the target, or an empty text when the target
+    /// cannot be made on this system; the old file, where one is meant to
+    /// survive, is dir/old.txt.
     std::function<std::string(const std::string& dir)> target;
     bool needsPermissions = false;
     long failAfter = -1;       ///< the injected writer's byte count
@@ -92,7 +96,7 @@ std::string OldFile(const std::string& dir)
 
 std::vector<Fault> Faults()
 {
-    return {
+    std::vector<Fault> faults{
         {"folder_not_writable", [](const std::string& dir) {
              const std::string folder = dir + "/locked";
              ::mkdir(folder.c_str(), 0755);
@@ -107,12 +111,12 @@ std::vector<Fault> Faults()
              ::mkdir(folder.c_str(), 0755);
              return folder;
          }},
+        // Refused for root too, as for every other user.
         {"read_only_target", [](const std::string& dir) {
              const std::string path = OldFile(dir);
              ::chmod(path.c_str(), 0444);
              return path;
-         },
-         true},
+         }},
         {"path_below_a_file", [](const std::string& dir) {
              OldFile(dir);
              return dir + "/old.txt/file.txt";
@@ -127,6 +131,12 @@ std::vector<Fault> Faults()
         // The kernel refuses the bytes past the limit, root or not.
         {"file_size_limit", OldFile, false, -1, 64},
     };
+    for (const BadInput::Node& node : BadInput::UnwritableNodes())
+        faults.push_back({node.name, [make = node.make](const std::string& dir) {
+                              OldFile(dir);
+                              return make(dir);
+                          }});
+    return faults;
 }
 
 /// The names of everything under dir, folders included, with their sizes.
@@ -134,7 +144,8 @@ QStringList Listing(const QString& dir)
 {
     QStringList entries;
     QDir folder(dir);
-    for (const QFileInfo& info : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo& info :
+         folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         entries << info.fileName() + QLatin1Char(' ') + QString::number(info.isDir() ? -1 : info.size());
         if (info.isDir() && info.isReadable())
             for (const QString& inner : Listing(info.filePath()))
@@ -199,7 +210,10 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
     ASSERT_TRUE(dir.isValid());
     const std::string root = dir.path().toStdString();
     const std::string target = fault.target(root);
+    if (target.empty())
+        GTEST_SKIP() << "this system does not let the test make the target";
     const QStringList before = Listing(dir.path());
+    const std::string node = BadInput::NodeState(target);
 
     auto doc = std::make_unique<CZovraneDoc>();
     ScriptedPrompter prompter;
@@ -223,6 +237,7 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
                                 : root + "/old.txt";
     EXPECT_EQ(BadInput::ReadFile(old), kOldBytes) << "the old file keeps its bytes";
     EXPECT_EQ(Listing(dir.path()), before) << "nothing is left behind and nothing else changed";
+    EXPECT_EQ(BadInput::NodeState(target), node) << "the target node is left as it was";
     ::chmod((root + "/locked").c_str(), 0755); // so the folder can be removed
 }
 
@@ -254,3 +269,91 @@ TEST(SaveFaultControl, SameSavesSucceedWithoutTheFault)
 INSTANTIATE_TEST_SUITE_P(BothForms, SaveFaultTest,
                          ::testing::Combine(::testing::ValuesIn(SaveCommands()), ::testing::ValuesIn(Faults())),
                          ParamName);
+
+namespace {
+/// Sets the process's file creation mask while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+} // namespace
+
+// A save goes to the file a link names, and the file it replaces keeps its
+// owner and mode: the link stays a link, a chain of links stays a chain, and
+// a new file gets the mode the creation mask leaves.
+TEST(SaveReplacementTest, KeepsLinksOwnerAndMode)
+{
+    struct Case {
+        const char* name;
+        const char* target; ///< below the test's folder
+        bool exists;        ///< real/file.txt is there before the save
+    };
+    const Case cases[] = {
+        {"plain file", "real/file.txt", true},
+        {"link", "link", true},
+        {"chain of links", "chain", true},
+        {"new file", "real/file.txt", false},
+    };
+    const bool root = BadInput::PermissionsDoNotBite();
+    constexpr uid_t kOtherUser = 4321; // only root may give a file away
+    constexpr gid_t kOtherGroup = 4322;
+    const Umask mask(027);
+    for (const SaveCommand& command : SaveCommands())
+        for (const Case& c : cases) {
+            SCOPED_TRACE(command.name + ", " + c.name);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const std::string base = dir.path().toStdString();
+            const std::string real = base + "/real/file.txt";
+            ::mkdir((base + "/real").c_str(), 0755);
+            ASSERT_EQ(::symlink("real/file.txt", (base + "/link").c_str()), 0);
+            ASSERT_EQ(::symlink("link", (base + "/chain").c_str()), 0);
+            struct stat before {};
+            if (c.exists) {
+                ASSERT_TRUE(BadInput::WriteFile(real, kOldBytes));
+                ASSERT_EQ(::chmod(real.c_str(), 0604), 0);
+                if (root) {
+                    ASSERT_EQ(::chown(real.c_str(), kOtherUser, kOtherGroup), 0);
+                }
+                ASSERT_EQ(::stat(real.c_str(), &before), 0);
+            }
+            const std::string links[] = {BadInput::NodeState(base + "/link"), BadInput::NodeState(base + "/chain")};
+
+            auto doc = std::make_unique<CZovraneDoc>();
+            ScriptedPrompter prompter;
+            std::unique_ptr<QWidget> form = command.make(*doc, prompter, -1);
+            prompter.AnswerSave(base + "/" + c.target);
+            auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+            ASSERT_NE(save, nullptr);
+            form->show();
+            QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+
+            for (const auto& message : prompter.m_messages)
+                EXPECT_NE(message.type, 16) << message.text;
+            const std::string bytes = BadInput::ReadFile(real);
+            EXPECT_GT(bytes.size(), 100u);
+            EXPECT_NE(bytes, kOldBytes);
+            EXPECT_EQ(BadInput::NodeState(base + "/link"), links[0]) << "the link is left as it was";
+            EXPECT_EQ(BadInput::NodeState(base + "/chain"), links[1]);
+            struct stat after {};
+            ASSERT_EQ(::stat(real.c_str(), &after), 0);
+            EXPECT_TRUE(S_ISREG(after.st_mode));
+            if (c.exists) {
+                EXPECT_EQ(after.st_mode & 07777, 0604u) << std::oct << after.st_mode;
+                EXPECT_EQ(after.st_uid, before.st_uid);
+                EXPECT_EQ(after.st_gid, before.st_gid);
+            } else {
+                EXPECT_EQ(after.st_mode & 07777, 0640u) << std::oct << after.st_mode;
+                EXPECT_EQ(after.st_uid, ::geteuid());
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                      (QStringList{QStringLiteral("chain"), QStringLiteral("link"), QStringLiteral("real")}));
+            EXPECT_EQ(QDir(dir.path() + QStringLiteral("/real")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{QStringLiteral("file.txt")})
+                << "no temporary file is left beside the file";
+        }
+}

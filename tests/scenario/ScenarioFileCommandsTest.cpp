@@ -203,11 +203,15 @@ TEST_F(FileCommands, FailedSaveReportsAndLeavesTheTargetAlone)
 
 TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
 {
-    // Earlier edits: US 3 and GE 2 switched on, rectangles on the map.
+    // Earlier edits: US 3 and GE 2 switched on, rectangles and a flag on the
+    // map, US 4 armed, a unit's dot.
     for (int z : {1, 2, 5})
         QTest::mouseClick(ZoneBox(z), Qt::LeftButton, {}, ZoneBox(z)->rect().center());
     for (ZRect& rect : m_doc.m_zoneRect)
         rect = kSomeRect;
+    m_doc.m_flagCells[ZGeometry::GridCellIndex(7, 7)].hasFlag = 1;
+    m_doc.m_zoneMode[3] = ZEditMode::kZoneFirstArmed;
+    m_doc.m_unitMarkers[40].shown = 1;
     m_nRepaints = 0;
     const QString path = Path("Scenario7");
     WriteBytes(path, kScenario);
@@ -232,6 +236,7 @@ TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
     EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(5, 10)].hasFlag, 1);
     EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(2, 3)].hasFlag, 1);
     EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(4, 4)].hasFlag, 0); // worth no points
+    EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(7, 7)].hasFlag, 0) << "the earlier flag is gone";
     EXPECT_EQ(m_doc.m_victory[0].name.View(), "Church");
 
     // US 2 on and read; US 3 left unset keeps its box; GE 2 unset switches
@@ -244,12 +249,13 @@ TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
     EXPECT_EQ(m_doc.m_zoneRect[0], (ZRect{480, 0, 780, 900}));
     EXPECT_EQ(m_doc.m_zoneRect[1], (ZRect{120, 180, 360, 420}));
     EXPECT_EQ(m_doc.m_zoneRect[6], (ZRect{600, 60, 720, 180}));
-    // Unset zones keep the rectangles they had: unchecking their boxes
-    // from the program ran no handler.
+    // The file is read onto a clean map: unset zones show no rectangle.
     for (int z : {2, 3, 5, 7})
-        EXPECT_EQ(m_doc.m_zoneRect[z], kSomeRect) << z;
+        EXPECT_EQ(m_doc.m_zoneRect[z], ZRect{}) << z;
+    // Only flags and rectangles are cleared: modes and dots stay.
     for (int z = 0; z < 8; ++z)
-        EXPECT_EQ(m_doc.m_zoneMode[z], ZEditMode::kZoneIdle) << z;
+        EXPECT_EQ(m_doc.m_zoneMode[z], z == 3 ? ZEditMode::kZoneFirstArmed : ZEditMode::kZoneIdle) << z;
+    EXPECT_EQ(m_doc.m_unitMarkers[40].shown, 1);
     EXPECT_GE(m_nRepaints, 1);
 }
 

@@ -204,6 +204,12 @@ TEST_F(ScenarioFormFixture, KeyboardSelectionArmsAZone)
     ChooseEntry(ZoneList(), 1); // "............": selected, nothing armed
     QTest::keyClick(ZoneList(), Qt::Key_Up);
     EXPECT_EQ(m_doc.m_zoneMode[0], ZEditMode::kZoneFirstArmed);
+
+    // The keys go on from the entry just armed.
+    QTest::mouseClick(ZoneBox(1), Qt::LeftButton, {}, ZoneBox(1)->rect().center());
+    ChooseEntry(ZoneList(), 0);
+    QTest::keyClick(ZoneList(), Qt::Key_Down);
+    EXPECT_EQ(m_doc.m_zoneMode[1], ZEditMode::kZoneFirstArmed);
 }
 
 struct FlagCase {
@@ -245,6 +251,74 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"ClearTheLast", 14, 1, {1}, 15, 0, ZEditMode::kFlagClear, 1}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.label); });
 
+// Only the left button picks an entry, as in a list box of the game's
+// platform: a right or middle press, click, double click or drag over an
+// entry selects nothing and arms nothing, also over an entry already chosen.
+TEST_F(ScenarioFormFixture, RightAndMiddleButtonsPickNothing)
+{
+    ChooseEntry(ZoneList(), 1); // "............" stays selected
+    m_doc.SetFlagCounts(14, 1);
+    m_nRepaints = 0;
+    struct Gesture {
+        const char* label;
+        void (*run)(QWidget* viewport, Qt::MouseButton button, QPoint at, QPoint to);
+    };
+    const Gesture gestures[] = {
+        {"click", [](QWidget* v, Qt::MouseButton b, QPoint at, QPoint) { QTest::mouseClick(v, b, {}, at); }},
+        {"double click",
+         [](QWidget* v, Qt::MouseButton b, QPoint at, QPoint) {
+             QTest::mouseClick(v, b, {}, at);
+             QTest::mouseDClick(v, b, {}, at);
+         }},
+        {"drag",
+         [](QWidget* v, Qt::MouseButton b, QPoint at, QPoint to) {
+             QTest::mousePress(v, b, {}, at);
+             QTest::mouseMove(v, to);
+             QTest::mouseRelease(v, b, {}, to);
+         }},
+    };
+    for (QListWidget* list : {ZoneList(), FlagList()}) {
+        const int selected = list == ZoneList() ? 1 : -1;
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            for (const Gesture& gesture : gestures) {
+                for (int row : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << list->objectName().toStdString() << " button " << button
+                                                    << " " << gesture.label << " row " << row);
+                    const QRect entry = list->visualItemRect(list->item(row));
+                    const QRect other = list->visualItemRect(list->item(1 - row));
+                    gesture.run(list->viewport(), button, entry.center(), other.center());
+                    EXPECT_EQ(list->currentRow(), selected);
+                    ASSERT_EQ(list->selectedItems().size(), selected < 0 ? 0 : 1);
+                    if (selected >= 0) {
+                        EXPECT_TRUE(list->item(selected)->isSelected());
+                    }
+                }
+            }
+        }
+    }
+    for (int z = 0; z < 8; ++z)
+        EXPECT_EQ(m_doc.m_zoneMode[z], ZEditMode::kZoneIdle) << z;
+    EXPECT_EQ(m_doc.m_nFlagMode, ZEditMode::kFlagIdle);
+    EXPECT_EQ(m_doc.m_nFlagsLeft, 14);
+    EXPECT_EQ(m_doc.m_nFlagsPlaced, 1);
+    EXPECT_EQ(m_nRepaints, 0);
+
+    // The left button still picks.
+    ChooseEntry(ZoneList(), 0);
+    EXPECT_EQ(m_doc.m_zoneMode[0], ZEditMode::kZoneFirstArmed);
+}
+
+// A press that wanders inside the entry it chose counts once.
+TEST_F(ScenarioFormFixture, PressThatMovesInsideItsEntryCountsOnce)
+{
+    const QRect entry = FlagList()->visualItemRect(FlagList()->item(0));
+    QTest::mousePress(FlagList()->viewport(), Qt::LeftButton, {}, entry.center());
+    QTest::mouseMove(FlagList()->viewport(), entry.center() + QPoint(2, 1));
+    QTest::mouseRelease(FlagList()->viewport(), Qt::LeftButton, {}, entry.center() + QPoint(2, 1));
+    EXPECT_EQ(m_doc.m_nFlagsLeft, 14);
+    EXPECT_EQ(m_doc.m_nFlagsPlaced, 1);
+}
+
 TEST_F(ScenarioFormFixture, RepeatedInitialisationKeepsEntriesBoxesAndMapEdits)
 {
     for (int z : {1, 2, 5})
@@ -262,6 +336,10 @@ TEST_F(ScenarioFormFixture, RepeatedInitialisationKeepsEntriesBoxesAndMapEdits)
 
     EXPECT_EQ(Entries(ZoneList()), kStartZoneEntries);
     EXPECT_EQ(Entries(FlagList()), QStringList({"PLACE FLAG", "CLEAR FLAG"}));
+    for (QListWidget* list : {ZoneList(), FlagList()}) {
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentRow(), -1) << list->objectName().toStdString();
+    }
     for (int z = 0; z < 8; ++z)
         EXPECT_EQ(ZoneBox(z)->isChecked(), z == 0 || z == 1 || z == 2 || z == 4 || z == 5) << z;
     EXPECT_EQ(Edit("nameEdit")->text(), "Empty Name");
@@ -290,6 +368,8 @@ TEST_F(ScenarioFormFixture, ProgramChangesRunNoHandler)
     // Replacing the selected entry, or every entry, arms nothing.
     ChooseEntry(ZoneList(), 6); // "............" stays selected
     m_form.SetZoneEntry(6, "DEPLOY GE 3");
+    EXPECT_TRUE(ZoneList()->selectedItems().isEmpty()) << "a replaced entry leaves nothing selected";
+    EXPECT_EQ(ZoneList()->currentRow(), -1);
     ChooseEntry(ZoneList(), 7);
     m_form.OnInitialUpdate();
     for (int z = 0; z < 8; ++z) {

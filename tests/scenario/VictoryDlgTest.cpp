@@ -1,6 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "scenario/qt/ZVictoryDlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,21 @@ TEST_F(VictoryDlg, OpensWithTheTemplateAndThePresetValues)
     EXPECT_EQ(dialog.children().indexOf(background), 0);
 }
 
+// The captions "Name" and "Points" are part of the background picture; a
+// screen reader gets them from the fields themselves.
+TEST_F(VictoryDlg, ScreenReadersGetTheCaptionsOfThePicture)
+{
+    const std::pair<QLineEdit*, QString> fields[] = {{name, QStringLiteral("Name")}, {points, QStringLiteral("Points")}};
+    for (const auto& [field, caption] : fields) {
+        SCOPED_TRACE(caption.toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), caption);
+        EXPECT_TRUE(accessible->text(QAccessible::Description).startsWith(caption + QLatin1Char(':')))
+            << accessible->text(QAccessible::Description).toStdString();
+    }
+}
+
 TEST_F(VictoryDlg, OkChecksNameThenPoints)
 {
     struct Row {
@@ -73,6 +89,8 @@ TEST_F(VictoryDlg, OkChecksNameThenPoints)
         {"name before points", name26, "101", "Please enter no more than 25 characters.", "victoryName", 0},
         {"leading zeros", "Mill", "007", nullptr, nullptr, 7},
         {"zero", "Mill", "0", nullptr, nullptr, 0},
+        {"zeros after blanks", "Mill", " \t00", nullptr, nullptr, 0},
+        {"plus and seven", "Mill", "+7", nullptr, nullptr, 7},
         {"upper bound", "Mill", "100", nullptr, nullptr, 100},
         {"blanks, tabs and plus", "Mill", " \t+12\t ", nullptr, nullptr, 12},
         {"only the first 31 characters are read", "Mill", QString(30, QLatin1Char(' ')) + "5x", nullptr, nullptr, 5},
@@ -83,6 +101,9 @@ TEST_F(VictoryDlg, OkChecksNameThenPoints)
         {"letters", "Mill", "abc", "Please enter a positive integer.", "victoryPoints", 0},
         {"trailing letter", "Mill", "7a", "Please enter a positive integer.", "victoryPoints", 0},
         {"plus alone", "Mill", "+", "Please enter a positive integer.", "victoryPoints", 0},
+        {"plus zero", "Mill", "+0", "Please enter a positive integer.", "victoryPoints", 0},
+        {"plus zeros", "Mill", "+00", "Please enter a positive integer.", "victoryPoints", 0},
+        {"blank, plus zero", "Mill", " +0", "Please enter a positive integer.", "victoryPoints", 0},
         {"two numbers", "Mill", "1 2", "Please enter a positive integer.", "victoryPoints", 0},
         {"blanks only", "Mill", "  ", "Please enter a positive integer.", "victoryPoints", 0},
     };

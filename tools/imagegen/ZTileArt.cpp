@@ -2,16 +2,14 @@
 
 #include "ZArtCanvas.h"
 #include "ZTerrainPainter.h"
+#include "ZTileFamilies.h"
 
 #include <cmath>
 
 namespace {
 using P = ZTerrainPainter;
 
-// Connection masks of a network family's 30 tiles: the straights, corners,
-// T-junctions, the crossing and the ends first, then variants of the common ones.
-constexpr int kNetworkMasks[30] = {5, 10, 3, 6, 12, 9, 7, 14, 13, 11, 15, 1, 2, 4, 8,
-    5, 10, 5, 10, 3, 6, 12, 9, 15, 7, 14, 13, 11, 5, 10};
+using ZTileFamilies::kNetworkMasks;
 
 // Area families: open sides 0..15 (0 is the area everywhere), then the four
 // open corners, then plain variants.

@@ -1,48 +1,34 @@
 #include "ZRenderJob.h"
 
+#include "doc/ZAtomicSave.h"
+#include "doc/ZFileWriter.h"
+#include "doc/ZReadProblem.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ZSilentFormOps.h"
-#include "view/render/ZAtomicSave.h"
 #include "view/render/ZMapPainter.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 #include <memory>
+#include <string_view>
 
 namespace {
-QString Local(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
-// Why a file cannot be read, in a few words.
-std::string Unreadable(const std::string& what, const std::string& path)
-{
-    const QFileInfo info(Local(path));
-    const char* reason = !info.exists()  ? "no such file"
-                         : info.isDir()  ? "is a directory"
-                         : !info.isFile() ? "not a regular file"
-                                          : "permission denied";
-    return "cannot read " + what + " '" + path + "': " + reason;
-}
-
-// Empty when the read succeeded, else the reason, one line.
-std::string Problem(ZReadOutcome outcome, const std::string& what, const std::string& path)
-{
-    switch (outcome) {
-    case ZReadOutcome::kRead: return {};
-    case ZReadOutcome::kCannotOpen: return Unreadable(what, path);
-    case ZReadOutcome::kReadError: break;
-    }
-    return "cannot read " + what + " '" + path + "': read error";
-}
-
+// Encodes the picture in memory first, so that the file is written by the
+// same atomic save as the editor's files.
 std::string Write(const QImage& image, const std::string& path)
 {
-    QString error;
-    if (!SaveAtomically(Local(path), [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &error))
-        return "cannot write '" + path + "': " + error.toLocal8Bit().toStdString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return "cannot write '" + path + "': the picture could not be encoded";
+    std::string error;
+    const std::string_view bytes(png.constData(), std::size_t(png.size()));
+    if (!SaveAtomically(path, [bytes](ZFileWriter& file) { return file.Write(bytes); }, &error))
+        return "cannot write '" + path + "': " + error;
     return {};
 }
 } // namespace
@@ -55,12 +41,12 @@ std::string ZRenderJob::Run() const
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
     const ZReadOutcome map = LoadMapFile(*doc, m_strMapPath);
-    if (std::string error = Problem(map, "map file", m_strMapPath); !error.empty())
+    if (std::string error = ReadProblem(map, "map file", m_strMapPath); !error.empty())
         return error;
     if (!m_strScenarioPath.empty()) {
         ZSilentFormOps form;
         const ZReadOutcome outcome = LoadScenarioFile(*doc, m_strScenarioPath, form);
-        if (std::string error = Problem(outcome, "scenario file", m_strScenarioPath); !error.empty())
+        if (std::string error = ReadProblem(outcome, "scenario file", m_strScenarioPath); !error.empty())
             return error;
     }
     return Write(ZMapPainter::Render(*doc), m_strOutputPath);

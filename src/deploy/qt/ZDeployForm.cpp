@@ -3,16 +3,16 @@
 #include "ui/core/ZPrompter.h"
 #include "deploy/core/DeployWriter.h"
 #include "deploy/qt/ZSlotList.h"
+#include "doc/ZAtomicSave.h"
+#include "doc/ZFileWriter.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/qt/ZStepNames.h"
-#include "view/render/ZAtomicSave.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -23,12 +23,7 @@
 
 namespace {
 using ZRosterTexts::kFreeSlot;
-
-// The section selector's entries, sections 0..5.
-constexpr std::array<std::string_view, 6> kSectionNames = {
-    "AMERICAN  SIDE 0",       "GERMAN     SIDE 0",      "AMERICAN  SIDE 1",
-    "GERMAN     SIDE 1",      "AMERICAN  HYPOTHETICAL", "GERMAN     HYPOTHETICAL",
-};
+using ZRosterTexts::kSectionNames;
 
 constexpr std::string_view kPlaceUsMessage = "Place the mouse 3x anywhere inside US(BLUE) setup area\n"
                                             "for unit deployment. These points must be inside the US \n"
@@ -64,6 +59,7 @@ ZDeployForm::ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
 void ZDeployForm::ConnectHandlers()
 {
     connect(m_pSlotList, &ZSlotList::userPicked, this, [this] { OnSelchangeSlotList(); });
+    connect(m_pLoadButton, &QPushButton::clicked, this, [this] { OnLoad(); });
     connect(m_pSaveButton, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(m_pSectionCombo, &QComboBox::activated, this, [this] { OnSelchangeSection(); });
     connect(m_pYesNoCombo, &QComboBox::activated, this, [this] { OnSelchangeYesNo(); });
@@ -168,8 +164,7 @@ void ZDeployForm::OnSelchangeYesNo()
     }
 }
 
-// The section's value holds two characters: a longer entry is stored cut to
-// its first two digits, while the edit keeps what was typed.
+// The edit takes at most the two characters a section's value holds.
 void ZDeployForm::OnChangeValue()
 {
     const int s = CurrentSection();
@@ -268,8 +263,7 @@ void ZDeployForm::OnSave()
         return;
     ZStringLineSink sink;
     const bool written = WriteDeployFile(m_doc, sink)
-                         && SaveAtomically(QFile::decodeName(QByteArray::fromStdString(*path)),
-                                           [&](QIODevice& file) { return WriteBytes(file, sink.Bytes()); });
+                         && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
     m_doc.m_nDeployOutResult = written ? 1 : 0;
     if (written)
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
@@ -278,9 +272,9 @@ void ZDeployForm::OnSave()
     emit unrecordedChange();
 }
 
-bool ZDeployForm::WriteBytes(QIODevice& device, const std::string& bytes)
+bool ZDeployForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
 {
-    return device.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    return file.Write(bytes);
 }
 
 void ZDeployForm::SwitchOffMarkers(int section, int slot)

@@ -7,11 +7,11 @@
 
 class CZovraneDoc;
 class ZPrompter;
+class ZFileWriter;
 class ZSlotList;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
-class QIODevice;
 class QLabel;
 class ZBackgroundPicture;
 struct ZDeployFormState;
@@ -19,9 +19,10 @@ class QLineEdit;
 class QPushButton;
 
 /// The left pane: edits the six deploy sections of the document's roster,
-/// arms the placement of a slot's positions on the map and writes the
-/// deploy file. Every control sits at its place on the 224 x 522 pixel form;
-/// the frame wraps the form in a scroll area when the pane is smaller.
+/// arms the placement of a slot's positions on the map, and writes the
+/// deploy file and reads it back. Every control sits at its place on the
+/// 224 x 522 pixel form; the frame wraps the form in a scroll area when the
+/// pane is smaller.
 class ZDeployForm : public QWidget {
     Q_OBJECT
 
@@ -61,7 +62,7 @@ signals:
 protected:
     /// Writes the deploy file's bytes into the open save file; false when
     /// a write failed. The save is then cancelled and an old file stays.
-    virtual bool WriteBytes(QIODevice& device, const std::string& bytes);
+    virtual bool WriteBytes(ZFileWriter& file, const std::string& bytes);
 
 private:
     void BuildControls();
@@ -70,6 +71,7 @@ private:
     void ConnectHandlers();
 
     void OnSelchangeSlotList();
+    void OnLoad();
     void OnSave();
     void OnSelchangeSection();
     void OnSelchangeYesNo();
@@ -78,6 +80,7 @@ private:
     void OnDeleteFromList();
     void OnShowOneUnit();
 
+    void ShowLoadedSection();
     void ArmHypothetical(int section, int slot, std::string_view message);
     void SwitchOffMarkers(int section, int slot);
     int CurrentSection() const;

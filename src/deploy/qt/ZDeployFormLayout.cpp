@@ -3,6 +3,7 @@
 #include "ZDeployForm.h"
 
 #include "deploy/qt/ZSlotList.h"
+#include "doc/DeploySection.h"
 #include "doc/ZGeometry.h"
 #include "form/qt/ZBackgroundPicture.h"
 #include "form/qt/ZDialogTemplate.h"
@@ -19,7 +20,10 @@
 namespace {
 constexpr int kFormWidthDu = 149;
 constexpr int kFormHeightDu = 321;
-constexpr int kValueMaxLength = 99;
+// The value edit takes no more characters than a section's value holds, so
+// the edit always shows what the deploy file gets.
+constexpr int kValueMaxLength = int(decltype(DeploySection::value)::Capacity()) - 1;
+static_assert(kValueMaxLength == 2);
 
 using ZDialogTemplate::FromUnits;
 using ZDialogTemplate::Name;
@@ -66,9 +70,7 @@ QSize ZDeployForm::sizeHint() const { return FromUnits(0, 0, kFormWidthDu, kForm
 
 void ZDeployForm::BuildControls()
 {
-    QFont formFont = font();
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    ZDialogTemplate::UseFont(this);
     // The labels stand on the dark background picture.
     QPalette labels = palette();
     labels.setColor(QPalette::BrightText, QColor(0xf2, 0xea, 0xd0));
@@ -80,10 +82,8 @@ void ZDeployForm::BuildControls()
     m_pBackground->setGeometry(0, 0, 230, 700);
     m_pBackground->SetPicture(ZPictures::Image(QString::fromLatin1(ZPictures::kDeployBackground)));
 
-    // The hidden "Load" button is part of the template but never shown.
     m_pLoadButton = Control<QPushButton>(this, "loadButton", "Load", FromUnits(86, 17, 55, 13));
     m_pLoadButton->setText(QStringLiteral("Load"));
-    m_pLoadButton->hide();
 
     m_pSaveButton = Control<QPushButton>(this, "saveButton", "SAVE", FromUnits(4, 3, 138, 13));
     m_pSaveButton->setText(QStringLiteral("SAVE"));
@@ -124,7 +124,9 @@ void ZDeployForm::BuildRadioButtons()
 void ZDeployForm::BuildLabels()
 {
     Caption(this, "deploySideLabel", "Deploy Side", FromUnits(4, 26, 80, 9), m_pSectionCombo);
-    Caption(this, "usedLabel", "% Used", FromUnits(118, 26, 30, 9), m_pValueEdit);
+    // Under its edit: the place above it is the "Load" button's.
+    QLabel* used = Caption(this, "usedLabel", "% Used", FromUnits(106, 48, 34, 7), m_pValueEdit);
+    used->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Caption(this, "deployListLabel", "Deploy List", FromUnits(10, 55, 60, 9), m_pSlotList);
     Caption(this, "unitTypeLabel", "Deploy Unit Type", FromUnits(73, 55, 72, 9), m_pTypeCombo);
     Caption(this, "sideInUseLabel", "Deply side in Use", FromUnits(73, 82, 72, 9), m_pYesNoCombo);

@@ -6,10 +6,8 @@
 #include <QSignalBlocker>
 #include <QMouseEvent>
 
-ZSlotList::ZSlotList(QWidget* parent) : QListWidget(parent)
+ZSlotList::ZSlotList(QWidget* parent) : ZListBox(parent)
 {
-    setSortingEnabled(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
@@ -58,7 +56,7 @@ void ZSlotList::SelectRow(int row)
 
 void ZSlotList::mousePressEvent(QMouseEvent* event)
 {
-    QListWidget::mousePressEvent(event);
+    ZListBox::mousePressEvent(event);
     // A press on an entry notifies even when it is already selected, so
     // "Insert into List" can be applied to the slot picked just before.
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
@@ -68,7 +66,7 @@ void ZSlotList::mousePressEvent(QMouseEvent* event)
 void ZSlotList::mouseMoveEvent(QMouseEvent* event)
 {
     const int before = currentRow();
-    QListWidget::mouseMoveEvent(event);
+    ZListBox::mouseMoveEvent(event);
     if ((event->buttons() & Qt::LeftButton) && currentRow() != before)
         emit userPicked();
 }

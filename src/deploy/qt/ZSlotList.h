@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QListWidget>
+#include "form/qt/ZListBox.h"
 
 /// The deployment form's slot list. Qt's selection signals also fire when
 /// the program moves the selection; this list reports only the user's own
-/// picks (a mouse press on an entry, a drag onto another entry, a key that
+/// picks (a left press on an entry, a drag onto another entry, a key that
 /// moves the current entry), so the form's handler never runs because
 /// another handler changed the list.
-class ZSlotList : public QListWidget {
+class ZSlotList : public ZListBox {
     Q_OBJECT
 
 public:

@@ -1,5 +1,6 @@
 #include "ZDialogTemplate.h"
 
+#include "form/qt/ZDialogFrame.h"
 #include "view/render/ZPictures.h"
 
 #include <QDialog>
@@ -10,6 +11,22 @@
 
 namespace ZDialogTemplate {
 
+QFont Font()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    // The family's condensed face is semi-condensed: asking for exactly its
+    // width picks that face, where another width would be a stretched copy.
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+void UseFont(QWidget* widget)
+{
+    widget->setFont(Font());
+}
+
 void Name(QWidget* widget, const QString& objectName, const QString& accessibleName)
 {
     widget->setObjectName(objectName);
@@ -19,9 +36,8 @@ void Name(QWidget* widget, const QString& objectName, const QString& accessibleN
 void SetUp(QDialog* dialog, const QString& caption, int w, int h)
 {
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint);
+    UseFont(dialog);
+    ZDialogFrame::Apply(dialog);
     dialog->setFixedSize(FromUnits(0, 0, w, h).size());
 }
 

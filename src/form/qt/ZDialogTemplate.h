@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -28,6 +29,14 @@ constexpr QRect FromUnits(const QRect& units)
     return FromUnits(units.x(), units.y(), units.width(), units.height());
 }
 
+/// The font of every form and dialog: DejaVu Sans in its condensed face
+/// (Debian's fonts-dejavu-extra) at 11 pixels. Its lines are 13 pixels
+/// high, as those of the 8-point dialog font the templates were laid out
+/// for, and it is narrow enough for every text to fit its control.
+QFont Font();
+/// Gives widget (a form or a dialog) that font; its controls inherit it.
+void UseFont(QWidget* widget);
+
 /// Gives widget its object name and its accessible name.
 void Name(QWidget* widget, const QString& objectName, const QString& accessibleName);
 
@@ -40,8 +49,9 @@ W* Place(W* widget, const QString& objectName, const QString& accessibleName, co
     return widget;
 }
 
-/// Gives dialog its caption and a fixed size of w x h dialog units, with a
-/// title bar, system menu and close box but no resizing or help button.
+/// Gives dialog its caption, the forms' font and a fixed size of w x h
+/// dialog units, with a title bar, system menu and close box but no
+/// resizing or help button.
 void SetUp(QDialog* dialog, const QString& caption, int w, int h);
 
 /// The background: the picture at path at its own size from (0, 0), cut

@@ -4,6 +4,7 @@
 #include "doc/ZLineSource.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
+#include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
 #include "scenario/core/ZTextPieces.h"
@@ -23,15 +24,6 @@ constexpr std::string_view kBlanks = " \t\n";
 constexpr const char* kNoZoneEntry = "............";
 
 static_assert(kScenarioFileBytes == sizeof CZovraneDoc::m_scenarioLines);
-
-/// A zone line is unset when it begins with "-1" followed by a tab, a line
-/// feed or its end.
-bool IsUnsetZoneLine(std::string_view line)
-{
-    if (line.substr(0, 2) != "-1")
-        return false;
-    return line.size() == 2 || line[2] == '\t' || line[2] == '\n';
-}
 
 /// The form update for zone z's line (zones 0 and 4 have none). An unset
 /// second zone of a side switches off the side's zones 2 to 4.
@@ -114,12 +106,21 @@ void PlaceFlags(CZovraneDoc& doc)
 }
 } // namespace
 
+bool IsUnsetZoneLine(std::string_view line)
+{
+    if (line.substr(0, 2) != "-1")
+        return false;
+    return line.size() == 2 || line[2] == '\t' || line[2] == '\n';
+}
+
 void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& form)
 {
     using namespace ZScenarioIds;
     for (int i = 0; i < kLinesRead; ++i)
         ReadLineOrEmpty(source, doc.m_scenarioLines[i]);
 
+    // The file's flags and zones go onto a clean map.
+    doc.ClearFlagsAndZones();
     ResetScenario(doc, form);
 
     // The name is the last tab-separated piece, so "29\t" alone reads as "29".
@@ -140,8 +141,9 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
     if (doc.m_szScenarioMap == doc.m_szMapLoaded) {
         form.ShowText(kMapNameEdit, doc.m_szScenarioMap.Str());
     } else {
-        form.ShowMessage("You have : " + doc.m_szMapLoaded.Str() + " loaded in the Map View.\n" +
-                             "Please load Map file : " + doc.m_szScenarioMap.Str() +
+        // Messages are UTF-8; both names are in the game's Windows-1252 bytes.
+        form.ShowMessage("You have : " + ZWindows1252::ToUtf8(doc.m_szMapLoaded.View()) + " loaded in the Map View.\n" +
+                             "Please load Map file : " + ZWindows1252::ToUtf8(doc.m_szScenarioMap.View()) +
                              " , to reflect the Senario information correctly.",
                          64);
     }

@@ -13,20 +13,28 @@ constexpr std::size_t kNameWidth = 27;
 constexpr std::size_t kNumberWidth = 3;
 constexpr std::size_t kMapNameWidth = 6;
 
-std::string_view Cut(std::string_view text, std::size_t width)
+/// text as one field of a line: a line break or a tab in it, which would
+/// move every later line or field of the file out of its slot for the game,
+/// becomes a blank. Whatever the record holds, the file keeps its 29 lines
+/// and each line its fields.
+std::string Field(std::string_view text, std::size_t width = std::string_view::npos)
 {
-    return text.substr(0, width);
+    std::string field(text.substr(0, width));
+    for (char& c : field)
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+    return field;
 }
 
 /// A set zone: first corner column and row, second corner column and row,
 /// then the constant 1. An unset zone (row text "-1"): its column text alone.
 std::string ZoneLine(const ZFixedText<3> (&texts)[4])
 {
-    std::string line(texts[1].View());
+    std::string line = Field(texts[1].View());
     if (!(texts[0] == "-1")) {
         for (const int t : {0, 3, 2}) {
             line += '\t';
-            line += texts[t].View();
+            line += Field(texts[t].View());
         }
         line += "\t1";
     }
@@ -37,13 +45,13 @@ std::string ZoneLine(const ZFixedText<3> (&texts)[4])
 /// Name, three tabs, column, row and points separated by single tabs.
 std::string VictoryLine(const VictoryLocation& loc)
 {
-    std::string line(loc.name.View());
+    std::string line = Field(loc.name.View());
     line += "\t\t\t";
-    line += loc.colText.View();
+    line += Field(loc.colText.View());
     line += '\t';
-    line += loc.rowText.View();
+    line += Field(loc.rowText.View());
     line += '\t';
-    line += loc.pointsText.View();
+    line += Field(loc.pointsText.View());
     line += '\n';
     return line;
 }
@@ -54,11 +62,11 @@ bool WriteScenarioFile(const CZovraneDoc& doc, std::string_view name, std::strin
 {
     auto write = [&sink](std::string line) { return sink.WriteString(line); };
 
-    if (!write("29\t" + std::string(Cut(name, kNameWidth)) + '\n'))
+    if (!write("29\t" + Field(name, kNameWidth) + '\n'))
         return false;
-    if (!write(std::string(Cut(number, kNumberWidth)) + '\n'))
+    if (!write(Field(number, kNumberWidth) + '\n'))
         return false;
-    if (!write(std::string(Cut(mapName, kMapNameWidth)) + '\n'))
+    if (!write(Field(mapName, kMapNameWidth) + '\n'))
         return false;
     for (int z = 0; z < kZoneCount; ++z)
         if (!write(ZoneLine(doc.m_zoneText[z])))

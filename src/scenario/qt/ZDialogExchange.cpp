@@ -1,11 +1,13 @@
 #include "ZDialogExchange.h"
 
 #include "ui/core/ZPrompter.h"
+#include "ui/qt/ZWindows1252Text.h"
 
 #include <QLineEdit>
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 bool IsBlank(QChar c)
@@ -22,6 +24,16 @@ std::optional<QString> ZDialogExchange::Text(QLineEdit* edit, int maxChars)
         return std::nullopt;
     }
     return text;
+}
+
+std::optional<std::string> ZDialogExchange::GameText(QLineEdit* edit)
+{
+    ZWindows1252Text::Encoded encoded = ZWindows1252Text::ToBytes(edit->text());
+    if (!encoded.Ok()) {
+        Fail(edit, ZWindows1252Text::RefusalMessage(encoded), int(encoded.refusedAt), int(encoded.refused.size()));
+        return std::nullopt;
+    }
+    return std::move(encoded.bytes);
 }
 
 std::optional<unsigned> ZDialogExchange::UnsignedIn(QLineEdit* edit, unsigned minValue, unsigned maxValue)
@@ -45,6 +57,8 @@ std::optional<unsigned long long> ZDialogExchange::ParseUnsigned(const QString& 
     qsizetype i = 0;
     while (i < n && IsBlank(field[i]))
         ++i;
+    // A value of 0 must be written starting with the digit 0: "+0" is refused.
+    const bool startsWithZero = i < n && field[i] == QLatin1Char('0');
     if (i < n && field[i] == QLatin1Char('+'))
         ++i;
     const qsizetype firstDigit = i;
@@ -56,14 +70,17 @@ std::optional<unsigned long long> ZDialogExchange::ParseUnsigned(const QString& 
         return std::nullopt;
     while (i < n && IsBlank(field[i]))
         ++i;
-    if (i != n)
+    if (i != n || (value == 0 && !startsWithZero))
         return std::nullopt;
     return value;
 }
 
-void ZDialogExchange::Fail(QLineEdit* edit, const QString& message)
+void ZDialogExchange::Fail(QLineEdit* edit, const QString& message, int start, int length)
 {
-    m_prompter.ShowMessage(message.toLatin1().toStdString(), 48);
+    m_prompter.ShowMessage(message.toUtf8().toStdString(), 48);
     edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    if (length < 0)
+        edit->selectAll();
+    else
+        edit->setSelection(start, length);
 }

@@ -4,6 +4,7 @@
 #include "doc/ZovraneDoc.h"
 #include "form/qt/ZDialogTemplate.h"
 #include "scenario/qt/ZDialogExchange.h"
+#include "ui/qt/ZWindows1252Text.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +44,7 @@ ZPointsDlg::ZPointsDlg(ZPrompter& prompter, QWidget* parent) : QDialog(parent), 
 void ZPointsDlg::LoadVictories(const CZovraneDoc& doc)
 {
     for (int v = 0; v < kRows; ++v) {
-        m_strName[v] = QString::fromLatin1(doc.m_victory[v].name.CStr());
+        m_strName[v] = ZWindows1252Text::ToQString(doc.m_victory[v].name.View());
         m_nPoints[v] = static_cast<unsigned>(ParseDecimal(doc.m_victory[v].pointsText.View()));
     }
 }

@@ -6,6 +6,7 @@
 #include "scenario/core/ZScenarioIds.h"
 #include "scenario/qt/ZPointsDlg.h"
 #include "ui/qt/ZStepNames.h"
+#include "ui/qt/ZWindows1252Text.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,6 +23,24 @@ const char* const kZoneOff = "............";
 const char* const kPlaceFlag = "PLACE FLAG";
 const char* const kClearFlag = "CLEAR FLAG";
 
+// Leaves no entry selected, without a notification, so that a click on any
+// entry arms it. The current entry stays: a click selects it again, and the
+// arrow keys go on from it.
+void ClearSelection(QListWidget* list)
+{
+    const QSignalBlocker block(list);
+    list->clearSelection();
+}
+
+// Leaves no entry selected and no current entry, without a notification.
+// Taking the current entry out makes Qt select a neighbour of it, which a
+// click would then leave as it is, arming nothing.
+void ClearPick(QListWidget* list)
+{
+    const QSignalBlocker block(list);
+    list->selectionModel()->clear();
+}
+
 // Replaces entry i in place: the old item is taken out and the new text
 // inserted at the same row, so the list never reorders.
 void ReplaceEntry(QListWidget* list, int i, const QString& text)
@@ -29,6 +48,7 @@ void ReplaceEntry(QListWidget* list, int i, const QString& text)
     const QSignalBlocker block(list);
     delete list->takeItem(i);
     list->insertItem(i, text);
+    ClearPick(list);
 }
 
 // Makes the list hold exactly these entries, replacing those already there.
@@ -43,6 +63,7 @@ void SetEntries(QListWidget* list, const QStringList& texts)
     }
     while (list->count() > texts.size())
         delete list->takeItem(list->count() - 1);
+    ClearPick(list);
 }
 } // namespace
 
@@ -71,6 +92,8 @@ void ZScenarioForm::Connect()
                                             ZScenarioIds::kGe2Box, ZScenarioIds::kGe3Box, ZScenarioIds::kGe4Box};
     for (int boxId : kSwitchBoxes)
         connect(ZoneBox(boxId), &QCheckBox::clicked, this, [this, boxId] { OnCheckZone(boxId); });
+    for (QCheckBox* box : m_ui.m_pZoneBox)
+        connect(box, &QCheckBox::toggled, this, &ZScenarioForm::zonesSwitched);
     // The program's own changes to the lists are made with their signals
     // blocked, so these run for the user's selections only.
     connect(m_ui.m_pZoneList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeZoneList(); });
@@ -186,7 +209,7 @@ void ZScenarioForm::OnNameAndPoints()
 void ZScenarioForm::ShowText(int editId, const std::string& text)
 {
     if (QLineEdit* edit = EditOf(editId))
-        edit->setText(QString::fromLatin1(text));
+        edit->setText(ZWindows1252Text::ToQString(text));
 }
 
 void ZScenarioForm::SetCheck(int boxId, bool checked)
@@ -199,7 +222,7 @@ void ZScenarioForm::SetCheck(int boxId, bool checked)
 void ZScenarioForm::SetZoneEntry(int entry, const std::string& text)
 {
     if (entry >= 0 && entry < m_ui.m_pZoneList->count())
-        ReplaceEntry(m_ui.m_pZoneList, entry, QString::fromLatin1(text));
+        ReplaceEntry(m_ui.m_pZoneList, entry, ZWindows1252Text::ToQString(text));
 }
 
 void ZScenarioForm::RequestRepaint()
@@ -210,6 +233,14 @@ void ZScenarioForm::RequestRepaint()
 void ZScenarioForm::ShowMessage(const std::string& text, int type)
 {
     m_prompter.ShowMessage(text, type);
+}
+
+std::array<bool, ZGeometry::kZoneCount> ZScenarioForm::ZonesOn() const
+{
+    std::array<bool, ZGeometry::kZoneCount> on{};
+    for (int z = 0; z < ZGeometry::kZoneCount; ++z)
+        on[static_cast<std::size_t>(z)] = z % 4 == 0 || m_ui.m_pZoneBox[z]->isChecked();
+    return on;
 }
 
 QCheckBox* ZScenarioForm::ZoneBox(int boxId) const
@@ -245,8 +276,3 @@ void ZScenarioForm::ShowFlagCounts()
     ShowText(ZScenarioIds::kFlagsPlacedEdit, m_doc.m_szFlagsPlaced.Str());
 }
 
-void ZScenarioForm::ClearSelection(QListWidget* list)
-{
-    const QSignalBlocker block(list);
-    list->clearSelection();
-}

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "check/core/ZCheckInput.h"
 #include "scenario/core/ZScenarioFormOps.h"
 #include "scenario/qt/ZScenarioFormLayout.h"
 
+#include "doc/ZGeometry.h"
+
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 
 class CZovraneDoc;
 class QCheckBox;
-class QIODevice;
 class QLineEdit;
 class QListWidget;
+class ZFileWriter;
 class ZPointsDlg;
 class ZPrompter;
 struct ZScenarioFormState;
@@ -46,7 +50,8 @@ public:
     void OnSelchangeZoneList();
     void OnSelchangeFlagList();
 
-    // What the scenario reader does to the form.
+    // What the scenario reader does to the form. Texts are the game's
+    // Windows-1252 bytes; messages are UTF-8.
     void ShowText(int editId, const std::string& text) override;
     void SetCheck(int boxId, bool checked) override;
     void SetZoneEntry(int entry, const std::string& text) override;
@@ -55,12 +60,20 @@ public:
 
     QSize sizeHint() const override;
 
+    /// Which setup zones are switched on, zones 0..7: US 1 and GE 1 always,
+    /// the others while their boxes are checked.
+    std::array<bool, ZGeometry::kZoneCount> ZonesOn() const;
+    /// What the deployment check needs from the form: the zones switched
+    /// on, the name and the map name as SAVE would write them, and the map
+    /// loaded into the view.
+    ZCheckInput CheckInput() const;
+
     /// For the edit history: the zone boxes, the zone list's entries and
     /// the five edits' texts.
     void FillState(ZScenarioFormState& state) const;
     /// Shows state again without running a handler or asking for a repaint;
     /// an edit whose text is already shown is left alone (its own undo
-    /// stays).
+    /// stays). Sends zonesSwitched once when a zone box changed.
     void RestoreState(const ZScenarioFormState& state);
 
     /// Runs the filled victory overview; empty runs it modally. Tests set it
@@ -70,6 +83,8 @@ public:
 signals:
     /// The map shows what the form changed and needs a repaint.
     void repaintRequested();
+    /// A zone box was checked or unchecked, by the user or by the program.
+    void zonesSwitched();
     /// The user finished a step of the edit history, named for the Edit menu.
     void stepDone(const QString& name, const QString& mergeKey = QString());
     /// The user armed a zone or a flag edit that a press on the map finishes.
@@ -81,14 +96,14 @@ signals:
 protected:
     /// Writes the scenario file's bytes into the open save file; false when
     /// a write failed. The save is then cancelled and an old file stays.
-    virtual bool WriteBytes(QIODevice& device, const std::string& bytes);
+    virtual bool WriteBytes(ZFileWriter& file, const std::string& bytes);
 
 private:
     void Connect();
     QCheckBox* ZoneBox(int boxId) const;
     QLineEdit* EditOf(int editId) const;
     void ShowFlagCounts();
-    static void ClearSelection(QListWidget* list);
+    void ShowMapFileName();
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;

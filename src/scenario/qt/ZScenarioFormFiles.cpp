@@ -2,19 +2,23 @@
 #include "ZScenarioForm.h"
 
 #include "ui/core/ZPrompter.h"
+#include "doc/ZAtomicSave.h"
+#include "doc/ZFileWriter.h"
 #include "doc/ZStringLineSink.h"
+#include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioIds.h"
+#include "scenario/qt/ZDialogExchange.h"
 #include "ui/qt/ZStepNames.h"
-#include "view/render/ZAtomicSave.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 const char* const kCannotOpen = "File can not be opened.";
@@ -35,38 +39,80 @@ ZFileDialogSpec ScenarioSaveDialog()
     return {"Save As", "Scenario files", ""};
 }
 
-std::string TextOf(const QLineEdit* edit)
+QString FileNameShown(const std::string& fileName)
 {
-    return edit->text().toLatin1().toStdString();
+    return QFile::decodeName(QByteArray::fromStdString(fileName));
 }
 
-QString FileNameOf(const std::string& path)
+// The Windows-1252 bytes of text, a character without a byte standing as
+// "?", which no Windows file name holds.
+std::string GameBytes(const QString& text)
 {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+    std::string bytes;
+    for (const uint c : text.toUcs4())
+        bytes.push_back(static_cast<char>(ZWindows1252::EncodeChar(c).value_or('?')));
+    return bytes;
+}
+
+// The loaded map's name as a scenario's line 3 names it: the bytes of the
+// name the map-name field shows, so that a map saved with a scenario
+// matches when the scenario is read back.
+std::string MapNameInGameBytes(const std::string& fileName)
+{
+    return GameBytes(FileNameShown(fileName));
 }
 } // namespace
+
+ZCheckInput ZScenarioForm::CheckInput() const
+{
+    ZCheckInput input;
+    const std::array<bool, ZGeometry::kZoneCount> on = ZonesOn();
+    std::copy(on.begin(), on.end(), input.zoneOn);
+    // The fields as SAVE would write them.
+    input.scenarioName = GameBytes(m_ui.m_pNameEdit->text());
+    input.scenarioMap = GameBytes(m_ui.m_pMapNameEdit->text());
+    input.mapLoaded = m_doc.m_szMapLoaded.Str();
+    return input;
+}
 
 void ZScenarioForm::OnLoadMap()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
-    const QString step = ZStepNames::LoadMap(path ? FileNameOf(*path) : QString());
+    const QString step = ZStepNames::LoadMap(path ? ZStepNames::FileName(*path) : QString());
     if (path) {
+        const ZReadOutcome outcome = LoadMapFile(m_doc, *path);
+        m_doc.m_szMapLoaded = MapNameInGameBytes(m_doc.m_strMapName);
         // A read error part way is told as a failed open, and leaves the map as a failed open does.
-        if (LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
+        if (outcome != ZReadOutcome::kRead) {
             ShowMessage(kCannotOpen, 0);
             emit stepDone(step);
             return;
         }
     }
-    ShowText(ZScenarioIds::kMapNameEdit, m_doc.m_strMapName);
+    ShowMapFileName();
     RequestRepaint();
     emit stepDone(step);
 }
 
+// File names are bytes in the locale's encoding: the field shows the name as
+// the user's file manager does.
+void ZScenarioForm::ShowMapFileName()
+{
+    m_ui.m_pMapNameEdit->setText(FileNameShown(m_doc.m_strMapName));
+}
+
 void ZScenarioForm::OnSaveScenario()
 {
-    m_doc.m_strScenarioName = TextOf(m_ui.m_pNameEdit);
-    m_doc.m_szScenarioNumber = TextOf(m_ui.m_pNumberEdit).substr(0, 3);
+    // The fields are written in the game's Windows-1252 bytes. A character
+    // without one is refused before anything changes or is asked.
+    ZDialogExchange exchange(m_prompter);
+    const std::optional<std::string> name = exchange.GameText(m_ui.m_pNameEdit);
+    const std::optional<std::string> number = name ? exchange.GameText(m_ui.m_pNumberEdit) : std::nullopt;
+    const std::optional<std::string> mapName = number ? exchange.GameText(m_ui.m_pMapNameEdit) : std::nullopt;
+    if (!mapName)
+        return;
+    m_doc.m_strScenarioName = *name;
+    m_doc.m_szScenarioNumber = number->substr(0, 3);
     const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
     if (!path) {
         emit unrecordedChange();
@@ -74,20 +120,19 @@ void ZScenarioForm::OnSaveScenario()
     }
 
     ZStringLineSink sink;
-    const bool composed = WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(),
-                                            TextOf(m_ui.m_pMapNameEdit), sink);
+    const bool composed =
+        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), *mapName, sink);
     const bool saved = composed
-                       && SaveAtomically(QFile::decodeName(QByteArray::fromStdString(*path)),
-                                         [&](QIODevice& file) { return WriteBytes(file, sink.Bytes()); });
+                       && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
     m_doc.m_nScenarioOutResult = saved ? 1 : 0;
     if (!saved)
         ShowMessage(kCannotWrite, 16);
     emit unrecordedChange();
 }
 
-bool ZScenarioForm::WriteBytes(QIODevice& device, const std::string& bytes)
+bool ZScenarioForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
 {
-    return device.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    return file.Write(bytes);
 }
 
 void ZScenarioForm::OnOpenScenario()
@@ -98,5 +143,5 @@ void ZScenarioForm::OnOpenScenario()
     if (LoadScenarioFile(m_doc, *path, *this) != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, 0);
     else
-        emit stepDone(ZStepNames::OpenScenario(FileNameOf(*path)));
+        emit stepDone(ZStepNames::OpenScenario(ZStepNames::FileName(*path)));
 }

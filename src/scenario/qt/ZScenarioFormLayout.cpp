@@ -3,6 +3,8 @@
 #include "form/qt/ZBackgroundPicture.h"
 #include "form/qt/ZDialogTemplate.h"
 #include "form/qt/ZDigitsValidator.h"
+#include "form/qt/ZListBox.h"
+#include "form/qt/ZNameValidator.h"
 #include "view/render/ZPictures.h"
 
 #include <QCheckBox>
@@ -68,12 +70,7 @@ QLabel* Heading(QWidget* form, const QString& text, const char* name, const QRec
 
 void ZScenarioFormLayout::Build(QWidget* form)
 {
-    // Near the 8-point dialog font, condensed where the face has it, so the
-    // entries fit the narrow lists.
-    QFont font = form->font();
-    font.setPixelSize(11);
-    font.setStretch(QFont::SemiCondensed);
-    form->setFont(font);
+    ZDialogTemplate::UseFont(form);
 
     // 1011: the background picture, under every other control.
     m_pBackground = Place(new ZBackgroundPicture(form), "backgroundPicture", QStringLiteral("Background"),
@@ -85,6 +82,7 @@ void ZScenarioFormLayout::Build(QWidget* form)
     m_pOpenButton = Button(form, QStringLiteral("Open"), "openButton", FromUnits(5, 3, 40, 13));
     m_pSaveButton = Button(form, QStringLiteral("SAVE"), "saveButton", FromUnits(51, 3, 45, 13));
     m_pNameEdit = Edit(form, "nameEdit", QStringLiteral("Battle Name"), FromUnits(5, 35, 91, 12), false);
+    m_pNameEdit->setValidator(new ZNameValidator(m_pNameEdit));
     m_pNumberEdit = Edit(form, "numberEdit", QStringLiteral("Folder Number"), FromUnits(5, 49, 18, 12), false);
     m_pNumberEdit->setValidator(new ZDigitsValidator(m_pNumberEdit));
     m_pMapNameEdit = Edit(form, "mapNameEdit", QStringLiteral("Map File"), FromUnits(5, 64, 34, 13), true);
@@ -101,15 +99,12 @@ void ZScenarioFormLayout::Build(QWidget* form)
     m_pZoneBox[0]->setEnabled(false);
     m_pZoneBox[4]->setEnabled(false);
 
-    m_pZoneList = Place(new QListWidget(form), "zoneList", QStringLiteral("Units setup Area"),
+    m_pZoneList = Place(new ZListBox(form), "zoneList", QStringLiteral("Units setup Area"),
                         FromUnits(46, 113, 51, 67));
-    m_pFlagList = Place(new QListWidget(form), "flagList", QStringLiteral("Victory Points"),
+    m_pFlagList = Place(new ZListBox(form), "flagList", QStringLiteral("Victory Points"),
                         FromUnits(46, 240, 51, 22));
-    for (QListWidget* list : {m_pZoneList, m_pFlagList}) {
-        list->setSortingEnabled(false);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (QListWidget* list : {m_pZoneList, m_pFlagList})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
     m_pFlagList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_pFlagsLeftEdit = Edit(form, "flagsLeftEdit", QStringLiteral("Free"), FromUnits(5, 240, 14, 12), true);

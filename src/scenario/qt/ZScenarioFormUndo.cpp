@@ -37,8 +37,10 @@ void ZScenarioForm::FillState(ZScenarioFormState& state) const
 
 void ZScenarioForm::RestoreState(const ZScenarioFormState& state)
 {
+    bool switched = false;
     for (int i = 0; i < 8; ++i) {
         const QSignalBlocker block(m_ui.m_pZoneBox[i]);
+        switched = switched || m_ui.m_pZoneBox[i]->isChecked() != state.zoneBoxes[i];
         m_ui.m_pZoneBox[i]->setChecked(state.zoneBoxes[i]);
     }
     for (int i = 0; i < 8 && i < m_ui.m_pZoneList->count(); ++i) {
@@ -56,4 +58,8 @@ void ZScenarioForm::RestoreState(const ZScenarioFormState& state)
             edit->setText(text);
         }
     }
+    // Once, after every control shows the state: the hover text and the
+    // check read the zones switched on.
+    if (switched)
+        emit zonesSwitched();
 }

@@ -18,16 +18,17 @@ class ZPrompter {
 public:
     virtual ~ZPrompter() = default;
 
-    /// A modal message captioned "Zovrane". type 0 and 48: exclamation
-    /// icon; 16: stop; 64: information. One OK button.
+    /// A modal message captioned "Zovrane"; text is UTF-8 (a name it quotes
+    /// from the game's files is converted first). type 0 and 48:
+    /// exclamation icon; 16: stop; 64: information. One OK button.
     virtual void ShowMessage(const std::string& text, int type) = 0;
     /// An open dialog for an existing file: its full path, or nothing on Cancel.
     virtual std::optional<std::string> OpenFileName(const ZFileDialogSpec& spec) = 0;
     /// A save dialog that asks before replacing a file and refuses a
     /// read-only one: the full path, or nothing on Cancel.
     virtual std::optional<std::string> SaveFileName(const ZFileDialogSpec& spec) = 0;
-    /// The victory location dialog with name and points preset: true on OK
-    /// with the edited values in name and points, false on Cancel with both
-    /// left as they were.
+    /// The victory location dialog with name (Windows-1252 bytes) and points
+    /// preset: true on OK with the edited values in name and points, false
+    /// on Cancel with both left as they were.
     virtual bool EditVictory(std::string& name, unsigned& points) = 0;
 };

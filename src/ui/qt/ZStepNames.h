@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 /// The names of the edit history's steps, as the Edit menu shows them
@@ -31,6 +32,9 @@ QString PlaceHypothetical(int slot);
 QString ChangeValue(const QString& section, const QString& value);
 /// "Set AMERICAN SIDE 1 to NO".
 QString SetYesNo(const QString& section, const QString& word);
+/// The name of the file at path (bytes in the locale's encoding, as the
+/// file dialogs give it), without its folder, for the steps below.
+QString FileName(const std::string& path);
 /// "Load Map 'Map101'"; "Load Map" when no file was chosen.
 QString LoadMap(const QString& fileName);
 /// "Open Scenario 'Scenario101'".

@@ -1,20 +1,28 @@
 #include "CZovraneView.h"
 
+#include "doc/ZEditMode.h"
 #include "doc/ZGeometry.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/core/ZPrompter.h"
 #include "ui/qt/ZStepNames.h"
+#include "ui/qt/ZWindows1252Text.h"
 #include "view/core/ZMapClick.h"
+#include "view/core/ZZoneBand.h"
+#include "view/qt/ZFlagCursors.h"
+#include "view/qt/ZMapOverlay.h"
 #include "view/render/ZMapPainter.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
+#include <QToolTip>
 
 #include <algorithm>
 
+using namespace ZEditMode;
 using namespace ZGeometry;
 
 namespace {
@@ -37,6 +45,13 @@ QString StepName(const ZPressOutcome& outcome, const CZovraneDoc& doc)
         steps.append(ZStepNames::PlaceHypothetical(doc.m_nPlaceSlot));
     return steps.join(QStringLiteral(", "));
 }
+
+// Grid cell cell in map pixels.
+QRect CellRect(int cell)
+{
+    return QRect(cell % kGridColumns * kGridCellSize, cell / kGridColumns * kGridCellSize, kGridCellSize,
+                 kGridCellSize);
+}
 } // namespace
 
 CZovraneView::CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
@@ -50,6 +65,13 @@ CZovraneView::CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* paren
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button pressed tell the hover text.
+    viewport()->setMouseTracking(true);
+    m_markTimer.setSingleShot(true);
+    connect(&m_markTimer, &QTimer::timeout, this, [this] {
+        m_nMarkedCell = -1;
+        viewport()->update();
+    });
     UpdateScrollBars();
 }
 
@@ -63,6 +85,7 @@ void CZovraneView::RequestRepaint()
 {
     // update() posts at most one paint for any number of calls before it runs.
     viewport()->update();
+    SyncWithDocument();
 }
 
 QPoint CZovraneView::ScrollPosition() const
@@ -74,6 +97,8 @@ void CZovraneView::OnLButtonDown(const QPoint& point)
 {
     const QPoint map = point + ScrollPosition();
     const ZPressOutcome outcome = OnMapPress(m_doc, *this, map.x(), map.y());
+    // A press may disarm a mode without asking for a repaint.
+    SyncWithDocument();
     if (outcome.Completed())
         emit stepDone(StepName(outcome, m_doc));
 }
@@ -91,6 +116,13 @@ void CZovraneView::RunVictoryDialog(std::string& name, unsigned& points)
 
 void CZovraneView::ShowMessage(const std::string& text, int type)
 {
+    // A press shows a message only when it completes a placement: the next
+    // placement is not told while the report is open, and the press tells
+    // it again afterwards if one is still armed.
+    if (!m_strPlacement.isEmpty()) {
+        m_strPlacement.clear();
+        emit placementPromptChanged(m_strPlacement);
+    }
     m_prompter.ShowMessage(text, type);
 }
 
@@ -120,6 +152,9 @@ void CZovraneView::paintEvent(QPaintEvent*)
         painter.fillRect(rect, QColor(64, 64, 64));
     painter.translate(-scroll.x(), -scroll.y());
     ZMapPainter::Draw(painter, m_doc);
+    // What exists on screen only, over the map.
+    ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell));
+    ZMapOverlay::DrawMark(painter, m_nMarkedCell);
 }
 
 void CZovraneView::mousePressEvent(QMouseEvent* event)
@@ -132,6 +167,130 @@ void CZovraneView::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+void CZovraneView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_mousePoint = event->position().toPoint();
+    m_bMouseInside = true;
+    UpdateHover();
+    // A mode armed in a form shows on the first move over the map. Cheap:
+    // it signals only what changed.
+    SyncWithDocument();
+    event->accept();
+}
+
+bool CZovraneView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        // A mode armed in a form shows as soon as the mouse comes to the map.
+        SyncWithDocument();
+        break;
+    case QEvent::Leave:
+        m_bMouseInside = false;
+        UpdateHover();
+        break;
+    case QEvent::ToolTip:
+        return ShowsToolTip(event);
+    default:
+        break;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+int CZovraneView::CellAt(const QPoint& point) const
+{
+    const QPoint map = point + ScrollPosition();
+    if (map.x() < 0 || map.y() < 0 || map.x() >= kMapWidth || map.y() >= kMapHeight)
+        return -1;
+    return GridCellIndex(map.y() / kGridCellSize, map.x() / kGridCellSize);
+}
+
+QString CZovraneView::HoverText(int cell) const
+{
+    return ZWindows1252Text::ToQString(DescribeCell(m_doc, m_zonesOn, cell));
+}
+
+void CZovraneView::UpdateHover()
+{
+    const int cell = m_bMouseInside ? CellAt(m_mousePoint) : -1;
+    if (cell == m_nHoverCell)
+        return;
+    m_nHoverCell = cell;
+    if (!PendingZoneBands(m_doc, -1).empty())
+        viewport()->update();
+    if (cell < 0) {
+        m_strHoverText.clear();
+        emit hoverLeft();
+        return;
+    }
+    m_strHoverText = HoverText(cell);
+    emit cellHovered(cell, m_strHoverText);
+}
+
+void CZovraneView::SyncWithDocument()
+{
+    if (m_nHoverCell >= 0) {
+        const QString text = HoverText(m_nHoverCell);
+        if (text != m_strHoverText) {
+            m_strHoverText = text;
+            emit cellHovered(m_nHoverCell, text);
+        }
+    }
+    const bool flagArmed = m_doc.m_nFlagMode == kFlagPlace || m_doc.m_nFlagMode == kFlagClear;
+    const int flagMode = flagArmed ? m_doc.m_nFlagMode : kFlagIdle;
+    if (flagMode != m_nCursorFlagMode) {
+        m_nCursorFlagMode = flagMode;
+        if (flagMode == kFlagPlace)
+            viewport()->setCursor(ZFlagCursors::Place());
+        else if (flagMode == kFlagClear)
+            viewport()->setCursor(ZFlagCursors::Clear());
+        else
+            viewport()->unsetCursor();
+    }
+    const QString placement = ZWindows1252Text::ToQString(DescribePlacement(m_doc));
+    if (placement != m_strPlacement) {
+        m_strPlacement = placement;
+        emit placementPromptChanged(placement);
+    }
+}
+
+// The tooltip is the hover text of the cell under the help event, and it
+// goes away once the mouse leaves that cell.
+bool CZovraneView::ShowsToolTip(QEvent* event)
+{
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int cell = CellAt(help->pos());
+    if (cell < 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const QRect stay = CellRect(cell).translated(-ScrollPosition());
+    QToolTip::showText(help->globalPos(), HoverText(cell), viewport(), stay);
+    return true;
+}
+
+void CZovraneView::SetZonesOn(const ZZoneSwitches& zonesOn)
+{
+    m_zonesOn = zonesOn;
+    SyncWithDocument();
+}
+
+void CZovraneView::MarkCell(int cell)
+{
+    if (cell < 0 || cell >= kGridCellCount)
+        return;
+    const QRect rect = CellRect(cell);
+    const QRect visible(ScrollPosition(), viewport()->size());
+    if (!visible.contains(rect)) {
+        horizontalScrollBar()->setValue(rect.x() + kGridCellSize / 2 - visible.width() / 2);
+        verticalScrollBar()->setValue(rect.y() + kGridCellSize / 2 - visible.height() / 2);
+    }
+    m_nMarkedCell = cell;
+    m_markTimer.start(kMarkMilliseconds);
+    viewport()->update();
+}
+
 void CZovraneView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -141,6 +300,8 @@ void CZovraneView::resizeEvent(QResizeEvent* event)
 void CZovraneView::scrollContentsBy(int, int)
 {
     RequestRepaint();
+    // The map moved under a resting mouse.
+    UpdateHover();
 }
 
 void CZovraneView::DrawFitted(QPainter& painter, const QRect& page, const CZovraneDoc& doc)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "view/core/ZHoverText.h"
 #include "view/core/ZMapClickHost.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 
 class CZovraneDoc;
 class ZPrompter;
@@ -10,7 +12,10 @@ class ZPrompter;
 /// The map pane: a scrolling view of the 1500 x 900 map, drawn from the
 /// document on every paint. A left press completes the armed edit modes
 /// (OnMapPress, with the view as its host); the frame learns of it through
-/// the signals.
+/// the signals. Under the mouse it tells what stands on the hovered cell
+/// (status text and tooltip), and it shows on screen only what a press
+/// would complete: the band of a zone waiting for its second corner, the
+/// flag cursors and the next placement; none of it changes the document.
 class CZovraneView : public QAbstractScrollArea, private ZMapClickHost {
     Q_OBJECT
 
@@ -28,6 +33,18 @@ public:
     /// The scroll position in map pixels (the two scroll bar values).
     QPoint ScrollPosition() const;
 
+    /// The setup zones switched on (the scenario form's zone boxes), which
+    /// the hover text names.
+    void SetZonesOn(const ZZoneSwitches& zonesOn);
+    /// The grid cell under the mouse, -1 while the mouse is off the map.
+    int HoverCell() const { return m_nHoverCell; }
+    /// Scrolls grid cell cell into view (centred, unless it is already
+    /// whole in view) and rings it on screen for kMarkMilliseconds.
+    void MarkCell(int cell);
+    /// The cell ringed now, -1 when none.
+    int MarkedCell() const { return m_nMarkedCell; }
+    static constexpr int kMarkMilliseconds = 1500;
+
     /// Draws the map into page (device pixels of painter), as large as
     /// fits without changing its aspect ratio, at page's top-left corner.
     static void DrawFitted(QPainter& painter, const QRect& page, const CZovraneDoc& doc);
@@ -40,6 +57,13 @@ signals:
     /// A placement was completed: the deployment form becomes active and
     /// returns to "Do Nothing" with no slot selected.
     void deployFormResetRequested();
+    /// The mouse is over grid cell cell, and text tells what is there; sent
+    /// when the cell or what it holds changes.
+    void cellHovered(int cell, const QString& text);
+    /// The mouse left the map (or moved beside it).
+    void hoverLeft();
+    /// What the next press places changed; empty when no placement is armed.
+    void placementPromptChanged(const QString& text);
     /// A press completed a step of the edit history (a zone captured, a
     /// flag placed or cleared, a placement), named for the Edit menu; sent
     /// once the press has been handled in full. mergeKey is always empty.
@@ -48,6 +72,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -59,7 +85,26 @@ private:
     void ResetDeployForm() override;
 
     void UpdateScrollBars();
+    /// The grid cell at a viewport point, -1 beside the map.
+    int CellAt(const QPoint& point) const;
+    /// The hovered cell from the last mouse point; repaints only when a
+    /// zone band has to follow it to another cell.
+    void UpdateHover();
+    /// Brings the hover text, the flag cursor and the placement prompt in
+    /// line with the document.
+    void SyncWithDocument();
+    QString HoverText(int cell) const;
+    bool ShowsToolTip(QEvent* event);
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
+    ZZoneSwitches m_zonesOn = kDefaultZoneSwitches;
+    QPoint m_mousePoint;
+    bool m_bMouseInside = false;
+    int m_nHoverCell = -1;
+    QString m_strHoverText;
+    QString m_strPlacement;
+    int m_nCursorFlagMode = -1;
+    int m_nMarkedCell = -1;
+    QTimer m_markTimer;
 };

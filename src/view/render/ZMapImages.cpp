@@ -5,7 +5,7 @@
 namespace {
 QImage Load(const char* path)
 {
-    return ZPictures::Read(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
+    return ZPictures::Image(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
 }
 } // namespace
 

@@ -1,0 +1,95 @@
+#include "ZCheckJob.h"
+
+#include "check/core/ZDeployLines.h"
+#include "check/core/ZDeploymentCheck.h"
+#include "check/core/ZFindingLine.h"
+#include "deploy/core/DeployReader.h"
+#include "doc/ZReadProblem.h"
+#include "doc/ZovraneDoc.h"
+#include "scenario/core/MapFileReader.h"
+#include "scenario/core/ScenarioReader.h"
+#include "scenario/core/ZSilentFormOps.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int kUnreadable = 2;
+
+/// The file lines of the units the deploy reader found.
+class ZReadDeployLines : public ZDeployLines {
+public:
+    explicit ZReadDeployLines(const ZDeployReadResult& result)
+        : m_result(result)
+    {
+    }
+    int UnitLine(int section, int slot) const override { return m_result.LineOf(section, slot); }
+
+private:
+    const ZDeployReadResult& m_result;
+};
+
+/// Reads the deploy file into the roster as a read-back would; empty on
+/// success, else why not. The reader's notes go to err.
+std::string ReadDeploy(CZovraneDoc& doc, const std::string& path, ZDeployReadResult& result, std::FILE* err)
+{
+    result = LoadDeployFile(path);
+    if (result.m_status == ZDeployReadResult::Status::kUnreadable)
+        return ReadProblem(ZReadOutcome::kCannotOpen, "deploy file", path);
+    if (!result.Accepted())
+        return "cannot read deploy file '" + path + "': " + result.m_strMessage;
+    ApplyDeployFile(doc, result);
+    for (const std::string& note : result.m_notes)
+        std::fprintf(err, "%s: note: %s\n", path.c_str(), note.c_str());
+    return {};
+}
+
+struct ZPrintedFinding {
+    const ZFinding* finding;
+    ZFileLine where;
+};
+} // namespace
+
+int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    // As after start-up: the new-document reset and both forms' defaults.
+    doc->OnNewDocument();
+    doc->ApplyDeployDefaults();
+    doc->ApplyScenarioDefaults();
+    std::string error;
+    if (!m_strMapPath.empty())
+        error = ReadProblem(LoadMapFile(*doc, m_strMapPath), "map file", m_strMapPath);
+    if (error.empty()) {
+        ZSilentFormOps form;
+        error = ReadProblem(
+            LoadScenarioFile(*doc, m_strScenarioPath, form), "scenario file", m_strScenarioPath);
+    }
+    ZDeployReadResult deploy;
+    if (error.empty() && !m_strDeployPath.empty())
+        error = ReadDeploy(*doc, m_strDeployPath, deploy, err);
+    if (!error.empty()) {
+        std::fprintf(err, "zovrane-check: %s\n", error.c_str());
+        return kUnreadable;
+    }
+
+    const std::vector<ZFinding> findings
+        = CheckDeployment(*doc, CheckInputFromScenarioFile(*doc, !m_strMapPath.empty()));
+    const ZReadDeployLines deployLines(deploy);
+    std::vector<ZPrintedFinding> printed;
+    for (const ZFinding& finding : findings)
+        printed.push_back({ &finding, FindingLine(finding, *doc, &deployLines) });
+    std::stable_sort(printed.begin(), printed.end(), [](const ZPrintedFinding& a, const ZPrintedFinding& b) {
+        return a.where.file != b.where.file ? a.where.file < b.where.file : a.where.line < b.where.line;
+    });
+    for (const ZPrintedFinding& p : printed) {
+        const std::string& file = p.where.file == ZCheckFile::kDeploy ? m_strDeployPath : m_strScenarioPath;
+        const char* severity = p.finding->severity == ZSeverity::kError ? "error" : "warning";
+        if (p.where.line > 0)
+            std::fprintf(
+                out, "%s:%d: %s: %s\n", file.c_str(), p.where.line, severity, p.finding->text.c_str());
+        else
+            std::fprintf(out, "%s: %s: %s\n", file.c_str(), severity, p.finding->text.c_str());
+    }
+    return HasError(findings) ? 1 : 0;
+}

@@ -1,0 +1,86 @@
+// zovrane-check: checks a Close Combat scenario file, and the deploy file
+// that goes with it, against what the game needs, and prints what will
+// break the game (errors) and what is likely a mistake (warnings), one a
+// line, as compilers do. Needs no display.
+#include "app/check/ZCheckJob.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+const char kUsage[] = "Usage: zovrane-check [--map MAPFILE] --scenario SCENARIOFILE [--deploy DEPLOYFILE]\n"
+                      "\n"
+                      "Reads the scenario file (and the map and deploy files) as the Zovrane\n"
+                      "editor would and checks the setup zones, victory locations and unit\n"
+                      "positions. Prints one finding a line:\n"
+                      "\n"
+                      "  FILE:LINE: error: TEXT      the game will break on it, or read it otherwise\n"
+                      "  FILE:LINE: warning: TEXT    likely a mistake\n"
+                      "\n"
+                      "  --map MAPFILE            the map loaded: the scenario must name it\n"
+                      "  --scenario SCENARIOFILE  the scenario file to check (required)\n"
+                      "  --deploy DEPLOYFILE      also check the units of this deploy file\n"
+                      "  -h, --help               show this help and exit\n"
+                      "\n"
+                      "Exit status: 0 when no finding is an error, 1 when one is, 2 for wrong\n"
+                      "arguments or a file that cannot be read.\n";
+
+int UsageError(const std::string& message)
+{
+    std::fprintf(stderr, "zovrane-check: %s (try --help)\n", message.c_str());
+    return 2;
+}
+
+/// Takes "--name VALUE" or "--name=VALUE" at argv[i] into value; false
+/// when argv[i] is not that option.
+bool TakeOption(const std::string& name, int argc, char** argv, int& i, std::string& value, bool& missing)
+{
+    const std::string arg = argv[i];
+    if (arg == name) {
+        missing = i + 1 >= argc;
+        if (!missing)
+            value = argv[++i];
+        return true;
+    }
+    if (arg.rfind(name + "=", 0) == 0) {
+        value = arg.substr(name.size() + 1);
+        missing = false;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ZCheckJob job;
+    bool bScenario = false;
+    bool bMap = false;
+    bool bDeploy = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        bool missing = false;
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (TakeOption("--scenario", argc, argv, i, job.m_strScenarioPath, missing))
+            bScenario = true;
+        else if (TakeOption("--map", argc, argv, i, job.m_strMapPath, missing))
+            bMap = true;
+        else if (TakeOption("--deploy", argc, argv, i, job.m_strDeployPath, missing))
+            bDeploy = true;
+        else if (arg.size() > 1 && arg[0] == '-')
+            return UsageError("unknown option " + arg);
+        else
+            return UsageError("unexpected argument " + arg);
+        if (missing)
+            return UsageError(arg + " needs a file");
+    }
+    if (!bScenario)
+        return UsageError("needs --scenario FILE");
+    if ((bScenario && job.m_strScenarioPath.empty()) || (bMap && job.m_strMapPath.empty())
+        || (bDeploy && job.m_strDeployPath.empty()))
+        return UsageError("an empty file name");
+    return job.Run(stdout, stderr);
+}

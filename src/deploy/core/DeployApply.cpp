@@ -1,0 +1,64 @@
+// Putting a deploy file that was read into the document, and the dots
+// that show the roster.
+#include "DeployReader.h"
+
+#include "doc/ZRosterTexts.h"
+#include "doc/ZovraneDoc.h"
+
+using namespace ZGeometry;
+
+namespace {
+bool IsPlaced(const SlotPosition& pos)
+{
+    return pos.colText != "-2" && pos.rowText != "-2" && pos.cell >= 0 && pos.cell < kGridCellCount;
+}
+} // namespace
+
+bool ApplyDeployFile(CZovraneDoc& doc, const ZDeployReadResult& result)
+{
+    if (!result.Accepted())
+        return false;
+    doc.m_szEndDeploy = ZRosterTexts::kEndDeploy;
+    for (int s = 0; s < kSectionCount; ++s) {
+        const ZDeployReadResult::Section& read = result.m_sections[s];
+        DeploySection& section = doc.m_deploySections[s];
+        section.title = ZRosterTexts::kSectionTitles[std::size_t(s)];
+        section.yesNo = read.m_bYes ? 0 : 1;
+        if (read.m_bYes && !ZRosterTexts::IsHypothetical(s))
+            section.value = read.m_szValue.View();
+        for (int i = 0; i < kSlotCount; ++i) {
+            const bool unit = i < int(read.m_units.size());
+            doc.m_deploySlots[s][i].unitType =
+                unit ? read.m_units[std::size_t(i)].m_szUnitType.View() : ZRosterTexts::kFreeSlot;
+            for (int p = 0; p < kPositionCount; ++p)
+                doc.m_slotPositions[s][i][p] = unit ? read.m_units[std::size_t(i)].m_positions[p] : UnplacedPosition();
+        }
+    }
+    return true;
+}
+
+void ShowDeployMarkers(CZovraneDoc& doc)
+{
+    for (UnitMarker& marker : doc.m_unitMarkers) {
+        marker.shown = 0;
+        marker.highlighted = 0;
+    }
+    for (HypoMarker& marker : doc.m_hypoMarkers)
+        marker.shown = 0;
+    for (int s = 0; s < kSectionCount; ++s) {
+        const bool hypothetical = ZRosterTexts::IsHypothetical(s);
+        for (int i = 0; i < kSlotCount; ++i) {
+            if (doc.m_deploySlots[s][i].unitType == ZRosterTexts::kFreeSlot)
+                continue;
+            for (int p = 0; p < (hypothetical ? 1 : kPositionCount); ++p) {
+                const SlotPosition& pos = doc.m_slotPositions[s][i][p];
+                if (!IsPlaced(pos))
+                    continue;
+                if (hypothetical)
+                    doc.m_hypoMarkers[pos.cell].shown = 1;
+                else
+                    doc.m_unitMarkers[pos.cell].shown = 1;
+            }
+        }
+    }
+}

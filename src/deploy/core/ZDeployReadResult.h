@@ -1,0 +1,63 @@
+#pragma once
+
+#include "doc/SlotPosition.h"
+#include "doc/ZFixedText.h"
+#include "doc/ZGeometry.h"
+
+#include <string>
+#include <vector>
+
+/// A position not placed: "-2", "-2", cell 0.
+inline SlotPosition UnplacedPosition()
+{
+    SlotPosition pos;
+    pos.rowText = "-2";
+    pos.colText = "-2";
+    return pos;
+}
+
+/// What ReadDeployFile made of a deploy file: the whole roster it holds,
+/// with the file line of every header and unit and the notes for the user;
+/// or why the file was refused. It is plain data: nothing reaches a
+/// document before ApplyDeployFile.
+class ZDeployReadResult {
+public:
+    enum class Status {
+        kAccepted,   ///< the roster below is the file's
+        kRefused,    ///< not a deploy file, or a bad line: see m_strMessage
+        kUnreadable, ///< reading failed part way (not the end of the file)
+    };
+
+    /// One unit line: the slot it fills is its place in its section.
+    struct Unit {
+        ZFixedText<17> m_szUnitType; ///< the 16 characters as read
+        /// Unit sections use all three; hypothetical sections position 0,
+        /// the other two stay "-2", "-2", 0.
+        SlotPosition m_positions[ZGeometry::kPositionCount] = {UnplacedPosition(), UnplacedPosition(), UnplacedPosition()};
+        int m_nLine = 0; ///< file line, counting from 1
+    };
+
+    struct Section {
+        bool m_bYes = false;   ///< the file holds the section's header
+        ZFixedText<3> m_szValue; ///< the header's value (unit sections with a header)
+        int m_nHeaderLine = 0; ///< file line of the header; 0 without one
+        std::vector<Unit> m_units; ///< slots 0, 1, ... in file order, at most 30
+    };
+
+    bool Accepted() const { return m_status == Status::kAccepted; }
+
+    /// File line of the unit in slot of section, or 0 for a free slot.
+    int LineOf(int section, int slot) const
+    {
+        const std::vector<Unit>& units = m_sections[section].m_units;
+        return slot >= 0 && slot < int(units.size()) ? units[std::size_t(slot)].m_nLine : 0;
+    }
+
+    Status m_status = Status::kRefused;
+    /// Why the file was refused, naming the line; empty when accepted.
+    std::string m_strMessage;
+    /// For the user even when accepted: unknown unit types kept as read,
+    /// units without a header that could belong to more than one section.
+    std::vector<std::string> m_notes;
+    Section m_sections[ZGeometry::kSectionCount];
+};

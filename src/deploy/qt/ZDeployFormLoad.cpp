@@ -1,0 +1,73 @@
+// The deployment form's "Load": a deploy file read back into the roster.
+#include "ZDeployForm.h"
+
+#include "ui/core/ZPrompter.h"
+#include "deploy/core/DeployReader.h"
+#include "deploy/qt/ZSlotList.h"
+#include "doc/ZEditMode.h"
+#include "doc/ZovraneDoc.h"
+#include "ui/qt/ZStepNames.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kMessageOk = 0;
+constexpr int kMessageStop = 16;
+constexpr int kMessageInfo = 64;
+
+// The open dialog (ZDOpenDlg): one filter matching every file, no name to start with.
+ZFileDialogSpec DeployOpenDialog()
+{
+    return {"Open", "Deploy files", ""};
+}
+
+std::string Lines(const std::vector<std::string>& notes)
+{
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? "" : "\n") + note;
+    return text;
+}
+} // namespace
+
+// A file that cannot be read or is refused changes nothing. An accepted one
+// replaces the roster, shows its dots and the current section, and ends any
+// placement that was armed: the slot it named may hold another unit now.
+void ZDeployForm::OnLoad()
+{
+    const std::optional<std::string> path = m_prompter.OpenFileName(DeployOpenDialog());
+    if (!path)
+        return;
+    const ZDeployReadResult result = LoadDeployFile(*path);
+    if (!ApplyDeployFile(m_doc, result)) {
+        const bool unreadable = result.m_status == ZDeployReadResult::Status::kUnreadable;
+        m_prompter.ShowMessage(result.m_strMessage, unreadable ? kMessageOk : kMessageStop);
+        return;
+    }
+    ShowDeployMarkers(m_doc);
+    ShowLoadedSection();
+    m_doc.m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
+    m_doc.m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
+    m_doc.m_nPlaceCount = 0;
+    ReturnToRest();
+    emit repaintRequested();
+    if (!result.m_notes.empty())
+        m_prompter.ShowMessage(Lines(result.m_notes), kMessageInfo);
+    emit stepDone(ZStepNames::LoadDeployFile(ZStepNames::FileName(*path)));
+}
+
+// The current section as a section change shows it. The list shows the
+// section's own slots also when its word is NO: the entries it showed
+// before belong to the roster just replaced.
+void ZDeployForm::ShowLoadedSection()
+{
+    OnSelchangeSection();
+    const int s = CurrentSection();
+    if (s < 0 || m_doc.m_deploySections[s].yesNo == 0)
+        return;
+    for (int i = 0; i < ZGeometry::kSlotCount; ++i)
+        ReplaceEntry(i, m_doc.m_deploySlots[s][i].unitType.View());
+    m_pSlotList->SelectRow(-1);
+}

@@ -1,0 +1,41 @@
+#include "ZReadProblem.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Why path does not open, as the system says it. The path stays the bytes
+// the command line gave: a name that is not valid UTF-8 still names its file.
+std::string Unopenable(const std::string& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(info.st_mode))
+        return std::strerror(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return "cannot be opened";
+}
+} // namespace
+
+std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path)
+{
+    switch (outcome) {
+    case ZReadOutcome::kRead:
+        return {};
+    case ZReadOutcome::kCannotOpen:
+        return "cannot read " + what + " '" + path + "': " + Unopenable(path);
+    case ZReadOutcome::kReadError:
+        break;
+    }
+    return "cannot read " + what + " '" + path + "': read error";
+}

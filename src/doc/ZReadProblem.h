@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ZReadOutcome.h"
+
+#include <string>
+
+/// For the command-line tools: empty when outcome is kRead, else
+/// "cannot read WHAT 'PATH': REASON", the reason as the system gives it
+/// for the path (no such file, a directory, not a regular file, no
+/// permission) or "read error".
+std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path);

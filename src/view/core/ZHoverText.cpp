@@ -1,0 +1,86 @@
+#include "ZHoverText.h"
+
+#include "check/core/ZCheckLabels.h"
+#include "check/core/ZGridPlace.h"
+#include "check/core/ZZoneCorners.h"
+#include "doc/ZEditMode.h"
+#include "doc/ZRosterTexts.h"
+#include "doc/ZovraneDoc.h"
+
+#include <vector>
+
+using namespace ZGeometry;
+
+namespace {
+
+using ZCheckLabels::UnitName;
+
+std::string PositionName(int section, int position)
+{
+    return ZRosterTexts::IsHypothetical(section) ? "hypothetical position"
+                                                 : "position " + std::to_string(position + 1) + " of 3";
+}
+
+// The empty victory location ("None", "0", "0", "0") stands nowhere.
+bool IsUsed(const VictoryLocation& loc)
+{
+    return !(loc.name == "None" && loc.rowText == "0" && loc.colText == "0" && loc.pointsText == "0");
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
+} // namespace
+
+std::string DescribeCell(const CZovraneDoc& doc, const ZZoneSwitches& zonesOn, int cell)
+{
+    if (cell < 0 || cell >= kGridCellCount)
+        return {};
+    const std::string where = "Row " + std::to_string(cell / kGridColumns) + ", Column "
+        + std::to_string(cell % kGridColumns) + " (cell " + std::to_string(cell) + ")";
+    std::vector<std::string> parts;
+    for (int z = 0; z < kZoneCount; ++z)
+        // The cells between its two corners, whichever was taken first: the
+        // file carries both.
+        if (zonesOn[static_cast<std::size_t>(z)] && ZZoneCorners(doc, z).Holds(cell))
+            parts.push_back(ZCheckLabels::ZoneName(z));
+    for (const VictoryLocation& loc : doc.m_victory)
+        if (IsUsed(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell)
+            parts.push_back(loc.name.Str() + ", " + loc.pointsText.Str()
+                + (loc.pointsText == "1" ? " point" : " points"));
+    for (int s = 0; s < kSectionCount; ++s) {
+        const int positions = ZRosterTexts::IsHypothetical(s) ? 1 : kPositionCount;
+        for (int i = 0; i < kSlotCount; ++i) {
+            if (doc.m_deploySlots[s][i].unitType == ZRosterTexts::kFreeSlot)
+                continue;
+            for (int p = 0; p < positions; ++p) {
+                const SlotPosition& pos = doc.m_slotPositions[s][i][p];
+                if (GridCellOf(pos.rowText.View(), pos.colText.View()) == cell)
+                    parts.push_back(UnitName(doc, s, i) + ", " + PositionName(s, p));
+            }
+        }
+    }
+    return parts.empty() ? where : where + ": " + Joined(parts);
+}
+
+std::string DescribePlacement(const CZovraneDoc& doc)
+{
+    const int s = doc.m_nPlaceSection;
+    const int i = doc.m_nPlaceSlot;
+    if (s < 0 || s >= kSectionCount || i < 0 || i >= kSlotCount)
+        return {};
+    std::vector<std::string> parts;
+    const int c = doc.m_nPlaceCount;
+    if (doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed && c >= 0 && c < kPositionCount)
+        parts.push_back(UnitName(doc, s, i) + ", position " + std::to_string(c + 1) + " of 3");
+    // Both modes armed place into the slot armed last: a hypothetical press
+    // then writes position 1 of a unit slot.
+    if (doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed)
+        parts.push_back(UnitName(doc, s, i) + ", " + PositionName(s, 0));
+    return parts.empty() ? std::string() : "Next click: " + Joined(parts);
+}

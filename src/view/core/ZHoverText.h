@@ -1,0 +1,31 @@
+#pragma once
+
+#include "doc/ZGeometry.h"
+
+#include <array>
+#include <string>
+
+class CZovraneDoc;
+
+/// Which setup zones are switched on, zones 0..7 (US 1..4, GE 1..4). In the
+/// editor it is the scenario form's zone boxes; US 1 and GE 1 are always on.
+using ZZoneSwitches = std::array<bool, ZGeometry::kZoneCount>;
+
+/// The zones switched on after the scenario form's initialisation.
+inline constexpr ZZoneSwitches kDefaultZoneSwitches
+    = { true, false, false, false, true, false, false, false };
+
+/// What a person hovering grid cell cell (0..374) should read about it, as
+/// the files will carry it: "Row 7, Column 10 (cell 185)", then after ": "
+/// and separated by "; " the switched-on setup zones whose corner texts hold the cell ("US
+/// 2"), the victory locations standing on it ("Crossroads, 25 points"), and
+/// every unit and hypothetical position placed on it ("MACHINEGUN, AMERICAN
+/// SIDE 0 slot 01, position 2 of 3"). Names are the document's bytes.
+/// Empty for a cell outside the grid.
+std::string DescribeCell(const CZovraneDoc& doc, const ZZoneSwitches& zonesOn, int cell);
+
+/// What the next press on the map places while a unit or a hypothetical
+/// placement is armed: "Next click: MACHINEGUN, AMERICAN SIDE 0 slot 01,
+/// position 2 of 3" (both, after "; ", when both are armed); empty when
+/// neither is.
+std::string DescribePlacement(const CZovraneDoc& doc);

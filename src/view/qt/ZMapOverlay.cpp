@@ -1,0 +1,65 @@
+#include "ZMapOverlay.h"
+
+#include "doc/ZGeometry.h"
+#include "view/render/ZMapPainter.h"
+
+#include <QPainter>
+#include <QPen>
+
+using namespace ZGeometry;
+
+namespace {
+// The pixels of rect as QRect: right and bottom are one past it.
+QRect Pixels(const ZRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// A frame width pixels wide just inside rect.
+void Frame(QPainter& painter, const QRect& rect, int width, const QColor& colour)
+{
+    painter.fillRect(rect.left(), rect.top(), rect.width(), width, colour);
+    painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, colour);
+    painter.fillRect(rect.left(), rect.top(), width, rect.height(), colour);
+    painter.fillRect(rect.right() - width + 1, rect.top(), width, rect.height(), colour);
+}
+} // namespace
+
+void ZMapOverlay::DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>& bands)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const ZZoneBand& band : bands) {
+        const QColor colour
+            = QColor::fromRgb(band.zone < 4 ? ZMapPainter::kUsZoneColour : ZMapPainter::kGeZoneColour);
+        if (band.band.right > band.band.left) {
+            const QRect rect = Pixels(band.band);
+            QColor fill = colour;
+            fill.setAlpha(40);
+            painter.fillRect(rect, fill);
+            if (band.reversed) {
+                QPen pen(colour, 2, Qt::DashLine);
+                pen.setJoinStyle(Qt::MiterJoin);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(rect.adjusted(1, 1, -1, -1));
+            } else {
+                Frame(painter, rect, 2, colour);
+            }
+        }
+        Frame(painter, Pixels(band.firstCell), 4, colour);
+    }
+    painter.restore();
+}
+
+void ZMapOverlay::DrawMark(QPainter& painter, int cell)
+{
+    if (cell < 0 || cell >= kGridCellCount)
+        return;
+    const QRect rect(cell % kGridColumns * kGridCellSize, cell / kGridColumns * kGridCellSize, kGridCellSize,
+        kGridCellSize);
+    // Kept on the map, so that the ring of a cell at the edge shows whole.
+    const int out = kMarkGap + kMarkWidth;
+    const QRect ring = rect.adjusted(-out, -out, out, out).intersected(QRect(0, 0, kMapWidth, kMapHeight));
+    Frame(painter, ring, kMarkWidth, QColor::fromRgb(kMarkColour));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "view/core/ZZoneBand.h"
+
+#include <QColor>
+
+#include <vector>
+
+class QPainter;
+
+/// What the map view draws over the map on screen only, in map pixels:
+/// the zones waiting for their second corner and the cell marked for a
+/// moment. Printing and the renderer never draw it.
+class ZMapOverlay {
+public:
+    /// Each zone's first cell outlined, and the band to the hovered cell in
+    /// the zone's colour, lightly filled; a reversed band is dashed.
+    static void DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>& bands);
+    /// A ring around grid cell cell.
+    static void DrawMark(QPainter& painter, int cell);
+
+    static constexpr QRgb kMarkColour = 0xFFFFA000; // (255, 160, 0)
+    static constexpr int kMarkWidth = 4;
+    static constexpr int kMarkGap = 2; ///< the ring lies this far outside the cell
+};

@@ -1,0 +1,289 @@
+// zovrane-check, run as a separate process: its output, its exit status,
+// its answers to bad arguments and unusable files, and what it links.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Quoted(const std::string& arg)
+{
+    std::string quoted = "'";
+    for (const char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+using Replaced = std::vector<std::pair<int, std::string>>;
+
+// The lines, those in replaced put in their place (counting from 1), each
+// followed by CR LF.
+std::string CrLfFile(std::vector<std::string> lines, const Replaced& replaced)
+{
+    for (const auto& [line, text] : replaced)
+        lines[line - 1] = text;
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// A scenario file with lines replaced (1 = the name line), CR LF.
+std::string Scenario(const Replaced& replaced = {})
+{
+    std::vector<std::string> lines = { "29\tRidge", "7", "Map101", "8\t0\t12\t14\t1", "-1", "-1", "-1",
+        "0\t0\t4\t14\t1", "-1", "-1", "-1", "Church\t\t\t10\t5\t20" };
+    for (int v = 1; v < 15; ++v)
+        lines.push_back("None\t\t\t0\t0\t0");
+    lines.insert(lines.end(), { "15", "10", "1800" });
+    return CrLfFile(lines, replaced);
+}
+
+class CheckToolTest : public testing::Test {
+protected:
+    fs::path m_dir;
+
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "zovrane-check-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+
+    std::string File(const char* name, const std::string& bytes) const
+    {
+        WriteFile(m_dir / name, bytes);
+        return Path(name);
+    }
+
+    Result Run(const std::vector<std::string>& args) const
+    {
+        std::string command = Quoted(ZOVRANE_CHECK_EXE);
+        for (const std::string& arg : args)
+            command += " " + Quoted(arg);
+        command += " >" + Quoted(Path("out")) + " 2>" + Quoted(Path("err")) + " </dev/null";
+        const int raw = std::system(command.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Slurp(m_dir / "out");
+        r.err = Slurp(m_dir / "err");
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(CheckToolTest, SoundScenarioPrintsNothingAndSucceeds)
+{
+    const std::string map = File("Map101", "Map101\r\n75\r\n1\r\n\r\n\r\n\r\n\r\n\r\n1 2 3\r\nend\r\n");
+    const Result r = Run({ "--map", map, "--scenario", File("Scenario1", Scenario()) });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CheckToolTest, WarningsOnlyPrintTheirLinesAndSucceed)
+{
+    const std::string s = File(
+        "Scenario1", Scenario({ { 1, "29\t" }, { 8, "0\t0\t9\t14\t1" }, { 13, "Mill\t\t\t3\t12\t0" } }));
+    const Result r = Run({ "--scenario", s });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+        s + ":1: warning: the scenario has no name: read back it is named \"29\"\n" + s
+            + ":8: warning: US 1 and GE 1 overlap in rows 0 to 14, columns 8 to 9\n" + s
+            + ":13: warning: victory location 2 (Mill) at row 12, column 3 is worth no points: read back "
+              "it is no flag\n");
+}
+
+TEST_F(CheckToolTest, ErrorsAreListedInLineOrderAndFail)
+{
+    // GE 3 saved between its two clicks, US 2 corners off the grid.
+    const std::string s = File("Scenario1", Scenario({ { 10, "20\t10\t\t\t1" }, { 5, "30\t3\t31\t4\t1" } }));
+    const Result r = Run({ "--scenario", s });
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+        s
+            + ":5: error: US 2 is switched on, but its corner texts \"3\", \"30\", \"4\", \"31\" name no "
+              "rectangle on the grid (rows 0 to 14, columns 0 to 24)\n"
+            + s
+            + ":10: error: GE 3 has only its first corner (row 10, column 20): its second corner "
+              "was never clicked, so the game gets no rectangle\n");
+}
+
+TEST_F(CheckToolTest, MapNamedByTheScenarioIsComparedWithTheMapGiven)
+{
+    const std::string map = File("Map102", "Map102\r\n75\r\n0\r\n\r\n\r\n\r\n\r\n\r\nend\r\n");
+    const std::string s = File("Scenario1", Scenario());
+    const Result r = Run({ "--scenario=" + s, "--map=" + map });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.out, s + ":3: warning: the scenario names the map \"Map101\", but the map loaded is \"Map102\"\n");
+}
+
+// The deploy file of the defaults with one rifle for the US and a tank for
+// the Germans, its lines replaced (1 = the US header).
+std::string Deploy(const Replaced& replaced = {})
+{
+    std::vector<std::string> lines = {
+        "BEGIN-DEPLOY US 50",
+        "RIFLE           9 5   10 5   10 6",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY GERMAN 50",
+        "TANK            1 7   2 7   2 8",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY US-HYPOTHETICAL",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY GERMAN-HYPOTHETICAL",
+        "END-DEPLOY",
+    };
+    return CrLfFile(lines, replaced);
+}
+
+TEST_F(CheckToolTest, SoundDeployFilePrintsNothing)
+{
+    const Result r
+        = Run({ "--scenario", File("Scenario1", Scenario()), "--deploy", File("Deploy1", Deploy()) });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CheckToolTest, GermanTankOutsideTheRedZoneIsAnErrorOnItsLine)
+{
+    const std::string d = File("Deploy1", Deploy({ { 6, "TANK            1 7   20 3   2 8" } }));
+    const Result r = Run({ "--scenario", File("Scenario1", Scenario()), "--deploy", d });
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+        d
+            + ":6: error: TANK, GERMAN SIDE 0 slot 01, position 2 of 3 (row 3, column 20) lies "
+              "outside every switched-on GE setup zone\n");
+}
+
+TEST_F(CheckToolTest, ScenarioFindingsComeBeforeDeployFindings)
+{
+    const std::string s = File("Scenario1", Scenario({ { 1, "29\t" } }));
+    // A rifle never placed, and a machine gun between the German and the
+    // hypothetical blocks, which the reader puts in the NO section AMERICAN SIDE 1.
+    const std::string d = File("Deploy1",
+        Deploy(
+            { { 2, "RIFLE           -2 -2   -2 -2   10 6" }, { 8, "\r\nMACHINEGUN      9 5   9 6   9 7" } }));
+    const Result r = Run({ "--deploy", d, "--scenario", s });
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+        s + ":1: warning: the scenario has no name: read back it is named \"29\"\n" + d
+            + ":2: error: RIFLE, AMERICAN SIDE 0 slot 01: positions 1 and 2 of 3 were never placed "
+              "(saved as -2 -2)\n"
+            + d
+            + ":9: warning: AMERICAN SIDE 1 is set to NO but holds 1 unit: saved without the "
+              "section's header and closing line\n");
+    EXPECT_NE(r.err.find(d + ": note: Line 9 has no section header"), std::string::npos) << r.err;
+}
+
+TEST_F(CheckToolTest, DeployFileTheReaderRefusesExitsWithTwo)
+{
+    const std::string s = File("Scenario1", Scenario());
+    const std::string d = File("Deploy1", "29\tRidge\r\n");
+    const std::pair<std::string, std::string> cases[] = {
+        { d, "zovrane-check: cannot read deploy file '" + d + "': This is not a deploy file. Line 1: " },
+        { Path("missing"), "zovrane-check: cannot read deploy file '" + Path("missing") + "': No such file" },
+    };
+    for (const auto& [path, message] : cases) {
+        const Result r = Run({ "--scenario", s, "--deploy", path });
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
+    }
+}
+
+TEST_F(CheckToolTest, HelpGoesToStandardOutput)
+{
+    const Result r = Run({ "--help" });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind(
+                  "Usage: zovrane-check [--map MAPFILE] --scenario SCENARIOFILE [--deploy DEPLOYFILE]\n", 0),
+        0u);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CheckToolTest, WrongArgumentsExitWithTwo)
+{
+    const std::string s = File("Scenario1", Scenario());
+    const std::vector<std::string> cases[] = {
+        {},
+        { "--scenario" },
+        { "--map", "x" },
+        { "--scenario", s, "--bogus" },
+        { "--scenario", s, "extra" },
+        { "--scenario=" },
+        { "--scenario", s, "--map" },
+    };
+    for (const auto& args : cases) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("(try --help)"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CheckToolTest, UnreadableFilesExitWithTwo)
+{
+    const std::string s = File("Scenario1", Scenario());
+    fs::create_directory(m_dir / "folder");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        { { "--scenario", Path("missing") },
+            "cannot read scenario file '" + Path("missing") + "': No such file" },
+        { { "--scenario", Path("folder") },
+            "cannot read scenario file '" + Path("folder") + "': Is a directory" },
+        { { "--scenario", s, "--map", Path("missing") }, "cannot read map file '" + Path("missing") + "'" },
+    };
+    for (const auto& [args, message] : cases) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("zovrane-check: " + message, 0), 0u) << r.err;
+    }
+}
+
+// The tool must run where no display libraries are installed.
+TEST_F(CheckToolTest, LinksNoQt)
+{
+    if (std::system("command -v ldd >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no ldd";
+    const std::string command = "ldd " + Quoted(ZOVRANE_CHECK_EXE) + " >" + Quoted(Path("ldd"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string libraries = Slurp(m_dir / "ldd");
+    EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
+}

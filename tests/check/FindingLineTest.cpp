@@ -1,0 +1,86 @@
+// Which file line a finding's record comes from.
+#include "check/core/ZFindingLine.h"
+
+#include "check/core/ZDeployLines.h"
+#include "doc/ZStringLineSource.h"
+#include "doc/ZovraneDoc.h"
+#include "scenario/core/ScenarioReader.h"
+#include "scenario/core/ZSilentFormOps.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<CZovraneDoc> Read(const std::string& firstLine, int lineCount)
+{
+    std::string bytes = firstLine + "\r\n";
+    for (int n = 2; n <= lineCount; ++n)
+        bytes += "line " + std::to_string(n) + "\r\n";
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->ApplyScenarioDefaults();
+    ZStringLineSource source(bytes);
+    ZSilentFormOps form;
+    ReadScenarioFile(*doc, source, form);
+    return doc;
+}
+
+ZFinding About(ZRecordRef record)
+{
+    return ZFinding { ZSeverity::kError, "x", {}, record };
+}
+
+class NumberedDeploy : public ZDeployLines {
+public:
+    int UnitLine(int section, int slot) const override { return 100 * section + slot; }
+};
+} // namespace
+
+TEST(FindingLine, ScenarioRecordsNameTheirLines)
+{
+    auto doc = Read("29\tRidge", 29);
+    const std::pair<ZRecordRef, int> cases[] = {
+        { { ZRecordKind::kScenarioName }, 1 },
+        { { ZRecordKind::kScenarioMap }, 3 },
+        { { ZRecordKind::kZone, 0 }, 4 },
+        { { ZRecordKind::kZone, 7 }, 11 },
+        { { ZRecordKind::kVictory, 0 }, 12 },
+        { { ZRecordKind::kVictory, 14 }, 26 },
+        { { ZRecordKind::kFlagMark, 30 }, 0 },
+    };
+    for (const auto& [record, line] : cases)
+        EXPECT_EQ(FindingLine(About(record), *doc, nullptr), (ZFileLine { ZCheckFile::kScenario, line }))
+            << static_cast<int>(record.kind) << " " << record.index;
+}
+
+// A line of 59 characters or more is read in two pieces: every record
+// after it comes from the line above its index.
+TEST(FindingLine, LongLineMovesTheLaterRecordsUp)
+{
+    auto doc = Read("29\t" + std::string(70, 'n'), 29);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kScenarioName }), *doc, nullptr).line, 1);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kScenarioMap }), *doc, nullptr).line, 2);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kZone, 0 }), *doc, nullptr).line, 3);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kVictory, 14 }), *doc, nullptr).line, 25);
+    // 58 characters and the line feed fit the bound: no shift.
+    auto fits = Read(std::string(58, 'n'), 29);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kZone, 0 }), *fits, nullptr).line, 4);
+}
+
+TEST(FindingLine, LinesMissingAtTheEndStillCount)
+{
+    auto doc = Read("29\tRidge", 10);
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kVictory, 3 }), *doc, nullptr).line, 15);
+}
+
+TEST(FindingLine, UnitsAndSectionsNameTheirDeployLine)
+{
+    auto doc = Read("29\tRidge", 29);
+    const NumberedDeploy deploy;
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kUnit, 1, 3, 2 }), *doc, &deploy),
+        (ZFileLine { ZCheckFile::kDeploy, 103 }));
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kSection, 2, 4 }), *doc, &deploy),
+        (ZFileLine { ZCheckFile::kDeploy, 204 }));
+    EXPECT_EQ(FindingLine(About({ ZRecordKind::kUnit, 1, 3, 2 }), *doc, nullptr),
+        (ZFileLine { ZCheckFile::kDeploy, 0 }));
+}
