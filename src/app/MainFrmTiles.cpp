@@ -27,7 +27,6 @@ void CMainFrame::OnTilePicture()
     const ZTilePicture picture = ZTilePicture::Read(*chosen);
     const QString path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(*chosen))).absoluteFilePath();
     if (!picture.Ok()) {
-        // The prompter shows Latin-1 text: a name outside it keeps its other characters.
         const std::string name = QFileInfo(path).fileName().toStdString();
         m_prompter.ShowMessage("The tile picture " + name + " cannot be used: " + picture.Reason()
                                    + ".\nThe map keeps the tiles it has.",
