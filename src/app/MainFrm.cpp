@@ -178,6 +178,14 @@ void CMainFrame::createActions()
     m_pCheckAct->setShortcut(QKeySequence(Qt::Key_F7));
     connect(m_pCheckAct, &QAction::triggered, this, &CMainFrame::OnCheckDeployment);
 
+    m_pTilePictureAct = MakeAction(this, QStringLiteral("actionTilePicture"), QStringLiteral("&Tile Picture\u2026"),
+                                   QStringLiteral("Draw the map from a tile picture of your own"));
+    connect(m_pTilePictureAct, &QAction::triggered, this, &CMainFrame::OnTilePicture);
+    m_pBuiltInTilesAct = MakeAction(this, QStringLiteral("actionBuiltInTilePicture"),
+                                    QStringLiteral("&Built-in Tile Picture"),
+                                    QStringLiteral("Draw the map from the built-in tile picture"));
+    connect(m_pBuiltInTilesAct, &QAction::triggered, this, &CMainFrame::OnBuiltInTilePicture);
+
     m_pRecentPlaceholderAct = MakeAction(this, QStringLiteral("actionRecentFile"), QStringLiteral("Recent File"),
                                          QStringLiteral("Open this document"));
     m_pRecentPlaceholderAct->setEnabled(false);
@@ -230,6 +238,9 @@ void CMainFrame::createMenus()
     m_pFileMenu->addAction(m_pPrintAct);
     m_pFileMenu->addAction(m_pPrintPreviewAct);
     m_pFileMenu->addAction(m_pPrintSetupAct);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pTilePictureAct);
+    m_pFileMenu->addAction(m_pBuiltInTilesAct);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pCheckAct);
     m_pFileMenu->addSeparator();
@@ -317,8 +328,10 @@ void CMainFrame::readSettings()
         QSettings profile(ProfilePath(), QSettings::IniFormat);
         m_recentFiles.Read(profile);
         m_nPreviewPages = profile.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+        m_strTilePicture = profile.value(QStringLiteral("Settings/TilePicture")).toString();
     }
     UpdateRecentFileActions();
+    RestoreTilePicture();
 }
 
 void CMainFrame::writeSettings()
@@ -329,5 +342,9 @@ void CMainFrame::writeSettings()
     m_recentFiles.Write(profile);
     if (m_nPreviewPages != 0)
         profile.setValue(QStringLiteral("Settings/PreviewPages"), m_nPreviewPages);
+    if (m_strTilePicture.isEmpty())
+        profile.remove(QStringLiteral("Settings/TilePicture"));
+    else
+        profile.setValue(QStringLiteral("Settings/TilePicture"), m_strTilePicture);
     profile.sync();
 }

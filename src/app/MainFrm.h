@@ -65,8 +65,8 @@ public:
     void RemoveFromRecentFileList(int index);
     const ZRecentFileList& RecentFiles() const { return m_recentFiles; }
 
-    /// Writes the recent-file list and "Settings"/"PreviewPages" back to
-    /// the profile.
+    /// Writes the recent-file list, "Settings"/"PreviewPages" and
+    /// "Settings"/"TilePicture" back to the profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();
@@ -121,6 +121,16 @@ private:
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
+    /// File > Tile Picture...: a tile picture of the user's own, drawn at
+    /// once and kept in the profile; a picture that cannot be used is
+    /// reported and the current one stays.
+    void OnTilePicture();
+    /// File > Built-in Tile Picture.
+    void OnBuiltInTilePicture();
+    /// At start-up: the picture the profile names, or the built-in one; a
+    /// picture that cannot be used any more is said in the status bar.
+    void RestoreTilePicture();
+    void UpdateTilePictureActions();
     void OnFocusChanged(QWidget* now);
     int PaneOf(const QWidget* widget) const;
     QWidget* FocusTarget(int pane) const;
@@ -130,6 +140,8 @@ private:
     std::unique_ptr<ZPrintCommands> m_pPrintCommands;
     ZRecentFileList m_recentFiles;
     int m_nPreviewPages = 0;
+    /// The user's tile picture in use; empty for the built-in one.
+    QString m_strTilePicture;
     int m_nActivePane = kDeployPane;
 
     QSplitter* m_pSplitter = nullptr;
@@ -161,6 +173,8 @@ private:
     QAction* m_pPrintAct = nullptr;
     QAction* m_pPrintPreviewAct = nullptr;
     QAction* m_pPrintSetupAct = nullptr;
+    QAction* m_pTilePictureAct = nullptr;
+    QAction* m_pBuiltInTilesAct = nullptr;
     QAction* m_pRecentPlaceholderAct = nullptr;
     std::array<QAction*, ZRecentFileList::kSize> m_recentFileActs{};
     QAction* m_pExitAct = nullptr;

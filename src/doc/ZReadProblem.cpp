@@ -7,10 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-// Why path does not open, as the system says it. The path stays the bytes
-// the command line gave: a name that is not valid UTF-8 still names its file.
-std::string Unopenable(const std::string& path)
+// The path stays the bytes the command line gave: a name that is not valid
+// UTF-8 still names its file.
+std::string UnopenableReason(const std::string& path)
 {
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
@@ -25,7 +24,6 @@ std::string Unopenable(const std::string& path)
     ::close(fd);
     return "cannot be opened";
 }
-} // namespace
 
 std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path)
 {
@@ -33,7 +31,7 @@ std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std
     case ZReadOutcome::kRead:
         return {};
     case ZReadOutcome::kCannotOpen:
-        return "cannot read " + what + " '" + path + "': " + Unopenable(path);
+        return "cannot read " + what + " '" + path + "': " + UnopenableReason(path);
     case ZReadOutcome::kReadError:
         break;
     }

@@ -9,3 +9,7 @@
 /// for the path (no such file, a directory, not a regular file, no
 /// permission) or "read error".
 std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path);
+
+/// Why the file at path cannot be opened for reading, as the system says it
+/// (no such file, a directory, not a regular file, no permission).
+std::string UnopenableReason(const std::string& path);

@@ -192,8 +192,8 @@ TEST_F(StartUpTest, MenusAndTheirItems)
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Edit"));
     EXPECT_EQ(bar[2]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(MenuTexts(*bar[0]->menu()),
-              (QStringList{"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "&Check Deployment\tF7", "-",
-                           "Recent File", "-", "E&xit"}));
+              (QStringList{"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "&Tile Picture\u2026",
+                           "&Built-in Tile Picture", "-", "&Check Deployment\tF7", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(*bar[1]->menu()), (QStringList{"&Undo", "&Redo"}));
     EXPECT_EQ(MenuTexts(*bar[2]->menu()), QStringList{"&About Zovrane..."});
     EXPECT_FALSE(Child<QAction>(Frame(), "actionRecentFile")->isEnabled());

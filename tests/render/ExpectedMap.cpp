@@ -1,15 +1,16 @@
 #include "ExpectedMap.h"
 
-QImage ExpectedTerrain(const std::array<int, 3375>& tiles)
+QImage ExpectedTerrain(const std::array<int, 3375>& tiles, const QImage& given)
 {
-    const QImage atlas = QImage(QStringLiteral(":/images/SMALL.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage atlas
+        = (given.isNull() ? QImage(QStringLiteral(":/images/SMALL.png")) : given).convertToFormat(QImage::Format_RGB32);
     QImage image(1500, 900, QImage::Format_RGB32);
     for (int y = 0; y < 900; ++y)
         for (int x = 0; x < 1500; ++x) {
-            QRgb colour = qRgb(0, 0, 0);
-            const int t = tiles[static_cast<std::size_t>((x / 20) * 45 + y / 20)];
-            if (t >= 0 && t < 1200)
-                colour = atlas.pixel((t / 30) * 20 + x % 20, (t % 30) * 20 + y % 20);
+            int t = tiles[static_cast<std::size_t>((x / 20) * 45 + y / 20)];
+            if (t < 0 || t >= 1200)
+                t = 1170;
+            QRgb colour = atlas.pixel((t / 30) * 20 + x % 20, (t % 30) * 20 + y % 20);
             if (x % 60 == 0 || x % 60 == 59 || y % 60 == 0 || y % 60 == 59)
                 colour = qRgb(90, 90, 90);
             image.setPixel(x, y, colour);

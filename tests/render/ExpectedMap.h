@@ -5,10 +5,11 @@
 #include <array>
 
 /// The terrain and grid a map must show, built pixel by pixel straight from
-/// the atlas PNG, independently of the painter and its cache: tile of map
-/// cell i is tiles[i] (a number outside 0..1199 shows black), then grey
+/// the atlas (the built-in PNG unless one is given), independently of the
+/// painter and its cache: tile of map cell i is tiles[i] (a number outside
+/// 0..1199 shows tile 1170, black in the built-in atlas), then grey
 /// wherever x or y is the first or last pixel of a 60-pixel grid cell.
-QImage ExpectedTerrain(const std::array<int, 3375>& tiles);
+QImage ExpectedTerrain(const std::array<int, 3375>& tiles, const QImage& atlas = QImage());
 
 /// True when a and b have the same size and the same RGB in every pixel;
 /// otherwise says where they first differ in *where.

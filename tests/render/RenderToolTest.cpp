@@ -1,8 +1,13 @@
 // zovrane-render, run as a separate process: the pictures it writes and
 // its answers to bad arguments and unusable files.
 #include "ExpectedMap.h"
+#include "MadeTilePicture.h"
 
+#include "deploy/core/DeployReader.h"
+#include "doc/ZovraneDoc.h"
+#include "scenario/core/MapFileReader.h"
 #include "view/render/ZMapImages.h"
+#include "view/render/ZMapPainter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -214,6 +219,9 @@ TEST_F(RenderToolTest, WrongArgumentsGiveOneLineAndStatusTwo)
         {Path("Map101"), Path("out.png"), QStringLiteral("third")},
         {Path("Map101"), Path("out.png"), QStringLiteral("--scenario")},
         {Path("Map101"), Path("out.png"), QStringLiteral("--bogus")},
+        {Path("Map101"), Path("out.png"), QStringLiteral("--deploy")},
+        {Path("Map101"), Path("out.png"), QStringLiteral("--tiles")},
+        {Path("Map101"), Path("out.png"), QStringLiteral("--tiles=")},
     };
     for (const QStringList& args : cases) {
         const Result r = RunRender(args);
@@ -222,5 +230,175 @@ TEST_F(RenderToolTest, WrongArgumentsGiveOneLineAndStatusTwo)
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(Path("out.png")));
     }
+}
+
+// The colour type of a PNG's IHDR chunk: 3 palette, 2 RGB.
+int ColourType(const QByteArray& png)
+{
+    if (png.size() < 26 || !png.startsWith("\x89PNG\r\n\x1a\n") || png.mid(12, 4) != "IHDR")
+        return -1;
+    return static_cast<unsigned char>(png[25]);
+}
+
+// A map file whose cell (column, row) shows tile(column, row).
+template <class Tile>
+QByteArray FullMapBytes(Tile tile)
+{
+    QByteArray bytes = "Map102 full\r\n75\r\n45\r\n\r\n\r\n\r\n\r\n\r\n";
+    for (int row = 0; row < 45; ++row) {
+        for (int col = 0; col < 75; ++col)
+            bytes += QByteArray::number(tile(col, row)) + (col < 74 ? " " : "\r\n");
+    }
+    return bytes + "END\r\n";
+}
+
+// The document the renderer draws for the example map, drawn here by the
+// painter itself.
+QImage DrawnHere(const std::string& mapPath, const std::string& deployPath = {})
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    doc->OnNewDocument();
+    doc->ApplyDeployDefaults();
+    doc->ApplyScenarioDefaults();
+    if (LoadMapFile(*doc, mapPath) != ZReadOutcome::kRead)
+        return {};
+    if (!deployPath.empty()) {
+        if (!ApplyDeployFile(*doc, LoadDeployFile(deployPath)))
+            return {};
+        ShowDeployMarkers(*doc);
+    }
+    return ZMapPainter::Render(*doc);
+}
+
+TEST_F(RenderToolTest, FullMapIsAPalettePngOfExactlyTheDrawnPixels)
+{
+    const Result r = RunRender({QStringLiteral(ZOVRANE_EXAMPLE_MAP), Path("out.png")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QByteArray png = FileBytes(Path("out.png"));
+    EXPECT_EQ(ColourType(png), 3);
+    const QImage drawn = DrawnHere(ZOVRANE_EXAMPLE_MAP);
+    ASSERT_FALSE(drawn.isNull());
+    QString where;
+    EXPECT_TRUE(SamePixels(QImage::fromData(png, "PNG"), drawn, &where)) << where.toStdString();
+}
+
+TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)
+{
+    ASSERT_TRUE(SaveMadeTilePicture(Path("tiles.bmp"), "BMP"));
+    ASSERT_TRUE(SaveMadeTilePicture(Path("tiles.png"), "PNG"));
+    // Every tile once or more: some 1200 colours, written as true colour.
+    ASSERT_TRUE(WriteBytes(Path("Map102"), FullMapBytes([](int col, int row) { return (col * 45 + row) % 1200; })));
+    std::array<int, 3375> full;
+    for (int i = 0; i < 3375; ++i)
+        full[static_cast<std::size_t>(i)] = i % 1200;
+    std::array<int, 3375> worked;
+    worked.fill(1170);
+    for (const auto& [cell, tile] : {std::pair{0, 12}, {45, 13}, {90, 14}, {1, 0}, {91, 7}, {136, 8}, {2, 5}})
+        worked[static_cast<std::size_t>(cell)] = tile;
+
+    struct Case {
+        const char* map;
+        const char* tiles;
+        const std::array<int, 3375>& expected;
+        int colourType;
+    };
+    const Case cases[] = {
+        {"Map101", "tiles.bmp", worked, 3},
+        {"Map101", "tiles.png", worked, 3},
+        {"Map102", "tiles.bmp", full, 2},
+    };
+    const QImage made = MadeTilePicture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.map) + " " + c.tiles);
+        const Result r = RunRender({Path(c.map), Path("out.png"), QStringLiteral("--tiles"), Path(c.tiles)});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        const QByteArray png = FileBytes(Path("out.png"));
+        EXPECT_EQ(ColourType(png), c.colourType);
+        QString where;
+        EXPECT_TRUE(SamePixels(QImage::fromData(png, "PNG"), ExpectedTerrain(c.expected, made), &where))
+            << where.toStdString();
+    }
+}
+
+TEST_F(RenderToolTest, TilePictureThatCannotBeUsedGivesOneLineAndNoPicture)
+{
+    ASSERT_TRUE(SaveMadeTilePicture(Path("small.png"), "PNG", QSize(640, 480)));
+    ASSERT_TRUE(WriteBytes(Path("text.bmp"), "not a picture\r\n"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+    struct Case {
+        const char* tiles;
+        std::string line; // the whole error line, the path put in for %1
+    };
+    const Case cases[] = {
+        {"small.png", "cannot use tile picture '%1': it is 640 x 480 pixels, not 800 x 600"},
+        {"text.bmp", "cannot use tile picture '%1': it is not a picture Zovrane can read"},
+        {"missing.bmp", "cannot read tile picture '%1': No such file or directory"},
+        {"folder", "cannot read tile picture '%1': Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tiles);
+        const Result r = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--tiles"), Path(c.tiles)});
+        ASSERT_TRUE(r.normalExit);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.toStdString(),
+                  "zovrane-render: " + QString::fromStdString(c.line).arg(Path(c.tiles)).toStdString() + "\n");
+        EXPECT_FALSE(QFile::exists(Path("out.png")));
+    }
+}
+
+TEST_F(RenderToolTest, DeployOptionDrawsTheDotsAsTheMapViewShowsThem)
+{
+    const std::string deploy = ZOVRANE_FIXTURES "/deploy_two_rifles.txt";
+    const Result r = RunRender({QStringLiteral(ZOVRANE_EXAMPLE_MAP), Path("out.png"), QStringLiteral("--deploy"),
+                                QString::fromStdString(deploy)});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QImage image(Path("out.png"));
+    const QImage drawn = DrawnHere(ZOVRANE_EXAMPLE_MAP, deploy);
+    ASSERT_FALSE(drawn.isNull());
+    QString where;
+    EXPECT_TRUE(SamePixels(image, drawn, &where)) << where.toStdString();
+
+    // Three unit dots and one hypothetical dot, at their cells' centres.
+    auto doc = std::make_unique<CZovraneDoc>();
+    ASSERT_TRUE(ApplyDeployFile(*doc, LoadDeployFile(deploy)));
+    ShowDeployMarkers(*doc);
+    int units = 0;
+    int hypos = 0;
+    for (int k = 0; k < 375; ++k) {
+        if (doc->m_hypoMarkers[k].shown == 1) {
+            ++hypos;
+            EXPECT_EQ(image.pixel(doc->m_hypoMarkers[k].x, doc->m_hypoMarkers[k].y) | 0xFF000000,
+                      ZMapPainter::kHypoColour) << k;
+        } else if (doc->m_unitMarkers[k].shown == 1) {
+            ++units;
+            EXPECT_EQ(image.pixel(doc->m_unitMarkers[k].x, doc->m_unitMarkers[k].y) | 0xFF000000,
+                      ZMapPainter::kUnitColour) << k;
+        }
+    }
+    EXPECT_EQ(units, 3);
+    EXPECT_EQ(hypos, 1);
+}
+
+TEST_F(RenderToolTest, RefusedDeployFileNamesItsLineAndNotesGoToStandardError)
+{
+    const QByteArray good = FileBytes(QStringLiteral(ZOVRANE_FIXTURES "/deploy_two_rifles.txt"));
+    ASSERT_TRUE(good.contains("RIFLE           3 10   4 10   5 11\r\n"));
+    ASSERT_TRUE(WriteBytes(Path("short"), QByteArray(good).replace("3 10   4 10   5 11", "3 10   4 10")));
+    ASSERT_TRUE(WriteBytes(Path("unknown"), QByteArray(good).replace("RIFLE           3", "STEAM TANK      3")));
+
+    const Result refused = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--deploy"), Path("short")});
+    ASSERT_TRUE(refused.normalExit);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.startsWith(("zovrane-render: cannot read deploy file '" + Path("short") + "': Line 2: ").toUtf8()))
+        << refused.err.toStdString();
+    EXPECT_EQ(refused.err.count('\n'), 1);
+    EXPECT_FALSE(QFile::exists(Path("out.png")));
+
+    const Result noted = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--deploy"), Path("unknown")});
+    EXPECT_EQ(noted.status, 0) << noted.err.toStdString();
+    EXPECT_TRUE(noted.err.startsWith((Path("unknown") + ": note: ").toUtf8())) << noted.err.toStdString();
+    EXPECT_TRUE(QFile::exists(Path("out.png")));
 }
 } // namespace

@@ -3,7 +3,7 @@
 #include "check/core/ZDeployLines.h"
 #include "check/core/ZDeploymentCheck.h"
 #include "check/core/ZFindingLine.h"
-#include "deploy/core/DeployReader.h"
+#include "deploy/core/DeployToolInput.h"
 #include "doc/ZReadProblem.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
@@ -29,21 +29,6 @@ private:
     const ZDeployReadResult& m_result;
 };
 
-/// Reads the deploy file into the roster as a read-back would; empty on
-/// success, else why not. The reader's notes go to err.
-std::string ReadDeploy(CZovraneDoc& doc, const std::string& path, ZDeployReadResult& result, std::FILE* err)
-{
-    result = LoadDeployFile(path);
-    if (result.m_status == ZDeployReadResult::Status::kUnreadable)
-        return ReadProblem(ZReadOutcome::kCannotOpen, "deploy file", path);
-    if (!result.Accepted())
-        return "cannot read deploy file '" + path + "': " + result.m_strMessage;
-    ApplyDeployFile(doc, result);
-    for (const std::string& note : result.m_notes)
-        std::fprintf(err, "%s: note: %s\n", path.c_str(), note.c_str());
-    return {};
-}
-
 struct ZPrintedFinding {
     const ZFinding* finding;
     ZFileLine where;
@@ -67,7 +52,7 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     }
     ZDeployReadResult deploy;
     if (error.empty() && !m_strDeployPath.empty())
-        error = ReadDeploy(*doc, m_strDeployPath, deploy, err);
+        error = LoadDeployForTool(*doc, m_strDeployPath, deploy, err);
     if (!error.empty()) {
         std::fprintf(err, "zovrane-check: %s\n", error.c_str());
         return kUnreadable;

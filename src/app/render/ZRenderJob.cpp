@@ -1,5 +1,7 @@
 #include "ZRenderJob.h"
 
+#include "deploy/core/DeployReader.h"
+#include "deploy/core/DeployToolInput.h"
 #include "doc/ZAtomicSave.h"
 #include "doc/ZFileWriter.h"
 #include "doc/ZReadProblem.h"
@@ -7,9 +9,11 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ZSilentFormOps.h"
+#include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
+#include "view/render/ZMapPng.h"
+#include "view/render/ZTilePicture.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 
@@ -17,13 +21,12 @@
 #include <string_view>
 
 namespace {
-// Encodes the picture in memory first, so that the file is written by the
-// same atomic save as the editor's files.
+// Encoded in memory first, so that the file is written by the same atomic
+// save as the editor's files.
 std::string Write(const QImage& image, const std::string& path)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    const QByteArray png = EncodeMapPng(image);
+    if (png.isEmpty())
         return "cannot write '" + path + "': the picture could not be encoded";
     std::string error;
     const std::string_view bytes(png.constData(), std::size_t(png.size()));
@@ -31,9 +34,25 @@ std::string Write(const QImage& image, const std::string& path)
         return "cannot write '" + path + "': " + error;
     return {};
 }
+
+std::string UseTilePicture(const std::string& path)
+{
+    const ZTilePicture picture = ZTilePicture::Read(path);
+    switch (picture.m_status) {
+    case ZTilePicture::Status::kRead:
+        ZMapImages::UseTiles(picture.m_image);
+        return {};
+    case ZTilePicture::Status::kCannotOpen:
+        return ReadProblem(ZReadOutcome::kCannotOpen, "tile picture", path);
+    case ZTilePicture::Status::kReadError:
+        return ReadProblem(ZReadOutcome::kReadError, "tile picture", path);
+    default:
+        return "cannot use tile picture '" + path + "': " + picture.Reason();
+    }
+}
 } // namespace
 
-std::string ZRenderJob::Run() const
+std::string ZRenderJob::Run(std::FILE* notes) const
 {
     auto doc = std::make_unique<CZovraneDoc>();
     // As after start-up: the new-document reset and both forms' defaults.
@@ -49,5 +68,14 @@ std::string ZRenderJob::Run() const
         if (std::string error = ReadProblem(outcome, "scenario file", m_strScenarioPath); !error.empty())
             return error;
     }
+    if (!m_strDeployPath.empty()) {
+        ZDeployReadResult deploy;
+        if (std::string error = LoadDeployForTool(*doc, m_strDeployPath, deploy, notes); !error.empty())
+            return error;
+        ShowDeployMarkers(*doc);
+    }
+    if (!m_strTilesPath.empty())
+        if (std::string error = UseTilePicture(m_strTilesPath); !error.empty())
+            return error;
     return Write(ZMapPainter::Render(*doc), m_strOutputPath);
 }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 /// One run of the command-line renderer: the map file, the optional
-/// scenario file and the PNG to write.
+/// scenario, deploy file and tile picture, and the PNG to write.
 class ZRenderJob {
 public:
     std::string m_strMapPath;
     std::string m_strScenarioPath; ///< empty: no scenario
+    std::string m_strDeployPath;   ///< empty: no deploy file, no dots
+    std::string m_strTilesPath;    ///< empty: the built-in tile picture
     std::string m_strOutputPath;
 
     /// Reads the files into a fresh document as the editor would after
-    /// start-up (Load Map, then Open scenario) and writes the 1500 x 900
-    /// picture atomically. Returns an empty text on success, else the
-    /// reason, one line.
-    std::string Run() const;
+    /// start-up (Load Map, Open scenario, the deploy form's Load, the tile
+    /// picture) and writes the 1500 x 900 picture atomically. Returns an
+    /// empty text on success, else the reason, one line. The deploy
+    /// reader's notes go to notes.
+    std::string Run(std::FILE* notes) const;
 };

@@ -1,6 +1,7 @@
 // zovrane-render: draws a Close Combat map file, optionally with a
-// scenario's setup zones and victory flags, to a 1500 x 900 PNG, exactly as
-// the editor's map view shows it. Needs no display.
+// scenario's setup zones and victory flags and a deploy file's dots, to a
+// 1500 x 900 PNG, exactly as the editor's map view shows it. Needs no
+// display.
 #include "app/render/ZRenderJob.h"
 
 #include <cstdio>
@@ -10,62 +11,89 @@
 namespace {
 const char kUsage[] =
     "Usage: zovrane-render MAPFILE OUTPUT.png [--scenario SCENARIOFILE]\n"
+    "                      [--deploy DEPLOYFILE] [--tiles PICTURE]\n"
     "\n"
     "Draws the map file MAPFILE as the Zovrane editor shows it (1500 x 900\n"
     "pixels: terrain, the editing grid) and writes it to OUTPUT.png.\n"
     "\n"
     "  --scenario SCENARIOFILE  also read a scenario file and draw its setup\n"
     "                           zones and victory flags\n"
+    "  --deploy DEPLOYFILE      also read a deploy file and draw the dots of\n"
+    "                           its units' and hypothetical positions\n"
+    "  --tiles PICTURE          draw the terrain from this 800 x 600 tile\n"
+    "                           picture (BMP, PNG, ...) instead of the\n"
+    "                           built-in one\n"
     "  -h, --help               show this help and exit\n"
     "\n"
-    "Exit status: 0 on success, 1 when a file cannot be read or written,\n"
+    "Exit status: 0 on success, 1 when a file cannot be read or written (a\n"
+    "deploy file the reader refuses, a tile picture that is not 800 x 600),\n"
     "2 for wrong arguments.\n";
 
-int UsageError(const char* message)
+int UsageError(const std::string& message)
 {
-    std::fprintf(stderr, "zovrane-render: %s (try --help)\n", message);
+    std::fprintf(stderr, "zovrane-render: %s (try --help)\n", message.c_str());
     return 2;
 }
+
+struct Option {
+    const char* name;
+    std::string ZRenderJob::*path;
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
     ZRenderJob job;
+    const Option options[] = {
+        {"--scenario", &ZRenderJob::m_strScenarioPath},
+        {"--deploy", &ZRenderJob::m_strDeployPath},
+        {"--tiles", &ZRenderJob::m_strTilesPath},
+    };
     std::string positional[2];
     int nPositional = 0;
-    bool bScenario = false;
     bool bOptions = true; // until "--"
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (bOptions && arg == "--") {
             bOptions = false;
-        } else if (!bOptions || arg.size() < 2 || arg[0] != '-') {
+            continue;
+        }
+        if (!bOptions || arg.size() < 2 || arg[0] != '-') {
             if (nPositional >= 2)
                 return UsageError("too many arguments");
             positional[nPositional++] = arg;
-        } else if (arg == "-h" || arg == "--help") {
+            continue;
+        }
+        if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
-        } else if (arg == "--scenario") {
-            if (i + 1 >= argc)
-                return UsageError("--scenario needs a file");
-            job.m_strScenarioPath = argv[++i];
-            bScenario = true;
-        } else if (arg.rfind("--scenario=", 0) == 0) {
-            job.m_strScenarioPath = arg.substr(std::strlen("--scenario="));
-            bScenario = true;
-        } else {
-            return UsageError(("unknown option " + arg).c_str());
         }
+        const Option* option = nullptr;
+        std::string value;
+        for (const Option& o : options) {
+            const std::string name = o.name;
+            if (arg == name) {
+                if (i + 1 >= argc)
+                    return UsageError(name + " needs a file");
+                option = &o;
+                value = argv[++i];
+            } else if (arg.rfind(name + "=", 0) == 0) {
+                option = &o;
+                value = arg.substr(name.size() + 1);
+            }
+        }
+        if (!option)
+            return UsageError("unknown option " + arg);
+        if (value.empty())
+            return UsageError(std::string(option->name) + " needs a file");
+        job.*(option->path) = value;
     }
     if (nPositional < 2)
         return UsageError("needs MAPFILE and OUTPUT.png");
-    if (bScenario && job.m_strScenarioPath.empty())
-        return UsageError("--scenario needs a file");
     job.m_strMapPath = positional[0];
     job.m_strOutputPath = positional[1];
 
-    const std::string error = job.Run();
+    const std::string error = job.Run(stderr);
     if (!error.empty()) {
         std::fprintf(stderr, "zovrane-render: %s\n", error.c_str());
         return 1;

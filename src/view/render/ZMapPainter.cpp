@@ -86,8 +86,9 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)
 
     // Steps 1 to 3: the terrain tiles and the grid, from the cache. An empty
     // map drawn pixel for pixel (the view, the renderer) needs no cache and
-    // no atlas: a new document shows its map without either.
-    if (ZTerrainCache::IsEmptyMap(doc) && DrawsWholePixels(painter)) {
+    // no atlas: a new document shows its map without either. A tile picture
+    // of the user's own whose tile 1170 is not black draws it as it is.
+    if (ZMapImages::EmptyTileIsBlack() && ZTerrainCache::IsEmptyMap(doc) && DrawsWholePixels(painter)) {
         Cache().Release();
         ZTerrainCache::DrawEmptyMap(painter);
     } else {

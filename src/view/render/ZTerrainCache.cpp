@@ -151,7 +151,8 @@ bool ZTerrainCache::Matches(const CZovraneDoc& doc) const
 {
     return std::memcmp(m_mapCells, doc.m_mapCells, sizeof m_mapCells) == 0
         && std::memcmp(m_gridCells, doc.m_gridCells, sizeof m_gridCells) == 0
-        && std::memcmp(m_tileAtlas, doc.m_tileAtlas, sizeof m_tileAtlas) == 0;
+        && std::memcmp(m_tileAtlas, doc.m_tileAtlas, sizeof m_tileAtlas) == 0
+        && m_nTilesSerial == ZMapImages::TilesSerial();
 }
 
 void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
@@ -159,6 +160,7 @@ void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
     std::memcpy(m_mapCells, doc.m_mapCells, sizeof m_mapCells);
     std::memcpy(m_gridCells, doc.m_gridCells, sizeof m_gridCells);
     std::memcpy(m_tileAtlas, doc.m_tileAtlas, sizeof m_tileAtlas);
+    m_nTilesSerial = ZMapImages::TilesSerial();
 
     if (m_image.isNull())
         m_image = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);

@@ -1,0 +1,69 @@
+// The frame's tile picture commands: the map drawn from a tile picture of
+// the user's own (the game's own atlas, say) instead of the built-in one.
+#include "MainFrm.h"
+
+#include "ui/core/ZPrompter.h"
+#include "view/qt/CZovraneView.h"
+#include "view/render/ZMapImages.h"
+#include "view/render/ZTilePicture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+
+namespace {
+std::string PathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+} // namespace
+
+void CMainFrame::OnTilePicture()
+{
+    const auto chosen = m_prompter.OpenFileName({"Tile Picture", "Pictures", ""});
+    if (!chosen)
+        return;
+    const ZTilePicture picture = ZTilePicture::Read(*chosen);
+    const QString path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(*chosen))).absoluteFilePath();
+    if (!picture.Ok()) {
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        m_prompter.ShowMessage("The tile picture " + name + " cannot be used: " + picture.Reason()
+                                   + ".\nThe map keeps the tiles it has.",
+                               48);
+        return;
+    }
+    ZMapImages::UseTiles(picture.m_image);
+    m_strTilePicture = path;
+    UpdateTilePictureActions();
+    m_pView->RequestRepaint();
+}
+
+void CMainFrame::OnBuiltInTilePicture()
+{
+    ZMapImages::UseBuiltInTiles();
+    m_strTilePicture.clear();
+    UpdateTilePictureActions();
+    m_pView->RequestRepaint();
+}
+
+void CMainFrame::RestoreTilePicture()
+{
+    ZMapImages::UseBuiltInTiles();
+    if (!m_strTilePicture.isEmpty()) {
+        const ZTilePicture picture = ZTilePicture::Read(PathBytes(m_strTilePicture));
+        if (picture.Ok()) {
+            ZMapImages::UseTiles(picture.m_image);
+        } else {
+            statusBar()->showMessage(QStringLiteral("The tile picture %1 cannot be used (%2): the map shows the built-in tiles.")
+                                         .arg(m_strTilePicture, QString::fromStdString(picture.Reason())));
+            m_strTilePicture.clear();
+        }
+    }
+    UpdateTilePictureActions();
+}
+
+void CMainFrame::UpdateTilePictureActions()
+{
+    m_pBuiltInTilesAct->setEnabled(!m_strTilePicture.isEmpty());
+}

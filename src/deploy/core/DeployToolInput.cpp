@@ -1,0 +1,18 @@
+#include "DeployToolInput.h"
+
+#include "deploy/core/DeployReader.h"
+#include "doc/ZReadProblem.h"
+
+std::string LoadDeployForTool(CZovraneDoc& doc, const std::string& path, ZDeployReadResult& result,
+                              std::FILE* notes)
+{
+    result = LoadDeployFile(path);
+    if (result.m_status == ZDeployReadResult::Status::kUnreadable)
+        return ReadProblem(ZReadOutcome::kCannotOpen, "deploy file", path);
+    if (!result.Accepted())
+        return "cannot read deploy file '" + path + "': " + result.m_strMessage;
+    ApplyDeployFile(doc, result);
+    for (const std::string& note : result.m_notes)
+        std::fprintf(notes, "%s: note: %s\n", path.c_str(), note.c_str());
+    return {};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <cstddef>
+#include <string>
+
+/// A tile picture of the user's own (the game's own atlas, say), read from a
+/// file in any picture format Qt reads (BMP, PNG, ...): 800 x 600 pixels of
+/// 1200 tiles numbered down the columns as in the built-in atlas.
+class ZTilePicture {
+public:
+    enum class Status {
+        kRead,        ///< m_image is the picture
+        kCannotOpen,  ///< missing, a folder, not a regular file, no permission
+        kReadError,   ///< the file opened but reading it failed
+        kNotAPicture, ///< no picture format Zovrane reads, damaged, or far too large
+        kWrongSize,   ///< a picture, but not 800 x 600 (m_size)
+    };
+
+    /// Reads the file at path (the bytes the file system knows it by). The
+    /// file is read whole before it is decoded, never waiting on a pipe, and
+    /// a picture whose header gives another size is not decoded at all.
+    static ZTilePicture Read(const std::string& path);
+
+    bool Ok() const { return m_status == Status::kRead; }
+    /// Why the picture cannot be used, one phrase without the path
+    /// ("it is 640 x 480 pixels, not 800 x 600"); empty when Ok.
+    std::string Reason() const { return m_strReason; }
+
+    Status m_status = Status::kCannotOpen;
+    QImage m_image;
+    QSize m_size;
+    std::string m_strReason;
+
+    /// More bytes than any 800 x 600 picture needs, even uncompressed.
+    static constexpr std::size_t kMaxBytes = std::size_t(16) << 20;
+};

@@ -1,0 +1,142 @@
+// A tile picture of the user's own: which files are taken and why the
+// others are not, and the map drawn from it (terrain cache, empty map).
+#include "ExpectedMap.h"
+#include "MadeTilePicture.h"
+
+#include "doc/ZovraneDoc.h"
+#include "view/render/ZMapImages.h"
+#include "view/render/ZMapPainter.h"
+#include "view/render/ZTilePicture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+using Status = ZTilePicture::Status;
+
+std::array<int, 3375> TilesOf(const CZovraneDoc& doc)
+{
+    std::array<int, 3375> tiles{};
+    for (int i = 0; i < 3375; ++i)
+        tiles[static_cast<std::size_t>(i)] = doc.m_mapCells[i].tile;
+    return tiles;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class TilePictureTest : public testing::Test {
+protected:
+    void TearDown() override { ZMapImages::UseBuiltInTiles(); }
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    static std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(TilePictureTest, ReadsAnyPictureFormatOfTheRightSizeAndRefusesTheRest)
+{
+    ASSERT_TRUE(SaveMadeTilePicture(Path("tiles.bmp"), "BMP"));
+    ASSERT_TRUE(SaveMadeTilePicture(Path("tiles.png"), "PNG"));
+    ASSERT_TRUE(SaveMadeTilePicture(Path("bmp-named.png"), "BMP")); // the bytes tell the format
+    ASSERT_TRUE(SaveMadeTilePicture(Path("small.png"), "PNG", QSize(640, 480)));
+    ASSERT_TRUE(SaveMadeTilePicture(Path("wide.bmp"), "BMP", QSize(801, 600)));
+    ASSERT_TRUE(WriteBytes(Path("text.png"), "BEGIN-DEPLOY US 50\r\nEND-DEPLOY\r\n"));
+    ASSERT_TRUE(WriteBytes(Path("empty.bmp"), {}));
+    QFile png(Path("tiles.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(WriteBytes(Path("cut.png"), png.readAll().left(2000))); // a header, then nothing
+    ASSERT_TRUE(WriteBytes(Path("huge.bmp"), QByteArray(int(ZTilePicture::kMaxBytes) + 1, 'B')));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_EQ(::mkfifo(Bytes(Path("pipe")).c_str(), 0600), 0); // must not wait for a writer
+
+    struct Case {
+        const char* name;
+        Status status;
+        const char* reason; // a part of it
+    };
+    const Case cases[] = {
+        {"tiles.bmp", Status::kRead, ""},
+        {"tiles.png", Status::kRead, ""},
+        {"bmp-named.png", Status::kRead, ""},
+        {"small.png", Status::kWrongSize, "it is 640 x 480 pixels, not 800 x 600"},
+        {"wide.bmp", Status::kWrongSize, "it is 801 x 600 pixels, not 800 x 600"},
+        {"text.png", Status::kNotAPicture, "not a picture"},
+        {"empty.bmp", Status::kNotAPicture, "not a picture"},
+        {"cut.png", Status::kNotAPicture, "not a picture"},
+        {"huge.bmp", Status::kNotAPicture, "too large"},
+        {"missing.bmp", Status::kCannotOpen, "No such file or directory"},
+        {"folder", Status::kCannotOpen, "Is a directory"},
+        {"pipe", Status::kCannotOpen, "not a regular file"},
+    };
+    const QImage made = MadeTilePicture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ZTilePicture picture = ZTilePicture::Read(Bytes(Path(c.name)));
+        EXPECT_EQ(picture.m_status, c.status);
+        EXPECT_NE(picture.Reason().find(c.reason), std::string::npos) << picture.Reason();
+        if (c.status == Status::kRead) {
+            EXPECT_TRUE(picture.Reason().empty());
+            QString where;
+            EXPECT_TRUE(SamePixels(picture.m_image, made, &where)) << where.toStdString();
+        } else {
+            EXPECT_TRUE(picture.m_image.isNull());
+        }
+    }
+}
+
+TEST_F(TilePictureTest, MapIsDrawnFromTheUsersPictureAndBackFromTheBuiltInOne)
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    for (int i = 0; i < 3375; ++i)
+        doc->m_mapCells[i].tile = (i * 37) % 1200;
+    doc->m_mapCells[100].tile = 5000; // no atlas entry: drawn as tile 1170
+    const QImage made = MadeTilePicture();
+
+    // Each step changes only the picture: the cached terrain must follow.
+    struct Step {
+        const char* what;
+        bool user;
+    };
+    for (const Step& step : {Step{"built-in", false}, Step{"the user's", true}, Step{"built-in again", false},
+                             Step{"the user's again", true}}) {
+        SCOPED_TRACE(step.what);
+        if (step.user)
+            ASSERT_TRUE(ZMapImages::UseTiles(made));
+        else
+            ZMapImages::UseBuiltInTiles();
+        EXPECT_EQ(ZMapImages::UsesBuiltInTiles(), !step.user);
+        QString where;
+        EXPECT_TRUE(SamePixels(ZMapPainter::Render(*doc), ExpectedTerrain(TilesOf(*doc), step.user ? made : QImage()),
+                               &where))
+            << where.toStdString();
+    }
+}
+
+TEST_F(TilePictureTest, EmptyMapShowsTile1170OfThePictureInUse)
+{
+    // A new document shows tile 1170 everywhere: black in the built-in
+    // picture and in the game's, whatever the picture holds otherwise.
+    const auto doc = std::make_unique<CZovraneDoc>();
+    for (const bool black : {false, true}) {
+        SCOPED_TRACE(black ? "black tile 1170" : "coloured tile 1170");
+        const QImage made = MadeTilePicture(QSize(800, 600), black);
+        ASSERT_TRUE(ZMapImages::UseTiles(made));
+        const QImage image = ZMapPainter::Render(*doc);
+        EXPECT_EQ(image.pixel(30, 30) | 0xFF000000, black ? qRgb(0, 0, 0) : MadeTileColour(1170));
+        QString where;
+        EXPECT_TRUE(SamePixels(image, ExpectedTerrain(TilesOf(*doc), made), &where)) << where.toStdString();
+    }
+}
+
+} // namespace
