@@ -8,6 +8,7 @@
 #include "doc/ZStringLineSource.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
+#include "scenario/core/ZScenarioCheckInput.h"
 #include "scenario/core/ZSilentFormOps.h"
 
 #include <gtest/gtest.h>

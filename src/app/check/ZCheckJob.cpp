@@ -8,6 +8,7 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
+#include "scenario/core/ZScenarioCheckInput.h"
 #include "scenario/core/ZSilentFormOps.h"
 
 #include <algorithm>

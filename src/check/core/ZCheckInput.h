@@ -4,8 +4,6 @@
 
 #include <string>
 
-class CZovraneDoc;
-
 /// What the deployment check needs besides the document's tables: the
 /// state that in the editor lives in the scenario form, not the document.
 ///
@@ -13,7 +11,7 @@ class CZovraneDoc;
 /// and GE 1 always on, US 2 to 4 and GE 2 to 4 by boxes 1024 to 1026 and
 /// 1032 to 1034); the document cannot tell it, because switching a zone
 /// off keeps its corner texts. A scenario file tells it by its zone lines:
-/// see CheckInputFromScenarioFile.
+/// see CheckInputFromScenarioFile (scenario/core/ZScenarioCheckInput.h).
 struct ZCheckInput {
     bool zoneOn[ZGeometry::kZoneCount] = { true, false, false, false, true, false, false, false };
     /// The scenario's name as it will be saved (the name field in the
@@ -24,11 +22,3 @@ struct ZCheckInput {
     std::string scenarioMap;
     std::string mapLoaded;
 };
-
-/// The check's input for a scenario file just read into doc with
-/// ReadScenarioFile (from m_scenarioLines and the record): a zone is on
-/// when it is US 1 or GE 1 or its zone line is set, as the reader checks
-/// the boxes; the name is empty when line 1 holds nothing after "29" (it
-/// reads back as "29"); the scenario's map is the one line 3 names. When
-/// bMapLoaded, the loaded map is m_szMapLoaded, else none is compared.
-ZCheckInput CheckInputFromScenarioFile(const CZovraneDoc& doc, bool bMapLoaded);

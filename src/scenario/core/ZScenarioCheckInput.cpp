@@ -1,4 +1,4 @@
-#include "ZCheckInput.h"
+#include "ZScenarioCheckInput.h"
 
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioReader.h"
