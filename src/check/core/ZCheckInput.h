@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/ZGeometry.h"
+#include "doc/ZZoneSwitches.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@
 /// off keeps its corner texts. A scenario file tells it by its zone lines:
 /// see CheckInputFromScenarioFile (scenario/core/ZScenarioCheckInput.h).
 struct ZCheckInput {
-    bool zoneOn[ZGeometry::kZoneCount] = { true, false, false, false, true, false, false, false };
+    ZZoneSwitches zoneOn = kDefaultZoneSwitches;
     /// The scenario's name as it will be saved (the name field in the
     /// editor); empty means it is saved without a name.
     std::string scenarioName;

@@ -235,9 +235,9 @@ void ZScenarioForm::ShowMessage(const std::string& text, int type)
     m_prompter.ShowMessage(text, type);
 }
 
-std::array<bool, ZGeometry::kZoneCount> ZScenarioForm::ZonesOn() const
+ZZoneSwitches ZScenarioForm::ZonesOn() const
 {
-    std::array<bool, ZGeometry::kZoneCount> on{};
+    ZZoneSwitches on{};
     for (int z = 0; z < ZGeometry::kZoneCount; ++z)
         on[static_cast<std::size_t>(z)] = z % 4 == 0 || m_ui.m_pZoneBox[z]->isChecked();
     return on;

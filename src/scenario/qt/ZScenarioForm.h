@@ -3,12 +3,10 @@
 #include "check/core/ZCheckInput.h"
 #include "scenario/core/ZScenarioFormOps.h"
 #include "scenario/qt/ZScenarioFormLayout.h"
-
-#include "doc/ZGeometry.h"
+#include "doc/ZZoneSwitches.h"
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -62,7 +60,7 @@ public:
 
     /// Which setup zones are switched on, zones 0..7: US 1 and GE 1 always,
     /// the others while their boxes are checked.
-    std::array<bool, ZGeometry::kZoneCount> ZonesOn() const;
+    ZZoneSwitches ZonesOn() const;
     /// What the deployment check needs from the form: the zones switched
     /// on, the name and the map name as SAVE would write them, and the map
     /// loaded into the view.

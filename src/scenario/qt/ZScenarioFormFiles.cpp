@@ -18,8 +18,6 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace {
 const char* const kCannotOpen = "File can not be opened.";
 const char* const kCannotWrite = "Scenario file can not be written!";
@@ -66,8 +64,7 @@ std::string MapNameInGameBytes(const std::string& fileName)
 ZCheckInput ZScenarioForm::CheckInput() const
 {
     ZCheckInput input;
-    const std::array<bool, ZGeometry::kZoneCount> on = ZonesOn();
-    std::copy(on.begin(), on.end(), input.zoneOn);
+    input.zoneOn = ZonesOn();
     // The fields as SAVE would write them.
     input.scenarioName = GameBytes(m_ui.m_pNameEdit->text());
     input.scenarioMap = GameBytes(m_ui.m_pMapNameEdit->text());
