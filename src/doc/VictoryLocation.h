@@ -9,3 +9,10 @@ struct VictoryLocation {
     ZFixedText<3> colText;
     ZFixedText<4> pointsText;
 };
+
+/// Whether loc is the empty victory location ("None", "0", "0", "0"): the
+/// scenario file carries it as no victory location, and it stands nowhere.
+inline bool IsEmptyLocation(const VictoryLocation& loc)
+{
+    return loc.name == "None" && loc.rowText == "0" && loc.colText == "0" && loc.pointsText == "0";
+}

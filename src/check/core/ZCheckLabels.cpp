@@ -33,6 +33,12 @@ std::string UnitName(const CZovraneDoc& doc, int section, int slot)
     return type + ", " + SectionName(section) + " slot " + number;
 }
 
+std::string PositionName(int section, int position)
+{
+    return ZRosterTexts::IsHypothetical(section) ? "hypothetical position"
+                                                 : "position " + std::to_string(position + 1) + " of 3";
+}
+
 std::string CellName(int cell)
 {
     return "row " + std::to_string(cell / kGridColumns) + ", column " + std::to_string(cell % kGridColumns);

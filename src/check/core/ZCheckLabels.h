@@ -15,6 +15,9 @@ std::string SectionName(int section);
 /// The unit in a slot: its type without the padding, section and slot
 /// counted from 1, as "TANK, GERMAN SIDE 0 slot 01".
 std::string UnitName(const CZovraneDoc& doc, int section, int slot);
+/// A unit's position 0..2 in section 0..5: "position 2 of 3", or
+/// "hypothetical position" in the hypothetical sections.
+std::string PositionName(int section, int position);
 /// A grid cell: "row 7, column 10" (rows and columns as the files hold them).
 std::string CellName(int cell);
 /// A victory location counted from 1 with its name: "victory location 4 (Church)".

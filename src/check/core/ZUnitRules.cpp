@@ -12,6 +12,7 @@
 
 using namespace ZGeometry;
 using ZCheckLabels::CellName;
+using ZCheckLabels::PositionName;
 using ZCheckLabels::SideName;
 using ZCheckLabels::UnitName;
 
@@ -27,12 +28,6 @@ bool InSideZone(const CZovraneDoc& doc, const ZCheckInput& input, int section, i
         if (input.zoneOn[z] && ZZoneCorners(doc, z).Holds(cell))
             return true;
     return false;
-}
-
-std::string PositionName(int section, int p)
-{
-    return ZRosterTexts::IsHypothetical(section) ? "hypothetical position"
-                                                 : "position " + std::to_string(p + 1) + " of 3";
 }
 
 /// "position 2 of 3 was" / "positions 1 and 3 of 3 were" / "its hypothetical position was".

@@ -15,13 +15,6 @@ using ZCheckLabels::VictoryName;
 namespace ZCheckRules {
 
 namespace {
-/// A victory location other than the empty one ("None", "0", "0", "0"):
-/// the file carries it as a victory location.
-bool IsUsed(const VictoryLocation& loc)
-{
-    return !(loc.name == "None" && loc.rowText == "0" && loc.colText == "0" && loc.pointsText == "0");
-}
-
 std::vector<int> CellList(std::optional<int> cell)
 {
     return cell ? std::vector<int> { *cell } : std::vector<int> {};
@@ -63,7 +56,7 @@ void CheckVictories(const CZovraneDoc& doc, std::vector<ZFinding>& findings)
         v = -1;
     for (int v = 0; v < kVictoryCount; ++v) {
         const VictoryLocation& loc = doc.m_victory[v];
-        if (!IsUsed(loc))
+        if (IsEmptyLocation(loc))
             continue;
         const std::optional<int> cell = GridCellOf(loc.rowText.View(), loc.colText.View());
         CheckLocation(doc, v, cell, findings);

@@ -13,19 +13,8 @@ using namespace ZGeometry;
 
 namespace {
 
+using ZCheckLabels::PositionName;
 using ZCheckLabels::UnitName;
-
-std::string PositionName(int section, int position)
-{
-    return ZRosterTexts::IsHypothetical(section) ? "hypothetical position"
-                                                 : "position " + std::to_string(position + 1) + " of 3";
-}
-
-// The empty victory location ("None", "0", "0", "0") stands nowhere.
-bool IsUsed(const VictoryLocation& loc)
-{
-    return !(loc.name == "None" && loc.rowText == "0" && loc.colText == "0" && loc.pointsText == "0");
-}
 
 std::string Joined(const std::vector<std::string>& parts)
 {
@@ -50,7 +39,7 @@ std::string DescribeCell(const CZovraneDoc& doc, const ZZoneSwitches& zonesOn, i
         if (zonesOn[static_cast<std::size_t>(z)] && ZZoneCorners(doc, z).Holds(cell))
             parts.push_back(ZCheckLabels::ZoneName(z));
     for (const VictoryLocation& loc : doc.m_victory)
-        if (IsUsed(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell)
+        if (!IsEmptyLocation(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell)
             parts.push_back(loc.name.Str() + ", " + loc.pointsText.Str()
                 + (loc.pointsText == "1" ? " point" : " points"));
     for (int s = 0; s < kSectionCount; ++s) {
