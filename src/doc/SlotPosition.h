@@ -8,3 +8,12 @@ struct SlotPosition {
     ZFixedText<4> colText;
     int cell = 0; ///< grid cell index row * 25 + column
 };
+
+/// A position not placed: "-2", "-2", cell 0.
+inline SlotPosition UnplacedPosition()
+{
+    SlotPosition pos;
+    pos.rowText = "-2";
+    pos.colText = "-2";
+    return pos;
+}

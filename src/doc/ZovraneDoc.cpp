@@ -85,11 +85,8 @@ void CZovraneDoc::ResetSlotPositions()
 {
     for (auto& section : m_slotPositions)
         for (auto& slot : section)
-            for (auto& pos : slot) {
-                pos.rowText = "-2";
-                pos.colText = "-2";
-                pos.cell = 0;
-            }
+            for (auto& pos : slot)
+                pos = UnplacedPosition();
 }
 
 void CZovraneDoc::DisarmEditModes()
@@ -110,15 +107,20 @@ void CZovraneDoc::ClearFlagsAndZones()
         rect = ZRect{};
 }
 
-void CZovraneDoc::ClearMapEdits()
+void CZovraneDoc::HideMarkers()
 {
-    ClearFlagsAndZones();
     for (UnitMarker& marker : m_unitMarkers) {
         marker.shown = 0;
         marker.highlighted = 0;
     }
     for (HypoMarker& marker : m_hypoMarkers)
         marker.shown = 0;
+}
+
+void CZovraneDoc::ClearMapEdits()
+{
+    ClearFlagsAndZones();
+    HideMarkers();
     ResetSlotPositions();
     DisarmEditModes();
 }

@@ -54,6 +54,9 @@ public:
     /// zone rectangle all 0. Nothing else changes.
     void ClearFlagsAndZones();
 
+    /// Every unit and hypothetical marker off: shown and highlighted 0.
+    void HideMarkers();
+
     /// The clean map New and the document Open start from, besides the
     /// forms' defaults: no flag marks, every zone rectangle all 0, every
     /// unit and hypothetical marker off (shown and highlighted 0), every

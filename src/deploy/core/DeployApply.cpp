@@ -39,12 +39,7 @@ bool ApplyDeployFile(CZovraneDoc& doc, const ZDeployReadResult& result)
 
 void ShowDeployMarkers(CZovraneDoc& doc)
 {
-    for (UnitMarker& marker : doc.m_unitMarkers) {
-        marker.shown = 0;
-        marker.highlighted = 0;
-    }
-    for (HypoMarker& marker : doc.m_hypoMarkers)
-        marker.shown = 0;
+    doc.HideMarkers();
     for (int s = 0; s < kSectionCount; ++s) {
         const bool hypothetical = ZRosterTexts::IsHypothetical(s);
         for (int i = 0; i < kSlotCount; ++i) {

@@ -7,15 +7,6 @@
 #include <string>
 #include <vector>
 
-/// A position not placed: "-2", "-2", cell 0.
-inline SlotPosition UnplacedPosition()
-{
-    SlotPosition pos;
-    pos.rowText = "-2";
-    pos.colText = "-2";
-    return pos;
-}
-
 /// What ReadDeployFile made of a deploy file: the whole roster it holds,
 /// with the file line of every header and unit and the notes for the user;
 /// or why the file was refused. It is plain data: nothing reaches a
