@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <QSize>
 
 namespace {
 ZTilePicture Refused(ZTilePicture::Status status, std::string reason)
@@ -19,11 +20,9 @@ ZTilePicture Refused(ZTilePicture::Status status, std::string reason)
 
 ZTilePicture WrongSize(QSize size)
 {
-    ZTilePicture picture = Refused(ZTilePicture::Status::kWrongSize,
-                                   "it is " + std::to_string(size.width()) + " x " + std::to_string(size.height())
-                                       + " pixels, not 800 x 600");
-    picture.m_size = size;
-    return picture;
+    return Refused(ZTilePicture::Status::kWrongSize,
+                   "it is " + std::to_string(size.width()) + " x " + std::to_string(size.height())
+                       + " pixels, not 800 x 600");
 }
 
 const char kNotAPicture[] = "it is not a picture Zovrane can read";
@@ -59,6 +58,5 @@ ZTilePicture ZTilePicture::Read(const std::string& path)
     ZTilePicture picture;
     picture.m_status = Status::kRead;
     picture.m_image = std::move(image);
-    picture.m_size = wanted;
     return picture;
 }

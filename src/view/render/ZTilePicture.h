@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 
 #include <cstddef>
 #include <string>
@@ -16,7 +15,7 @@ public:
         kCannotOpen,  ///< missing, a folder, not a regular file, no permission
         kReadError,   ///< the file opened but reading it failed
         kNotAPicture, ///< no picture format Zovrane reads, damaged, or far too large
-        kWrongSize,   ///< a picture, but not 800 x 600 (m_size)
+        kWrongSize,   ///< a picture, but not 800 x 600
     };
 
     /// Reads the file at path (the bytes the file system knows it by). The
@@ -31,7 +30,6 @@ public:
 
     Status m_status = Status::kCannotOpen;
     QImage m_image;
-    QSize m_size;
     std::string m_strReason;
 
     /// More bytes than any 800 x 600 picture needs, even uncompressed.
