@@ -2,6 +2,7 @@
 // that goes with it, against what the game needs, and prints what will
 // break the game (errors) and what is likely a mistake (warnings), one a
 // line, as compilers do. Needs no display.
+#include "app/ZToolOptions.h"
 #include "app/check/ZCheckJob.h"
 
 #include <cstdio>
@@ -29,25 +30,6 @@ int UsageError(const std::string& message)
 {
     std::fprintf(stderr, "zovrane-check: %s (try --help)\n", message.c_str());
     return 2;
-}
-
-/// Takes "--name VALUE" or "--name=VALUE" at argv[i] into value; false
-/// when argv[i] is not that option.
-bool TakeOption(const std::string& name, int argc, char** argv, int& i, std::string& value, bool& missing)
-{
-    const std::string arg = argv[i];
-    if (arg == name) {
-        missing = i + 1 >= argc;
-        if (!missing)
-            value = argv[++i];
-        return true;
-    }
-    if (arg.rfind(name + "=", 0) == 0) {
-        value = arg.substr(name.size() + 1);
-        missing = false;
-        return true;
-    }
-    return false;
 }
 } // namespace
 

@@ -2,10 +2,10 @@
 // scenario's setup zones and victory flags and a deploy file's dots, to a
 // 1500 x 900 PNG, exactly as the editor's map view shows it. Needs no
 // display.
+#include "app/ZToolOptions.h"
 #include "app/render/ZRenderJob.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -71,15 +71,12 @@ int main(int argc, char** argv)
         const Option* option = nullptr;
         std::string value;
         for (const Option& o : options) {
-            const std::string name = o.name;
-            if (arg == name) {
-                if (i + 1 >= argc)
-                    return UsageError(name + " needs a file");
+            bool missing = false;
+            if (TakeOption(o.name, argc, argv, i, value, missing)) {
+                if (missing)
+                    return UsageError(std::string(o.name) + " needs a file");
                 option = &o;
-                value = argv[++i];
-            } else if (arg.rfind(name + "=", 0) == 0) {
-                option = &o;
-                value = arg.substr(name.size() + 1);
+                break;
             }
         }
         if (!option)

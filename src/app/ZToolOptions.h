@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+/// For the command-line tools: takes "--name VALUE" or "--name=VALUE" at
+/// argv[i] into value, moving i past VALUE. False when argv[i] is not that
+/// option. missing is set when "--name" is the last argument and has no
+/// value; a "--name=" gives an empty value.
+inline bool TakeOption(const std::string& name, int argc, char** argv, int& i, std::string& value, bool& missing)
+{
+    const std::string arg = argv[i];
+    if (arg == name) {
+        missing = i + 1 >= argc;
+        if (!missing)
+            value = argv[++i];
+        return true;
+    }
+    if (arg.rfind(name + "=", 0) == 0) {
+        value = arg.substr(name.size() + 1);
+        missing = false;
+        return true;
+    }
+    return false;
+}
