@@ -3,21 +3,14 @@
 #include "MainFrm.h"
 
 #include "ui/core/ZPrompter.h"
+#include "ui/qt/ZPathText.h"
 #include "view/qt/CZovraneView.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZTilePicture.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QStatusBar>
-
-namespace {
-std::string PathBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-} // namespace
 
 void CMainFrame::OnTilePicture()
 {
@@ -25,9 +18,9 @@ void CMainFrame::OnTilePicture()
     if (!chosen)
         return;
     const ZTilePicture picture = ZTilePicture::Read(*chosen);
-    const QString path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(*chosen))).absoluteFilePath();
+    const QString path = QFileInfo(ZPathText::ToQString(*chosen)).absoluteFilePath();
     if (!picture.Ok()) {
-        const std::string name = QFileInfo(path).fileName().toStdString();
+        const std::string name = ZPathText::FileName(*chosen).toStdString();
         m_prompter.ShowMessage("The tile picture " + name + " cannot be used: " + picture.Reason()
                                    + ".\nThe map keeps the tiles it has.",
                                48);
@@ -51,7 +44,7 @@ void CMainFrame::RestoreTilePicture()
 {
     ZMapImages::UseBuiltInTiles();
     if (!m_strTilePicture.isEmpty()) {
-        const ZTilePicture picture = ZTilePicture::Read(PathBytes(m_strTilePicture));
+        const ZTilePicture picture = ZTilePicture::Read(ZPathText::ToBytes(m_strTilePicture));
         if (picture.Ok()) {
             ZMapImages::UseTiles(picture.m_image);
         } else {

@@ -2,6 +2,7 @@
 
 #include "ZFileIconProvider.h"
 #include "doc/ZAtomicSave.h"
+#include "ui/qt/ZPathText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ void ZFileDialog::accept()
                 Refuse(target.fileName() + QStringLiteral("\nPath does not exist.\nCheck the path and try again."));
                 return;
             }
-            if (IsReadOnlyFile(target.filePath().toLocal8Bit().toStdString())) {
+            if (IsReadOnlyFile(ZPathText::ToBytes(target.filePath()))) {
                 Refuse(target.fileName()
                        + QStringLiteral("\nThis file is set to read-only.\nTry again with a different file name."));
                 return;

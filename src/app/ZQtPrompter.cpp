@@ -3,6 +3,7 @@
 #include "ZFileDialog.h"
 #include "ZFileIconProvider.h"
 #include "scenario/qt/ZVictoryDlg.h"
+#include "ui/qt/ZPathText.h"
 #include "ui/qt/ZWindows1252Text.h"
 
 #include <QMessageBox>
@@ -40,7 +41,7 @@ std::optional<std::string> Run(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst().toLocal8Bit().toStdString();
+    return ZPathText::ToBytes(dialog.selectedFiles().constFirst());
 }
 } // namespace
 

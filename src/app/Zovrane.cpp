@@ -6,6 +6,7 @@
 #include "ui/core/ZPrompter.h"
 #include "ZSingleInstance.h"
 #include "doc/ZovraneDoc.h"
+#include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ void CZovraneApp::OnFileOpen()
 {
     const auto path = m_prompter.OpenFileName({"Open", "All Files", ""});
     if (path)
-        OpenDocumentFile(QFile::decodeName(QByteArray::fromStdString(*path)));
+        OpenDocumentFile(ZPathText::ToQString(*path));
 }
 
 void CZovraneApp::OnOpenRecentFile(int index)

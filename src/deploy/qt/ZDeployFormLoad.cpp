@@ -6,6 +6,7 @@
 #include "deploy/qt/ZSlotList.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
+#include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 
 #include <optional>
@@ -55,7 +56,7 @@ void ZDeployForm::OnLoad()
     emit repaintRequested();
     if (!result.m_notes.empty())
         m_prompter.ShowMessage(Lines(result.m_notes), kMessageInfo);
-    emit stepDone(ZStepNames::LoadDeployFile(ZStepNames::FileName(*path)));
+    emit stepDone(ZStepNames::LoadDeployFile(ZPathText::FileName(*path)));
 }
 
 // The current section as a section change shows it. The list shows the

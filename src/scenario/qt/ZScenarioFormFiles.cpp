@@ -12,10 +12,9 @@
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioIds.h"
 #include "scenario/qt/ZDialogExchange.h"
+#include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -37,11 +36,6 @@ ZFileDialogSpec ScenarioSaveDialog()
     return {"Save As", "Scenario files", ""};
 }
 
-QString FileNameShown(const std::string& fileName)
-{
-    return QFile::decodeName(QByteArray::fromStdString(fileName));
-}
-
 // The Windows-1252 bytes of text, a character without a byte standing as
 // "?", which no Windows file name holds.
 std::string GameBytes(const QString& text)
@@ -57,7 +51,7 @@ std::string GameBytes(const QString& text)
 // matches when the scenario is read back.
 std::string MapNameInGameBytes(const std::string& fileName)
 {
-    return GameBytes(FileNameShown(fileName));
+    return GameBytes(ZPathText::ToQString(fileName));
 }
 } // namespace
 
@@ -75,7 +69,7 @@ ZCheckInput ZScenarioForm::CheckInput() const
 void ZScenarioForm::OnLoadMap()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
-    const QString step = ZStepNames::LoadMap(path ? ZStepNames::FileName(*path) : QString());
+    const QString step = ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString());
     if (path) {
         const ZReadOutcome outcome = LoadMapFile(m_doc, *path);
         m_doc.m_szMapLoaded = MapNameInGameBytes(m_doc.m_strMapName);
@@ -95,7 +89,7 @@ void ZScenarioForm::OnLoadMap()
 // the user's file manager does.
 void ZScenarioForm::ShowMapFileName()
 {
-    m_ui.m_pMapNameEdit->setText(FileNameShown(m_doc.m_strMapName));
+    m_ui.m_pMapNameEdit->setText(ZPathText::ToQString(m_doc.m_strMapName));
 }
 
 void ZScenarioForm::OnSaveScenario()
@@ -140,5 +134,5 @@ void ZScenarioForm::OnOpenScenario()
     if (LoadScenarioFile(m_doc, *path, *this) != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, 0);
     else
-        emit stepDone(ZStepNames::OpenScenario(ZStepNames::FileName(*path)));
+        emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(*path)));
 }

@@ -2,9 +2,6 @@
 
 #include "ui/qt/ZWindows1252Text.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -67,11 +64,6 @@ QString ChangeValue(const QString& section, const QString& value)
 QString SetYesNo(const QString& section, const QString& word)
 {
     return QStringLiteral("Set ") + section.simplified() + QStringLiteral(" to ") + word;
-}
-
-QString FileName(const std::string& path)
-{
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
 }
 
 QString LoadMap(const QString& fileName)

@@ -8,7 +8,7 @@
 /// The names of the edit history's steps, as the Edit menu shows them
 /// after "Undo " and "Redo " ("Place Flag 'Crossroads'"). Names and types
 /// are given as the document holds them (Windows-1252 bytes); file names as
-/// the widgets show them.
+/// the widgets show them (ZPathText::FileName).
 namespace ZStepNames {
 /// "DEPLOY US 1" .. "DEPLOY GE 4", the zone list's entry of zone 0..7.
 QString ZoneEntry(int zone);
@@ -32,9 +32,6 @@ QString PlaceHypothetical(int slot);
 QString ChangeValue(const QString& section, const QString& value);
 /// "Set AMERICAN SIDE 1 to NO".
 QString SetYesNo(const QString& section, const QString& word);
-/// The name of the file at path (bytes in the locale's encoding, as the
-/// file dialogs give it), without its folder, for the steps below.
-QString FileName(const std::string& path);
 /// "Load Map 'Map101'"; "Load Map" when no file was chosen.
 QString LoadMap(const QString& fileName);
 /// "Open Scenario 'Scenario101'".
