@@ -2,6 +2,7 @@
 
 #include "EditorFixture.h"
 
+#include "ui/qt/ZPathText.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 
@@ -29,8 +30,6 @@ inline QByteArray ReadAll(const QString& path)
 }
 
 inline QString Fixture(const char* name) { return QStringLiteral(ZOVRANE_FIXTURES "/") + QString::fromLatin1(name); }
-
-inline std::string Local8Bit(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The pixels of image that differ from expected (sizes must agree).
 inline int DifferentPixels(const QImage& image, const QImage& expected)

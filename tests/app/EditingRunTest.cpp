@@ -42,7 +42,7 @@ TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
     // the map-name field and its tiles onto the screen.
     const QString mapPath = m_workDir.filePath(QStringLiteral("Map101"));
     ASSERT_TRUE(QFile::copy(Fixture("map_worked_example.txt"), mapPath));
-    m_prompter.AnswerOpen(Local8Bit(mapPath));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(mapPath));
     const QRgb blackTile = ScreenPixel({5, 5});
     Click(loadMap);
     ASSERT_EQ(m_prompter.m_openSpecs.size(), 1u);
@@ -132,10 +132,10 @@ TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
     // The scenario form's SAVE, then the deployment form's SAVE.
     const QString scenarioPath = m_workDir.filePath(QStringLiteral("Scenario101"));
     const QString deployPath = m_workDir.filePath(QStringLiteral("Deploy101"));
-    m_prompter.AnswerSave(Local8Bit(scenarioPath));
+    m_prompter.AnswerSave(ZPathText::ToBytes(scenarioPath));
     Click(scenarioSave);
     EXPECT_EQ(m_prompter.m_messages.size(), 2u) << "a scenario save reports nothing when it succeeds";
-    m_prompter.AnswerSave(Local8Bit(deployPath));
+    m_prompter.AnswerSave(ZPathText::ToBytes(deployPath));
     Click(deploySave);
     ASSERT_EQ(m_prompter.m_saveSpecs.size(), 2u);
     EXPECT_EQ(m_prompter.m_saveSpecs[0].filterName, "Scenario files");
@@ -202,7 +202,7 @@ TEST_F(EditingRunTest, ListsArmAgainAfterNewOpenAndScenarioOpen)
     PressCell(2, 2);
     const QString document = m_workDir.filePath(QStringLiteral("Document"));
     ASSERT_TRUE(QFile::copy(Fixture("scenario_defaults.txt"), document));
-    m_prompter.AnswerOpen(Local8Bit(document));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(document));
     QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
     expectNoRowPicked("after Ctrl+O");
     ChooseEntry(zoneList, 4);
@@ -226,7 +226,7 @@ TEST_F(EditingRunTest, ListsArmAgainAfterNewOpenAndScenarioOpen)
     bytes += "15\r\n10\r\n1800\r\n";
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
-    m_prompter.AnswerOpen(Local8Bit(scenario));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(scenario));
     Click(Control<QAbstractButton>(Scenario(), "openButton"));
     ASSERT_EQ(zoneList->item(3)->text(), QStringLiteral("DEPLOY US 4"));
     expectNoRowPicked("after a scenario Open");

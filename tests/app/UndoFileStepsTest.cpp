@@ -94,7 +94,7 @@ TEST_F(UndoFileStepsTest, ADeployFileLoadedIsAStepThatUndoTakesBackWhole)
     const ZDocSnapshot before = State();
     const std::string beforeFiles = Files();
 
-    m_prompter.AnswerOpen(EditingRun::Local8Bit(EditingRun::Fixture("deploy_two_rifles.txt")));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(EditingRun::Fixture("deploy_two_rifles.txt")));
     Click(Control<QAbstractButton>(Deploy(), "loadButton"));
     EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Load Deploy File 'deploy_two_rifles.txt'"));
     ASSERT_EQ(SlotList()->item(1)->text(), QStringLiteral("FREE SLOT *"));

@@ -91,7 +91,7 @@ protected:
         return scenario.Bytes() + "=== deploy ===\n" + deploy.Bytes();
     }
 
-    std::string WorkPath(const QString& name) const { return EditingRun::Local8Bit(m_workDir.filePath(name)); }
+    std::string WorkPath(const QString& name) const { return ZPathText::ToBytes(m_workDir.filePath(name)); }
 
     /// A map file of all 45 rows of 75 tiles, drawn from seed.
     std::string WriteMap(const QString& name, unsigned seed) const

@@ -127,7 +127,7 @@ protected:
     }
     void LoadDeployFile()
     {
-        m_prompter.AnswerOpen(EditingRun::Local8Bit(EditingRun::Fixture("deploy_two_rifles.txt")));
+        m_prompter.AnswerOpen(ZPathText::ToBytes(EditingRun::Fixture("deploy_two_rifles.txt")));
         Click(Control<QAbstractButton>(Deploy(), "loadButton"));
     }
 

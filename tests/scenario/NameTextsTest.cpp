@@ -8,6 +8,7 @@
 #include "app/ZQtPrompter.h"
 #include "scenario/qt/ZPointsDlg.h"
 #include "scenario/qt/ZVictoryDlg.h"
+#include "ui/qt/ZPathText.h"
 #include "ui/qt/ZWindows1252Text.h"
 #include "view/qt/CZovraneView.h"
 
@@ -95,10 +96,6 @@ private:
     QTimer m_timer;
 };
 
-std::string Std(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 } // namespace
 
 class NameTexts : public ScenarioFormFixture {
@@ -138,7 +135,7 @@ protected:
     QByteArray Save(const char* name)
     {
         const QString path = m_dir.filePath(QString::fromLatin1(name));
-        m_prompter.AnswerSave(Std(path));
+        m_prompter.AnswerSave(ZPathText::ToBytes(path));
         Click("saveButton");
         return ReadBytes(path);
     }
@@ -190,7 +187,7 @@ TEST_F(NameTexts, Windows1252NamesRoundTripThroughTheForm)
     // Started again and opened: the fields, the overview and the victory
     // dialog show the names as typed.
     m_form.OnInitialUpdate();
-    m_prompter.AnswerOpen(Std(m_dir.filePath(QStringLiteral("Scenario1"))));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(m_dir.filePath(QStringLiteral("Scenario1"))));
     Click("openButton");
     EXPECT_EQ(Edit("nameEdit")->text(), scenarioName);
     QString shownInOverview;
@@ -254,7 +251,7 @@ TEST_F(NameTexts, NonAsciiMapNameShowsAsTheLocaleReadsItAndMatchesOnReading)
 {
     const QString mapPath = m_dir.filePath(QStringLiteral("Carré"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(kMapExample), mapPath));
-    m_prompter.AnswerOpen(Std(mapPath));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(mapPath));
     Click("loadMapButton");
     EXPECT_EQ(Edit("mapNameEdit")->text(), QStringLiteral("Carré"));
     EXPECT_EQ(m_doc.m_szMapLoaded.View(), "Carr\xE9");
@@ -264,7 +261,7 @@ TEST_F(NameTexts, NonAsciiMapNameShowsAsTheLocaleReadsItAndMatchesOnReading)
     EXPECT_EQ(lines[2], "Carr\xE9");
 
     Edit("mapNameEdit")->clear();
-    m_prompter.AnswerOpen(Std(m_dir.filePath(QStringLiteral("Scenario1"))));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(m_dir.filePath(QStringLiteral("Scenario1"))));
     Click("openButton");
     EXPECT_TRUE(m_prompter.m_messages.empty()) << m_prompter.m_messages[0].text;
     EXPECT_EQ(Edit("mapNameEdit")->text(), QStringLiteral("Carré"));
@@ -272,9 +269,9 @@ TEST_F(NameTexts, NonAsciiMapNameShowsAsTheLocaleReadsItAndMatchesOnReading)
     // Another map loaded: the mismatch message quotes both names in UTF-8.
     const QString otherPath = m_dir.filePath(QStringLiteral("Forêt"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(kMapExample), otherPath));
-    m_prompter.AnswerOpen(Std(otherPath));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(otherPath));
     Click("loadMapButton");
-    m_prompter.AnswerOpen(Std(m_dir.filePath(QStringLiteral("Scenario1"))));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(m_dir.filePath(QStringLiteral("Scenario1"))));
     Click("openButton");
     ASSERT_EQ(m_prompter.m_messages.size(), 1u);
     EXPECT_EQ(QString::fromStdString(m_prompter.m_messages[0].text),
@@ -287,7 +284,7 @@ TEST_F(NameTexts, MapNameWithoutBytesIsRefusedOnSave)
     Activate();
     const QString mapPath = m_dir.filePath(QStringLiteral("Mapж"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(kMapExample), mapPath));
-    m_prompter.AnswerOpen(Std(mapPath));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(mapPath));
     Click("loadMapButton");
     EXPECT_EQ(Edit("mapNameEdit")->text(), QStringLiteral("Mapж"));
 

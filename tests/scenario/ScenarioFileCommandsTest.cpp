@@ -3,6 +3,7 @@
 #include "ScenarioFormFixture.h"
 
 #include "doc/ZEditMode.h"
+#include "ui/qt/ZPathText.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,10 +34,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-std::string Std(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 // A scenario in the game's format: US 2 set, US 3 and 4 unset; GE 2 unset
 // but GE 3 set; two locations worth points, one worth none.
@@ -113,7 +110,7 @@ TEST_F(FileCommands, CancelledLoadShowsTheCurrentMapName)
 // reports, without a repaint and with the field as it was.
 TEST_F(FileCommands, UnreadableMapReportsAndBlanksTheMap)
 {
-    const std::string unreadable[] = {Std(m_dir.path()), Std(Path("Missing")), "/proc/self/mem"};
+    const std::string unreadable[] = {ZPathText::ToBytes(m_dir.path()), ZPathText::ToBytes(Path("Missing")), "/proc/self/mem"};
     for (const std::string& path : unreadable) {
         m_prompter.AnswerOpen(kMapExample);
         Click("loadMapButton");
@@ -138,7 +135,7 @@ TEST_F(FileCommands, UnreadableMapReportsAndBlanksTheMap)
 TEST_F(FileCommands, SaveAtStartUpWritesTheDefaultScenario)
 {
     const QString target = Path("Scenario1");
-    m_prompter.AnswerSave(Std(target));
+    m_prompter.AnswerSave(ZPathText::ToBytes(target));
     Click("saveButton");
 
     ASSERT_EQ(m_prompter.m_saveSpecs.size(), 1u);
@@ -164,7 +161,7 @@ TEST_F(FileCommands, SaveTakesTheFieldsAsTyped)
 
     const QString target = Path("Scenario2");
     WriteBytes(target, "old contents");
-    m_prompter.AnswerSave(Std(target));
+    m_prompter.AnswerSave(ZPathText::ToBytes(target));
     Click("saveButton");
     const QList<QByteArray> lines = ReadBytes(target).split('\n');
     ASSERT_EQ(lines.size(), 30); // 29 lines and the empty rest after the last
@@ -187,9 +184,9 @@ TEST_F(FileCommands, FailedSaveReportsAndLeavesTheTargetAlone)
     const QString targets[] = {Path("NoSuchFolder/Scenario1"), Path("Folder"), m_dir.filePath(longName)};
     for (const QString& target : targets) {
         m_prompter.m_messages.clear();
-        m_prompter.AnswerSave(Std(target));
+        m_prompter.AnswerSave(ZPathText::ToBytes(target));
         Click("saveButton");
-        ASSERT_EQ(m_prompter.m_messages.size(), 1u) << Std(target);
+        ASSERT_EQ(m_prompter.m_messages.size(), 1u) << ZPathText::ToBytes(target);
         EXPECT_EQ(m_prompter.m_messages[0].text, kCannotWrite);
         EXPECT_EQ(m_prompter.m_messages[0].type, 16);
     }
@@ -215,13 +212,13 @@ TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
     m_nRepaints = 0;
     const QString path = Path("Scenario7");
     WriteBytes(path, kScenario);
-    m_prompter.AnswerOpen(Std(path));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(path));
     Click("openButton");
 
     ASSERT_EQ(m_prompter.m_openSpecs.size(), 1u);
     EXPECT_EQ(m_prompter.m_openSpecs[0].filterName, "Scenario files");
     EXPECT_EQ(m_prompter.m_openSpecs[0].initialName, "Scenario*.*");
-    EXPECT_EQ(m_doc.m_strScenarioPath, Std(path));
+    EXPECT_EQ(m_doc.m_strScenarioPath, ZPathText::ToBytes(path));
     ASSERT_EQ(m_prompter.m_messages.size(), 1u);
     EXPECT_EQ(m_prompter.m_messages[0].text, "You have : Map??? loaded in the Map View.\n"
                                              "Please load Map file : Map101 , to reflect the Senario "
@@ -264,19 +261,19 @@ TEST_F(FileCommands, SavedScenarioOpensWithTheLoadedMap)
     // Load a map named as the scenario's map, save, start again and open.
     const QString mapPath = Path("Map101");
     QFile::copy(QString::fromStdString(kMapExample), mapPath);
-    m_prompter.AnswerOpen(Std(mapPath));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(mapPath));
     Click("loadMapButton");
     m_doc.m_victory[0].name = "Church";
     m_doc.m_victory[0].rowText = "5";
     m_doc.m_victory[0].colText = "10";
     m_doc.m_victory[0].pointsText = "20";
     const QString scenario = Path("Scenario3");
-    m_prompter.AnswerSave(Std(scenario));
+    m_prompter.AnswerSave(ZPathText::ToBytes(scenario));
     Click("saveButton");
     EXPECT_TRUE(ReadBytes(scenario).contains("\r\nMap101\r\n"));
 
     m_doc.m_victory[0].name = "Changed";
-    m_prompter.AnswerOpen(Std(scenario));
+    m_prompter.AnswerOpen(ZPathText::ToBytes(scenario));
     Click("openButton");
     EXPECT_TRUE(m_prompter.m_messages.empty());
     EXPECT_EQ(Edit("mapNameEdit")->text(), "Map101");
@@ -291,7 +288,7 @@ TEST_F(FileCommands, UnreadableScenarioLeavesTheRecordAlone)
     EXPECT_TRUE(m_prompter.m_messages.empty());
     EXPECT_EQ(m_nRepaints, 0);
 
-    const std::string unreadable[] = {Std(m_dir.path()), Std(Path("Missing")), "/proc/self/mem"};
+    const std::string unreadable[] = {ZPathText::ToBytes(m_dir.path()), ZPathText::ToBytes(Path("Missing")), "/proc/self/mem"};
     for (const std::string& path : unreadable) {
         m_prompter.m_messages.clear();
         m_prompter.AnswerOpen(path);
