@@ -35,22 +35,9 @@ g++ -std=c++20 -O2 -g -DNDEBUG -fPIC -o "$minimal" "$root/bench/minimal/minimal.
 
 # A display of our own, on the first free number from 140 on, so that
 # displays other scripts start at fixed low numbers stay free.
-for n in $(seq 140 199); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [[ -e /tmp/.X11-unix/X$n ]] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
-  done
-  if [[ -e /tmp/.X11-unix/X$n ]] && kill -0 "$xvfb" 2>/dev/null; then
-    export DISPLAY=":$n"
-    break
-  fi
-  xvfb=
-done
-[[ -n "$xvfb" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
+start_xvfb 1920x1080x24 "$work/xvfb.log" $(seq 140 199) || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # waitmapped TITLE PID: polls until a viewable window with exactly that
