@@ -57,11 +57,11 @@ bool SameRoster(const CZovraneDoc& a, const CZovraneDoc& b)
 void CheckLines(const ZDeployReadResult& result, std::size_t size)
 {
     for (int s = 0; s < kSectionCount; ++s) {
-        if (result.m_sections[s].m_units.size() > std::size_t(kSlotCount))
+        if (result.m_sections[s].units.size() > std::size_t(kSlotCount))
             std::abort();
         for (int i = 0; i < kSlotCount; ++i) {
             const int line = result.LineOf(s, i);
-            if (line < 0 || std::size_t(line) > size + 1 || (line == 0) != (i >= int(result.m_sections[s].m_units.size())))
+            if (line < 0 || std::size_t(line) > size + 1 || (line == 0) != (i >= int(result.m_sections[s].units.size())))
                 std::abort();
         }
     }

@@ -46,7 +46,7 @@ TEST(DeployReader, WorkedExamplesRestoreTheRosterAndWriteTheSameBytes)
         ASSERT_TRUE(result.Accepted()) << result.m_strMessage;
         EXPECT_TRUE(result.m_notes.empty());
         for (int s = 0; s < 6; ++s)
-            EXPECT_EQ(result.m_sections[s].m_nHeaderLine, row.headerLines[std::size_t(s)]) << s;
+            EXPECT_EQ(result.m_sections[s].headerLine, row.headerLines[std::size_t(s)]) << s;
 
         auto doc = Cluttered();
         ASSERT_TRUE(ApplyDeployFile(*doc, result));
@@ -116,8 +116,8 @@ TEST(DeployReader, UnitLinesWithoutHeaderFollowOneRuleAndSaySo)
         const ZDeployReadResult result = ReadBytes(CrLfFile(row.lines));
         ASSERT_TRUE(result.Accepted()) << result.m_strMessage;
         for (int s = 0; s < 6; ++s) {
-            EXPECT_EQ(result.m_sections[s].m_bYes ? 0 : 1, row.yesNo[std::size_t(s)]) << "section " << s;
-            EXPECT_EQ(int(result.m_sections[s].m_units.size()), row.counts[std::size_t(s)]) << "section " << s;
+            EXPECT_EQ(result.m_sections[s].yes ? 0 : 1, row.yesNo[std::size_t(s)]) << "section " << s;
+            EXPECT_EQ(int(result.m_sections[s].units.size()), row.counts[std::size_t(s)]) << "section " << s;
         }
         if (*row.note == '\0') {
             EXPECT_TRUE(result.m_notes.empty()) << result.m_notes.front();

@@ -137,15 +137,15 @@ TEST_F(ExampleFiles, DeployFileWritesBackAndItsUnitsStandInTheirSidesZones)
     const std::size_t units[kSectionCount] = {5, 5, 0, 0, 1, 1};
     for (int s = 0; s < kSectionCount; ++s) {
         SCOPED_TRACE(s);
-        EXPECT_EQ(result.m_sections[s].m_units.size(), units[s]);
+        EXPECT_EQ(result.m_sections[s].units.size(), units[s]);
         // A position outside its side's zone crashes the game.
         const int zones = s % 2 == 0 ? 0 : 4;
-        for (const ZDeployReadResult::Unit& unit : result.m_sections[s].m_units) {
+        for (const ZDeployReadResult::Unit& unit : result.m_sections[s].units) {
             for (int p = 0; p < (s >= 4 ? 1 : kPositionCount); ++p) {
-                const SlotPosition& pos = unit.m_positions[p];
-                ASSERT_NE(pos.rowText.Str(), "-2") << "line " << unit.m_nLine << " is placed";
+                const SlotPosition& pos = unit.positions[p];
+                ASSERT_NE(pos.rowText.Str(), "-2") << "line " << unit.line << " is placed";
                 EXPECT_TRUE(InZoneOf(zones, std::stoi(pos.rowText.Str()), std::stoi(pos.colText.Str())))
-                    << "line " << unit.m_nLine << " position " << p;
+                    << "line " << unit.line << " position " << p;
             }
         }
     }

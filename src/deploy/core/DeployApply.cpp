@@ -23,15 +23,15 @@ bool ApplyDeployFile(CZovraneDoc& doc, const ZDeployReadResult& result)
         const ZDeployReadResult::Section& read = result.m_sections[s];
         DeploySection& section = doc.m_deploySections[s];
         section.title = ZRosterTexts::kSectionTitles[std::size_t(s)];
-        section.yesNo = read.m_bYes ? 0 : 1;
-        if (read.m_bYes && !ZRosterTexts::IsHypothetical(s))
-            section.value = read.m_szValue.View();
+        section.yesNo = read.yes ? 0 : 1;
+        if (read.yes && !ZRosterTexts::IsHypothetical(s))
+            section.value = read.value.View();
         for (int i = 0; i < kSlotCount; ++i) {
-            const bool unit = i < int(read.m_units.size());
+            const bool unit = i < int(read.units.size());
             doc.m_deploySlots[s][i].unitType =
-                unit ? read.m_units[std::size_t(i)].m_szUnitType.View() : ZRosterTexts::kFreeSlot;
+                unit ? read.units[std::size_t(i)].unitType.View() : ZRosterTexts::kFreeSlot;
             for (int p = 0; p < kPositionCount; ++p)
-                doc.m_slotPositions[s][i][p] = unit ? read.m_units[std::size_t(i)].m_positions[p] : UnplacedPosition();
+                doc.m_slotPositions[s][i][p] = unit ? read.units[std::size_t(i)].positions[p] : UnplacedPosition();
         }
     }
     return true;

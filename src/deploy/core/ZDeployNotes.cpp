@@ -34,8 +34,8 @@ void AddWithoutHeader(ZDeployReadResult& result, const std::vector<ZDeployReadRe
 {
     if (run.empty() || candidates.size() < 2)
         return;
-    const std::string first = std::to_string(run.front().m_nLine);
-    const std::string last = std::to_string(run.back().m_nLine);
+    const std::string first = std::to_string(run.front().line);
+    const std::string last = std::to_string(run.back().line);
     const std::string lines = run.size() == 1   ? "Line " + first + " has"
                               : run.size() == 2 ? "Lines " + first + " and " + last + " have"
                                                 : "Lines " + first + " to " + last + " have";
@@ -48,15 +48,15 @@ void AddUnknownTypes(ZDeployReadResult& result)
 {
     std::vector<std::pair<std::string, std::vector<std::string>>> unknown; // type, its lines
     for (const ZDeployReadResult::Section& section : result.m_sections) {
-        for (const ZDeployReadResult::Unit& unit : section.m_units) {
-            const std::string_view type = unit.m_szUnitType.View();
+        for (const ZDeployReadResult::Unit& unit : section.units) {
+            const std::string_view type = unit.unitType.View();
             if (std::find(ZRosterTexts::kUnitTypes.begin(), ZRosterTexts::kUnitTypes.end(), type) !=
                 ZRosterTexts::kUnitTypes.end())
                 continue;
             auto it = std::find_if(unknown.begin(), unknown.end(), [&](const auto& entry) { return entry.first == type; });
             if (it == unknown.end())
                 it = unknown.insert(unknown.end(), {std::string(type), {}});
-            it->second.push_back(std::to_string(unit.m_nLine));
+            it->second.push_back(std::to_string(unit.line));
         }
     }
     for (const auto& [type, lines] : unknown)

@@ -60,8 +60,8 @@ bool ZDeployParser::Refuse(int n, const std::string& reason)
 bool ZDeployParser::OpenHypo(int n, int s)
 {
     m_nHypo = s;
-    m_result.m_sections[s].m_bYes = true;
-    m_result.m_sections[s].m_nHeaderLine = n;
+    m_result.m_sections[s].yes = true;
+    m_result.m_sections[s].headerLine = n;
     m_nOpenedAt = n;
     m_state = State::kInHypo;
     return true;
@@ -70,10 +70,10 @@ bool ZDeployParser::OpenHypo(int n, int s)
 ZDeployParser::Unit ZDeployParser::UnitOf(int n, const ZDeployLine& line)
 {
     Unit unit;
-    unit.m_szUnitType = line.m_szUnitType.View();
+    unit.unitType = line.m_szUnitType.View();
     for (int p = 0; p < line.m_nNumbers / 2; ++p)
-        unit.m_positions[p] = line.m_positions[p];
-    unit.m_nLine = n;
+        unit.positions[p] = line.m_positions[p];
+    unit.line = n;
     return unit;
 }
 
@@ -89,7 +89,7 @@ bool ZDeployParser::Step(int n, const ZDeployLine& line, std::string_view text)
             m_state = State::kAfterUnitEnd;
         return true;
     case State::kInHypo:
-        if (!InSection(n, line, m_result.m_sections[m_nHypo].m_units, m_nOpenedAt, 1))
+        if (!InSection(n, line, m_result.m_sections[m_nHypo].units, m_nOpenedAt, 1))
             return false;
         if (line.m_kind == Kind::kEnd)
             m_state = m_nHypo == kUs ? State::kAfterHypoEnd : State::kDone;
@@ -203,7 +203,7 @@ bool ZDeployParser::HypoPart(int n, const ZDeployLine& line, std::string_view te
 /// A hypothetical unit line of section s without a header.
 bool ZDeployParser::AddHypo(int n, const ZDeployLine& line, int s)
 {
-    std::vector<Unit>& units = m_result.m_sections[s].m_units;
+    std::vector<Unit>& units = m_result.m_sections[s].units;
     if (int(units.size()) == kSlotCount)
         return Refuse(n, "more than 30 units in " + ZRosterTexts::SectionLabel(s));
     units.push_back(UnitOf(n, line));
@@ -235,30 +235,30 @@ bool ZDeployParser::Finish(int lastLine)
     std::vector<int> sides;
     std::vector<int> runSizes;
     for (const Block& block : m_blocks)
-        sides.push_back(block.nSide);
+        sides.push_back(block.side);
     for (const std::vector<Unit>& run : m_runs)
         runSizes.push_back(int(run.size()));
     const ZUnitSectionPlan plan = ZUnitSectionPlan::Choose(sides, runSizes);
     if (!plan.m_bOk) {
         const Unit& unit = m_runs[std::size_t(plan.m_nFailRun)][std::size_t(plan.m_nFailUnit)];
         if (plan.m_nFailUnit == 0)
-            return Refuse(unit.m_nLine, "this unit line has no section header, and no section without a header can "
+            return Refuse(unit.line, "this unit line has no section header, and no section without a header can "
                                         "stand here (AMERICAN SIDE 0, GERMAN SIDE 0, AMERICAN SIDE 1 and GERMAN "
                                         "SIDE 1 stand in this order)");
-        return Refuse(unit.m_nLine, "unit " + std::to_string(plan.m_nFailUnit + 1) +
+        return Refuse(unit.line, "unit " + std::to_string(plan.m_nFailUnit + 1) +
                                         " without a section header here: the sections without a header that can "
                                         "stand here hold " + std::to_string(plan.m_nFailUnit));
     }
     for (std::size_t j = 0; j < m_blocks.size(); ++j) {
         ZDeployReadResult::Section& section = m_result.m_sections[plan.m_blockSections[j]];
-        section.m_bYes = true;
-        section.m_szValue = m_blocks[j].szValue.View();
-        section.m_nHeaderLine = m_blocks[j].nHeaderLine;
-        section.m_units = std::move(m_blocks[j].units);
+        section.yes = true;
+        section.value = m_blocks[j].value.View();
+        section.headerLine = m_blocks[j].headerLine;
+        section.units = std::move(m_blocks[j].units);
     }
     for (std::size_t j = 0; j < m_runs.size(); ++j) {
         for (std::size_t k = 0; k < m_runs[j].size(); ++k)
-            m_result.m_sections[plan.m_runSections[j][k / kSlotCount]].m_units.push_back(m_runs[j][k]);
+            m_result.m_sections[plan.m_runSections[j][k / kSlotCount]].units.push_back(m_runs[j][k]);
         ZDeployNotes::AddWithoutHeader(m_result, m_runs[j], plan.m_candidates[j], plan.m_runSections[j]);
     }
     ZDeployNotes::AddUnknownTypes(m_result);

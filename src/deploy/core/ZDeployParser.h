@@ -32,9 +32,9 @@ private:
     };
 
     struct Block {
-        int nSide = 0;
-        ZFixedText<3> szValue;
-        int nHeaderLine = 0;
+        int side = 0;
+        ZFixedText<3> value;
+        int headerLine = 0;
         std::vector<Unit> units;
     };
 

@@ -21,18 +21,18 @@ public:
 
     /// One unit line: the slot it fills is its place in its section.
     struct Unit {
-        ZFixedText<17> m_szUnitType; ///< the 16 characters as read
+        ZFixedText<17> unitType; ///< the 16 characters as read
         /// Unit sections use all three; hypothetical sections position 0,
         /// the other two stay "-2", "-2", 0.
-        SlotPosition m_positions[ZGeometry::kPositionCount] = {UnplacedPosition(), UnplacedPosition(), UnplacedPosition()};
-        int m_nLine = 0; ///< file line, counting from 1
+        SlotPosition positions[ZGeometry::kPositionCount] = {UnplacedPosition(), UnplacedPosition(), UnplacedPosition()};
+        int line = 0; ///< file line, counting from 1
     };
 
     struct Section {
-        bool m_bYes = false;   ///< the file holds the section's header
-        ZFixedText<3> m_szValue; ///< the header's value (unit sections with a header)
-        int m_nHeaderLine = 0; ///< file line of the header; 0 without one
-        std::vector<Unit> m_units; ///< slots 0, 1, ... in file order, at most 30
+        bool yes = false;        ///< the file holds the section's header
+        ZFixedText<3> value;     ///< the header's value (unit sections with a header)
+        int headerLine = 0;      ///< file line of the header; 0 without one
+        std::vector<Unit> units; ///< slots 0, 1, ... in file order, at most 30
     };
 
     bool Accepted() const { return m_status == Status::kAccepted; }
@@ -40,8 +40,8 @@ public:
     /// File line of the unit in slot of section, or 0 for a free slot.
     int LineOf(int section, int slot) const
     {
-        const std::vector<Unit>& units = m_sections[section].m_units;
-        return slot >= 0 && slot < int(units.size()) ? units[std::size_t(slot)].m_nLine : 0;
+        const std::vector<Unit>& units = m_sections[section].units;
+        return slot >= 0 && slot < int(units.size()) ? units[std::size_t(slot)].line : 0;
     }
 
     Status m_status = Status::kRefused;
