@@ -32,10 +32,6 @@ constexpr std::string_view kPlaceGeMessage = "Place the mouse 3x anywhere inside
                                             "for unit deployment. These points must be inside the GE \n"
                                             "setup area, otherwise Close Combat will crash.";
 
-constexpr int kMessageOk = 0;
-constexpr int kMessageStop = 16;
-constexpr int kMessageInfo = 64;
-
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 bool IsUnitSection(int section) { return section >= 0 && section < 4; }

@@ -14,10 +14,6 @@
 #include <vector>
 
 namespace {
-constexpr int kMessageOk = 0;
-constexpr int kMessageStop = 16;
-constexpr int kMessageInfo = 64;
-
 // The open dialog (ZDOpenDlg): one filter matching every file, no name to start with.
 ZFileDialogSpec DeployOpenDialog()
 {
