@@ -20,12 +20,7 @@ else
 fi
 render="$build/src/app/render/zovrane-render"
 [[ -x "$render" ]] || { echo "no renderer at $render" >&2; exit 1; }
-if ! command -v tmxrasterizer >/dev/null; then
-  sudo=()
-  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends tiled >&2
-fi
+command -v tmxrasterizer >/dev/null || "$root/scripts/install-deps" tiled >&2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
