@@ -1,5 +1,7 @@
 // zovrane-check, run as a separate process: its output, its exit status,
 // its answers to bad arguments and unusable files, and what it links.
+#include "../support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,7 +24,7 @@ struct Result {
     std::string err;
 };
 
-std::string Slurp(const fs::path& path)
+std::string Slurp(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -34,11 +36,6 @@ std::string Quoted(const std::string& arg)
     for (const char c : arg)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 using Replaced = std::vector<std::pair<int, std::string>>;
@@ -68,23 +65,12 @@ std::string Scenario(const Replaced& replaced = {})
 
 class CheckToolTest : public testing::Test {
 protected:
-    fs::path m_dir;
+    TempDir m_dir;
 
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zovrane-check-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { ASSERT_FALSE(m_dir.Path().empty()); }
 
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-
-    std::string File(const char* name, const std::string& bytes) const
-    {
-        WriteFile(m_dir / name, bytes);
-        return Path(name);
-    }
+    std::string Path(const char* name) const { return m_dir.Path(name); }
+    std::string File(const char* name, const std::string& bytes) const { return m_dir.File(name, bytes); }
 
     Result Run(const std::vector<std::string>& args) const
     {
@@ -95,8 +81,8 @@ protected:
         const int raw = std::system(command.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(m_dir / "out");
-        r.err = Slurp(m_dir / "err");
+        r.out = Slurp(Path("out"));
+        r.err = Slurp(Path("err"));
         return r;
     }
 };
@@ -260,7 +246,7 @@ TEST_F(CheckToolTest, WrongArgumentsExitWithTwo)
 TEST_F(CheckToolTest, UnreadableFilesExitWithTwo)
 {
     const std::string s = File("Scenario1", Scenario());
-    fs::create_directory(m_dir / "folder");
+    fs::create_directory(Path("folder"));
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         { { "--scenario", Path("missing") },
             "cannot read scenario file '" + Path("missing") + "': No such file" },
@@ -283,7 +269,7 @@ TEST_F(CheckToolTest, LinksNoQt)
         GTEST_SKIP() << "no ldd";
     const std::string command = "ldd " + Quoted(ZOVRANE_CHECK_EXE) + " >" + Quoted(Path("ldd"));
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string libraries = Slurp(m_dir / "ldd");
+    const std::string libraries = Slurp(Path("ldd"));
     EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
 }

@@ -4,11 +4,10 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZScenarioFormOps.h"
 
+#include "../support/TempDir.h"
+
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -26,33 +25,6 @@ inline std::string FixturePath(const std::string& name)
 {
     return std::string(ZOVRANE_FIXTURES) + "/" + name;
 }
-
-/// A folder of the test's own, removed with everything in it.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zovrane-core-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_strPath = pattern;
-    }
-    ~TempDir()
-    {
-        if (!m_strPath.empty())
-            std::filesystem::remove_all(m_strPath);
-    }
-    /// Writes bytes to the file name in the folder; gives its path.
-    std::string File(const std::string& name, const std::string& bytes) const
-    {
-        const std::string path = m_strPath + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    const std::string& Path() const { return m_strPath; }
-
-private:
-    std::string m_strPath;
-};
 
 /// Joins lines, each followed by CR LF, as a file written in text mode.
 inline std::string CrLfFile(const std::vector<std::string>& lines)
