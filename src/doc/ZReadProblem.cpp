@@ -25,15 +25,20 @@ std::string UnopenableReason(const std::string& path)
     return "cannot be opened";
 }
 
+std::string CannotRead(const std::string& what, const std::string& path, const std::string& reason)
+{
+    return "cannot read " + what + " '" + path + "': " + reason;
+}
+
 std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path)
 {
     switch (outcome) {
     case ZReadOutcome::kRead:
         return {};
     case ZReadOutcome::kCannotOpen:
-        return "cannot read " + what + " '" + path + "': " + UnopenableReason(path);
+        return CannotRead(what, path, UnopenableReason(path));
     case ZReadOutcome::kReadError:
         break;
     }
-    return "cannot read " + what + " '" + path + "': read error";
+    return CannotRead(what, path, "read error");
 }

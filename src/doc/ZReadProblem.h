@@ -10,6 +10,9 @@
 /// permission) or "read error".
 std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path);
 
+/// For the command-line tools: "cannot read WHAT 'PATH': REASON".
+std::string CannotRead(const std::string& what, const std::string& path, const std::string& reason);
+
 /// Why the file at path cannot be opened for reading, as the system says it
 /// (no such file, a directory, not a regular file, no permission).
 std::string UnopenableReason(const std::string& path);

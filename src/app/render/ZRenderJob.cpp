@@ -43,9 +43,9 @@ std::string UseTilePicture(const std::string& path)
         ZMapImages::UseTiles(picture.m_image);
         return {};
     case ZTilePicture::Status::kCannotOpen:
-        return ReadProblem(ZReadOutcome::kCannotOpen, "tile picture", path);
     case ZTilePicture::Status::kReadError:
-        return ReadProblem(ZReadOutcome::kReadError, "tile picture", path);
+        // The reason is the system's, or "read error".
+        return CannotRead("tile picture", path, picture.Reason());
     default:
         return "cannot use tile picture '" + path + "': " + picture.Reason();
     }

@@ -10,7 +10,7 @@ std::string LoadDeployForTool(CZovraneDoc& doc, const std::string& path, ZDeploy
     if (result.m_status == ZDeployReadResult::Status::kUnreadable)
         return ReadProblem(ZReadOutcome::kCannotOpen, "deploy file", path);
     if (!result.Accepted())
-        return "cannot read deploy file '" + path + "': " + result.m_strMessage;
+        return CannotRead("deploy file", path, result.m_strMessage);
     ApplyDeployFile(doc, result);
     for (const std::string& note : result.m_notes)
         std::fprintf(notes, "%s: note: %s\n", path.c_str(), note.c_str());
