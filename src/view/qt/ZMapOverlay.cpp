@@ -27,6 +27,9 @@ void Frame(QPainter& painter, const QRect& rect, int width, const QColor& colour
 
 void ZMapOverlay::DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>& bands)
 {
+    // Every repaint asks; only while a zone waits for its corner is there work.
+    if (bands.empty())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const ZZoneBand& band : bands) {
