@@ -5,6 +5,7 @@
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZWindows1252.h"
+#include "doc/ZZoneSwitches.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
 #include "scenario/core/ZTextPieces.h"
@@ -21,7 +22,6 @@ constexpr int kFirstZoneLine = 3;     // file line 4
 constexpr int kFirstVictoryLine = 11; // file line 12
 constexpr std::string_view kTabs = "\t\n";
 constexpr std::string_view kBlanks = " \t\n";
-constexpr const char* kNoZoneEntry = "............";
 
 static_assert(kScenarioFileBytes == sizeof CZovraneDoc::m_scenarioLines);
 
@@ -31,21 +31,18 @@ void ApplyZoneFormUpdate(CZovraneDoc& doc, ZScenarioFormOps& form, int z, bool u
 {
     using namespace ZScenarioIds;
     static constexpr int kBoxes[kZoneCount] = {0, kUs2Box, kUs3Box, kUs4Box, 0, kGe2Box, kGe3Box, kGe4Box};
-    static constexpr const char* kEntries[kZoneCount] = {
-        nullptr, "DEPLOY US 2", "DEPLOY US 3", "DEPLOY US 4", nullptr, "DEPLOY GE 2", "DEPLOY GE 3", "DEPLOY GE 4",
-    };
     if (z == 0 || z == 4)
         return;
     if (!unset) {
         form.SetCheck(kBoxes[z], true);
-        form.SetZoneEntry(z, kEntries[z]);
+        form.SetZoneEntry(z, std::string(kZoneOnEntries[std::size_t(z)]));
         return;
     }
     if (z != 1 && z != 5)
         return;
     for (int off = z; off < z + 3; ++off) {
         form.SetCheck(kBoxes[off], false);
-        form.SetZoneEntry(off, kNoZoneEntry);
+        form.SetZoneEntry(off, std::string(kZoneOffEntry));
         for (auto& text : doc.m_zoneText[off])
             text = "-1";
     }

@@ -15,11 +15,6 @@
 #include <QSignalBlocker>
 
 namespace {
-// Zone list entry z while zone z is switched on; every entry reads kZoneOff
-// while its zone is off.
-const char* const kZoneOn[8] = {"DEPLOY US 1", "DEPLOY US 2", "DEPLOY US 3", "DEPLOY US 4",
-                                "DEPLOY GE 1", "DEPLOY GE 2", "DEPLOY GE 3", "DEPLOY GE 4"};
-const char* const kZoneOff = "............";
 const char* const kPlaceFlag = "PLACE FLAG";
 const char* const kClearFlag = "CLEAR FLAG";
 
@@ -109,8 +104,9 @@ void ZScenarioForm::OnInitialUpdate()
     SetCheck(1023, true);
     SetCheck(1031, true);
     ShowText(ZScenarioIds::kMapNameEdit, "Map???");
-    SetEntries(m_ui.m_pZoneList, {QString::fromLatin1(kZoneOn[0]), kZoneOff, kZoneOff, kZoneOff,
-                                  QString::fromLatin1(kZoneOn[4]), kZoneOff, kZoneOff, kZoneOff});
+    const QString off = QString::fromLatin1(kZoneOffEntry);
+    SetEntries(m_ui.m_pZoneList, {QString::fromLatin1(kZoneOnEntries[0]), off, off, off,
+                                  QString::fromLatin1(kZoneOnEntries[4]), off, off, off});
     SetEntries(m_ui.m_pFlagList, {QString::fromLatin1(kPlaceFlag), QString::fromLatin1(kClearFlag)});
     ShowText(ZScenarioIds::kNameEdit, m_doc.m_strScenarioName);
     ShowText(ZScenarioIds::kNumberEdit, m_doc.m_szScenarioNumber.Str());
@@ -130,7 +126,7 @@ void ZScenarioForm::OnCheckZone(int boxId)
         return;
     }
     if (ZoneBox(boxId)->isChecked()) {
-        SetZoneEntry(firstZone + k, kZoneOn[firstZone + k]);
+        SetZoneEntry(firstZone + k, std::string(kZoneOnEntries[std::size_t(firstZone + k)]));
         emit stepDone(ZStepNames::SwitchZone(firstZone + k, true));
         return;
     }
@@ -138,7 +134,7 @@ void ZScenarioForm::OnCheckZone(int boxId)
     for (int j = k; j < 3; ++j) {
         if (j > k)
             SetCheck(firstBox + j, false);
-        SetZoneEntry(firstZone + j, kZoneOff);
+        SetZoneEntry(firstZone + j, std::string(kZoneOffEntry));
         m_doc.m_zoneRect[firstZone + j] = ZRect{};
     }
     RequestRepaint();
@@ -152,7 +148,7 @@ void ZScenarioForm::OnSelchangeZoneList()
         return;
     const QString text = selected.constFirst()->text();
     for (int z = 0; z < ZGeometry::kZoneCount; ++z) {
-        if (text != QLatin1String(kZoneOn[z]))
+        if (text != QString::fromLatin1(kZoneOnEntries[std::size_t(z)]))
             continue;
         m_doc.m_zoneMode[z] = ZEditMode::kZoneFirstArmed;
         m_doc.m_zoneRect[z] = ZRect{};

@@ -1,5 +1,6 @@
 #include "ZStepNames.h"
 
+#include "doc/ZZoneSwitches.h"
 #include "ui/qt/ZWindows1252Text.h"
 
 #include <QStringList>
@@ -20,7 +21,7 @@ QString UnitType(std::string_view unitType) { return ZWindows1252Text::ToQString
 namespace ZStepNames {
 QString ZoneEntry(int zone)
 {
-    return QStringLiteral("DEPLOY %1 %2").arg(zone < 4 ? QStringLiteral("US") : QStringLiteral("GE")).arg(zone % 4 + 1);
+    return QString::fromLatin1(kZoneOnEntries[std::size_t(zone)]);
 }
 
 QString CaptureZones(unsigned zoneMask)
