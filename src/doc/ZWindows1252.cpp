@@ -76,3 +76,48 @@ std::string ZWindows1252::ToUtf8(std::string_view bytes)
     }
     return utf8;
 }
+
+namespace {
+// The length of the UTF-8 sequence lead starts, 0 for a byte no sequence starts with.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+} // namespace
+
+std::string ZWindows1252::FromUtf8(std::string_view utf8)
+{
+    // The smallest character each length may carry: a larger length for a
+    // smaller one (an overlong form) is no UTF-8.
+    static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+    std::string bytes;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = SequenceLength(lead);
+        bool valid = length > 0 && i + length <= utf8.size();
+        char32_t c = length > 1 ? lead & (0x7F >> length) : lead;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        valid = valid && c >= kLeast[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        if (!valid) {
+            bytes.push_back('?');
+            ++i;
+            continue;
+        }
+        bytes.push_back(static_cast<char>(EncodeChar(c).value_or('?')));
+        i += length;
+    }
+    return bytes;
+}

@@ -39,4 +39,8 @@ public:
     static Encoded Encode(std::u32string_view text);
     /// The UTF-8 form of bytes, for a message that quotes a name.
     static std::string ToUtf8(std::string_view bytes);
+    /// The bytes of a name given in UTF-8, as a file name on Linux is: a
+    /// character without a byte, and a byte that is no UTF-8, stand as "?".
+    /// A map file's name is compared with a scenario's map name this way.
+    static std::string FromUtf8(std::string_view utf8);
 };

@@ -135,6 +135,22 @@ TEST_F(CheckToolTest, MapNamedByTheScenarioIsComparedWithTheMapGiven)
         r.out, s + ":3: warning: the scenario names the map \"Map101\", but the map loaded is \"Map102\"\n");
 }
 
+// A map file whose name is not ASCII matches a scenario that names it as
+// the editor saves it (its Windows-1252 bytes), and a finding that quotes a
+// name prints it in UTF-8.
+TEST_F(CheckToolTest, NonAsciiMapNamesCompareAsTheEditorSavesThem)
+{
+    const std::string map = File("Map\xC3\xA9", "Map\r\n75\r\n0\r\n\r\n\r\n\r\n\r\n\r\nend\r\n");
+    const Result same = Run({ "--scenario", File("Scenario1", Scenario({ { 3, "Map\xE9" } })), "--map", map });
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "");
+
+    const std::string other = File("Scenario2", Scenario({ { 3, "Map\x80" } }));
+    const Result differs = Run({ "--scenario", other, "--map", map });
+    EXPECT_EQ(differs.out,
+        other + ":3: warning: the scenario names the map \"Map\xE2\x82\xAC\", but the map loaded is \"Map\xC3\xA9\"\n");
+}
+
 // The deploy file of the defaults with one rifle for the US and a tank for
 // the Germans, its lines replaced (1 = the US header).
 std::string Deploy(const Replaced& replaced = {})

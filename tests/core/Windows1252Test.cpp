@@ -110,3 +110,28 @@ TEST(ZWindows1252, NamesAreQuotedInUtf8)
     EXPECT_EQ(ZWindows1252::ToUtf8(std::string_view("a\0b", 3)), std::string("a\0b", 3));
     EXPECT_EQ(ZWindows1252::ToUtf8(""), "");
 }
+
+// File names are UTF-8 on Linux: a map file's name becomes the bytes a
+// scenario names it by, with "?" for what has no byte or is no UTF-8.
+TEST(ZWindows1252, FileNamesInUtf8BecomeTheGamesBytes)
+{
+    struct Row {
+        std::string_view utf8;
+        std::string_view bytes;
+    };
+    const Row rows[] = {
+        {"Map01", "Map01"},
+        {"Map\xC3\xA9", "Map\xE9"},                                 // é, two bytes
+        {"\xE2\x82\xAC\xE2\x80\x93\xE2\x80\x99", "\x80\x96\x92"},   // € – ’, three bytes each
+        {"Map\xC5\x81", "Map?"},                                    // Ł has no byte
+        {"\xF0\x9F\x97\xBA" "1", "?1"},                             // four bytes, no byte
+        {"Map\xE9", "Map?"},                                        // a Latin-1 byte is no UTF-8
+        {"\xC3", "?"},                                              // cut short
+        {"\xC0\xA9", "??"},                                         // overlong
+        {"\xED\xA0\x80", "???"},                                    // a surrogate
+        {"\xC2\x81", "\x81"},                                       // an undefined byte's control
+        {"", ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ZWindows1252::FromUtf8(row.utf8), row.bytes) << row.utf8;
+}

@@ -5,6 +5,7 @@
 #include "check/core/ZFindingLine.h"
 #include "deploy/core/DeployToolInput.h"
 #include "doc/ZReadProblem.h"
+#include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
@@ -71,11 +72,12 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     for (const ZPrintedFinding& p : printed) {
         const std::string& file = p.where.file == ZCheckFile::kDeploy ? m_strDeployPath : m_strScenarioPath;
         const char* severity = p.finding->severity == ZSeverity::kError ? "error" : "warning";
+        // A finding quotes names in the files' Windows-1252 bytes; the terminal reads UTF-8.
+        const std::string text = ZWindows1252::ToUtf8(p.finding->text);
         if (p.where.line > 0)
-            std::fprintf(
-                out, "%s:%d: %s: %s\n", file.c_str(), p.where.line, severity, p.finding->text.c_str());
+            std::fprintf(out, "%s:%d: %s: %s\n", file.c_str(), p.where.line, severity, text.c_str());
         else
-            std::fprintf(out, "%s: %s: %s\n", file.c_str(), severity, p.finding->text.c_str());
+            std::fprintf(out, "%s: %s: %s\n", file.c_str(), severity, text.c_str());
     }
     return HasError(findings) ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "doc/ZLineSource.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
+#include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
 #include "scenario/core/ZTextPieces.h"
@@ -66,7 +67,8 @@ ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path)
 {
     doc.m_strMapPath = path;
     doc.m_strMapName = std::filesystem::path(path).filename().string(); // byte for byte
-    doc.m_szMapLoaded = doc.m_strMapName;
+    // What a scenario's map name is compared with: the game's bytes of the name.
+    doc.m_szMapLoaded = ZWindows1252::FromUtf8(doc.m_strMapName);
     const ZFileBytes file = ReadFileBytes(path, kMapFileBytes);
     doc.m_nMapOpenResult = file.outcome == ZReadOutcome::kCannotOpen ? 0 : 1;
     doc.OnNewDocument();

@@ -45,14 +45,6 @@ std::string GameBytes(const QString& text)
         bytes.push_back(static_cast<char>(ZWindows1252::EncodeChar(c).value_or('?')));
     return bytes;
 }
-
-// The loaded map's name as a scenario's line 3 names it: the bytes of the
-// name the map-name field shows, so that a map saved with a scenario
-// matches when the scenario is read back.
-std::string MapNameInGameBytes(const std::string& fileName)
-{
-    return GameBytes(ZPathText::ToQString(fileName));
-}
 } // namespace
 
 ZCheckInput ZScenarioForm::CheckInput() const
@@ -72,7 +64,6 @@ void ZScenarioForm::OnLoadMap()
     const QString step = ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString());
     if (path) {
         const ZReadOutcome outcome = LoadMapFile(m_doc, *path);
-        m_doc.m_szMapLoaded = MapNameInGameBytes(m_doc.m_strMapName);
         // A read error part way is told as a failed open, and leaves the map as a failed open does.
         if (outcome != ZReadOutcome::kRead) {
             ShowMessage(kCannotOpen, 0);
