@@ -289,4 +289,34 @@ TEST_F(DeployLoadTest, NotesAreShownInOneInformationMessage)
     EXPECT_EQ(Written(), bytes);
     EXPECT_EQ(m_nRepaints, 1);
 }
+
+// A unit type read as it stands shows its Windows-1252 bytes as the game
+// has them, in the list and in the note that names it (UTF-8), and is
+// written back byte for byte.
+TEST_F(DeployLoadTest, UnknownTypesShowTheirWindows1252Characters)
+{
+    const std::string type = "FLAMETHROWER\x80\x96\x92\xE9";
+    const std::string bytes = CrLf({
+        "BEGIN-DEPLOY US 50",
+        type + "3 10   4 10   5 11",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY GERMAN 50",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY US-HYPOTHETICAL",
+        "END-DEPLOY",
+        "",
+        "BEGIN-DEPLOY GERMAN-HYPOTHETICAL",
+        "END-DEPLOY",
+    });
+    LoadFrom(File("Deploy05", bytes));
+
+    EXPECT_EQ(m_list->item(0)->text(), QStringLiteral("FLAMETHROWER\u20AC\u2013\u2019\u00E9"));
+    ASSERT_EQ(m_prompter.m_messages.size(), 1u);
+    EXPECT_NE(m_prompter.m_messages[0].text.find("FLAMETHROWER\xE2\x82\xAC\xE2\x80\x93\xE2\x80\x99\xC3\xA9"),
+              std::string::npos)
+        << m_prompter.m_messages[0].text;
+    EXPECT_EQ(Written(), bytes);
+}
 } // namespace

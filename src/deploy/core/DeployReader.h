@@ -13,6 +13,7 @@ class ZLineSource;
 /// slots of their section from 0 in file order. A unit type that is none of
 /// the ten is kept as read, with a note.
 ///
+/// Messages and notes quote the file's texts as its Windows-1252 bytes.
 /// The file is refused, with a message naming the line, when it is not a
 /// deploy file, a title is unknown, a unit line has too few or too many
 /// positions or one outside 0..24 / 0..14 (other than "-2" "-2"), a section

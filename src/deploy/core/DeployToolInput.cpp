@@ -2,6 +2,7 @@
 
 #include "deploy/core/DeployReader.h"
 #include "doc/ZReadProblem.h"
+#include "doc/ZWindows1252.h"
 
 std::string LoadDeployForTool(CZovraneDoc& doc, const std::string& path, ZDeployReadResult& result,
                               std::FILE* notes)
@@ -10,9 +11,9 @@ std::string LoadDeployForTool(CZovraneDoc& doc, const std::string& path, ZDeploy
     if (result.m_status == ZDeployReadResult::Status::kUnreadable)
         return ReadProblem(ZReadOutcome::kCannotOpen, "deploy file", path);
     if (!result.Accepted())
-        return CannotRead("deploy file", path, result.m_strMessage);
+        return CannotRead("deploy file", path, ZWindows1252::ToUtf8(result.m_strMessage));
     ApplyDeployFile(doc, result);
     for (const std::string& note : result.m_notes)
-        std::fprintf(notes, "%s: note: %s\n", path.c_str(), note.c_str());
+        std::fprintf(notes, "%s: note: %s\n", path.c_str(), ZWindows1252::ToUtf8(note).c_str());
     return {};
 }

@@ -10,6 +10,7 @@
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/qt/ZStepNames.h"
+#include "ui/qt/ZWindows1252Text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -32,7 +33,9 @@ constexpr std::string_view kPlaceGeMessage = "Place the mouse 3x anywhere inside
                                             "for unit deployment. These points must be inside the GE \n"
                                             "setup area, otherwise Close Combat will crash.";
 
-QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+// The roster's texts are the deploy file's Windows-1252 bytes.
+QString Shown(std::string_view text) { return ZWindows1252Text::ToQString(text); }
+std::string Bytes(const QString& text) { return ZWindows1252Text::ToBytes(text).bytes; }
 
 bool IsUnitSection(int section) { return section >= 0 && section < 4; }
 bool IsAmerican(int section) { return section % 2 == 0; }
@@ -80,14 +83,14 @@ void ZDeployForm::OnInitialUpdate()
 
     QStringList entries;
     for (const DeploySlot& slot : m_doc.m_deploySlots[0])
-        entries.append(Latin1(slot.unitType.View()));
+        entries.append(Shown(slot.unitType.View()));
     m_pSlotList->SetEntries(entries);
 
     const auto refill = [](QComboBox* combo, auto&& texts) {
         const QSignalBlocker blocker(combo);
         combo->clear();
         for (std::string_view text : texts)
-            combo->addItem(Latin1(text));
+            combo->addItem(Shown(text));
         combo->setCurrentIndex(0);
     };
     refill(m_pSectionCombo, kSectionNames);
@@ -95,7 +98,7 @@ void ZDeployForm::OnInitialUpdate()
     refill(m_pYesNoCombo, std::array<std::string_view, 2>{"YES", "NO"});
 
     m_pDoNothingButton->setChecked(true);
-    m_pValueEdit->setText(Latin1(m_doc.m_deploySections[0].value.View()));
+    m_pValueEdit->setText(Shown(m_doc.m_deploySections[0].value.View()));
 }
 
 void ZDeployForm::ResetAfterPlacement()
@@ -108,7 +111,7 @@ void ZDeployForm::OnSelchangeSlotList()
 {
     const bool insert = m_pInsertButton->isChecked();
     const bool remove = m_pDeleteButton->isChecked();
-    const std::string type = m_pTypeCombo->currentText().toLatin1().toStdString();
+    const std::string type = Bytes(m_pTypeCombo->currentText());
     if (m_pYesNoCombo->currentIndex() != 0)
         return; // a section shown as NO is not edited through the list
     const int i = SelectedSlot();
@@ -145,7 +148,7 @@ void ZDeployForm::OnSelchangeSection()
         m_pSlotList->SelectRow(-1);
     }
     if (IsUnitSection(s))
-        m_pValueEdit->setText(Latin1(m_doc.m_deploySections[s].value.View()));
+        m_pValueEdit->setText(Shown(m_doc.m_deploySections[s].value.View()));
     else
         m_pValueEdit->clear();
 }
@@ -165,7 +168,7 @@ void ZDeployForm::OnChangeValue()
 {
     const int s = CurrentSection();
     if (IsUnitSection(s))
-        m_doc.m_deploySections[s].value = m_pValueEdit->text().toLatin1().toStdString();
+        m_doc.m_deploySections[s].value = Bytes(m_pValueEdit->text());
 }
 
 void ZDeployForm::OnPlaceOnMap()
@@ -301,9 +304,9 @@ int ZDeployForm::SelectedSlot() const
 std::string ZDeployForm::EntryText(int slot) const
 {
     const QListWidgetItem* entry = m_pSlotList->item(slot);
-    return entry ? entry->text().toLatin1().toStdString() : std::string();
+    return entry ? Bytes(entry->text()) : std::string();
 }
 
-void ZDeployForm::ReplaceEntry(int slot, std::string_view text) { m_pSlotList->ReplaceEntry(slot, Latin1(text)); }
+void ZDeployForm::ReplaceEntry(int slot, std::string_view text) { m_pSlotList->ReplaceEntry(slot, Shown(text)); }
 
 void ZDeployForm::ReturnToRest() { m_pDoNothingButton->setChecked(true); }

@@ -5,6 +5,7 @@
 #include "deploy/core/DeployReader.h"
 #include "deploy/qt/ZSlotList.h"
 #include "doc/ZEditMode.h"
+#include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
@@ -40,7 +41,7 @@ void ZDeployForm::OnLoad()
     const ZDeployReadResult result = LoadDeployFile(*path);
     if (!ApplyDeployFile(m_doc, result)) {
         const bool unreadable = result.m_status == ZDeployReadResult::Status::kUnreadable;
-        m_prompter.ShowMessage(result.m_strMessage, unreadable ? kMessageOk : kMessageStop);
+        m_prompter.ShowMessage(ZWindows1252::ToUtf8(result.m_strMessage), unreadable ? kMessageOk : kMessageStop);
         return;
     }
     ShowDeployMarkers(m_doc);
@@ -51,7 +52,7 @@ void ZDeployForm::OnLoad()
     ReturnToRest();
     emit repaintRequested();
     if (!result.m_notes.empty())
-        m_prompter.ShowMessage(Lines(result.m_notes), kMessageInfo);
+        m_prompter.ShowMessage(ZWindows1252::ToUtf8(Lines(result.m_notes)), kMessageInfo);
     emit stepDone(ZStepNames::LoadDeployFile(ZPathText::FileName(*path)));
 }
 
