@@ -156,6 +156,12 @@ TEST_F(MapHover, TheTooltipIsTheHoverTextOfItsCell)
     EXPECT_EQ(m_hovered.back().text, expected);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), expected);
+
+    // A change made while the mouse rests (an undo by key) shows in the open tooltip.
+    doc.m_victory[0].pointsText = "30";
+    View().RequestRepaint();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Row 1, Column 1 (cell 26): GE 1; Café, 30 points"));
     QToolTip::hideText();
 }
 

@@ -234,6 +234,12 @@ void CZovraneView::SyncWithDocument()
         if (text != m_strHoverText) {
             m_strHoverText = text;
             emit cellHovered(m_nHoverCell, text);
+            // A tooltip left open over the cell (after an undo by key, say)
+            // tells what stands there now.
+            if (QToolTip::isVisible() && m_bMouseInside) {
+                const QRect stay = CellRect(m_nHoverCell).translated(-ScrollPosition());
+                QToolTip::showText(viewport()->mapToGlobal(m_mousePoint), text, viewport(), stay);
+            }
         }
     }
     const bool flagArmed = m_doc.m_nFlagMode == kFlagPlace || m_doc.m_nFlagMode == kFlagClear;
