@@ -2,6 +2,7 @@
 
 #include "ZFileDialog.h"
 #include "ZFileIconProvider.h"
+#include "form/qt/ZDialogFrame.h"
 #include "scenario/qt/ZVictoryDlg.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZWindows1252Text.h"
@@ -49,6 +50,8 @@ void ZQtPrompter::ShowMessage(const std::string& text, int type)
 {
     QMessageBox box(IconOf(type), QStringLiteral("Zovrane"), QString::fromUtf8(text), QMessageBox::Ok,
                     m_pParent);
+    // A message box has a caption and a close box, as the dialogs do.
+    ZDialogFrame::Apply(&box);
     box.exec();
 }
 

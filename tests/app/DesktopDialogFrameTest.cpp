@@ -1,4 +1,4 @@
-// The victory dialogs under a real window manager (openbox on Xvfb, see
+// The victory dialogs and the messages under a real window manager (openbox on Xvfb, see
 // tests/support/run-on-desktop): their template's frame has a caption and a
 // close box and no minimise or maximise box, so the window manager offers
 // the user closing and nothing of the sort; the dialog still takes the
@@ -6,11 +6,14 @@
 // read back from the X server with xprop.
 #include "AppFixture.h"
 
+#include "app/ZQtPrompter.h"
 #include "scenario/qt/ZPointsDlg.h"
 #include "scenario/qt/ZVictoryDlg.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -40,6 +43,12 @@ protected:
     {
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
+        WaitFramed(dialog);
+    }
+
+    /// Waits until the window manager has framed dialog, which is shown.
+    void WaitFramed(QDialog& dialog)
+    {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.windowHandle()->frameMargins().isNull(); }, 5000))
             << "no window manager framed the dialog";
@@ -69,4 +78,32 @@ TEST_F(DesktopDialogFrameTest, VictoryDialogsHaveACloseBoxOnly)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&victory));
     EXPECT_EQ(QApplication::focusWidget(), victory.findChild<QLineEdit*>(QStringLiteral("victoryName")));
     victory.reject();
+}
+
+TEST_F(DesktopDialogFrameTest, MessagesHaveACloseBoxOnly)
+{
+    ZQtPrompter prompter(&Frame());
+    QString actions;
+    bool active = false;
+    // Read while the message runs its own loop, then close it.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        WaitFramed(*box);
+        actions = AllowedActions(*box);
+        active = QTest::qWaitForWindowActive(box);
+        box->accept();
+    });
+    // Should the box never come up framed, nothing is left waiting.
+    QTimer::singleShot(20000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    prompter.ShowMessage("Place the mouse 3x anywhere inside US(BLUE) setup area", 64);
+    EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE"))) << actions.toStdString();
+    EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
+    EXPECT_TRUE(active);
 }
