@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 using namespace ZGeometry;
 
 namespace {
@@ -13,15 +15,6 @@ namespace {
 QRect Pixels(const ZRect& rect)
 {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
-// A frame width pixels wide just inside rect.
-void Frame(QPainter& painter, const QRect& rect, int width, const QColor& colour)
-{
-    painter.fillRect(rect.left(), rect.top(), rect.width(), width, colour);
-    painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, colour);
-    painter.fillRect(rect.left(), rect.top(), width, rect.height(), colour);
-    painter.fillRect(rect.right() - width + 1, rect.top(), width, rect.height(), colour);
 }
 } // namespace
 
@@ -47,10 +40,10 @@ void ZMapOverlay::DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>&
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(rect.adjusted(1, 1, -1, -1));
             } else {
-                Frame(painter, rect, 2, colour);
+                ZMapPainter::FrameRect(painter, band.band, colour, 2);
             }
         }
-        Frame(painter, Pixels(band.firstCell), 4, colour);
+        ZMapPainter::FrameRect(painter, band.firstCell, colour, 4);
     }
     painter.restore();
 }
@@ -63,6 +56,8 @@ void ZMapOverlay::DrawMark(QPainter& painter, int cell)
         kGridCellSize);
     // Kept on the map, so that the ring of a cell at the edge shows whole.
     const int out = kMarkGap + kMarkWidth;
-    const QRect ring = rect.adjusted(-out, -out, out, out).intersected(QRect(0, 0, kMapWidth, kMapHeight));
-    Frame(painter, ring, kMarkWidth, QColor::fromRgb(kMarkColour));
+    const ZRect ring { std::max(rect.left() - out, 0), std::max(rect.top() - out, 0),
+                       std::min(rect.left() + kGridCellSize + out, kMapWidth),
+                       std::min(rect.top() + kGridCellSize + out, kMapHeight) };
+    ZMapPainter::FrameRect(painter, ring, QColor::fromRgb(kMarkColour), kMarkWidth);
 }

@@ -65,16 +65,16 @@ void DrawDots(QPainter& painter, const Marker (&markers)[kGridCellCount], Pick p
 }
 } // namespace
 
-void ZMapPainter::FrameRect(QPainter& painter, const ZRect& rect, const QColor& colour)
+void ZMapPainter::FrameRect(QPainter& painter, const ZRect& rect, const QColor& colour, int width)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    painter.fillRect(rect.left, rect.top, width, 1, colour);
-    painter.fillRect(rect.left, rect.bottom - 1, width, 1, colour);
-    painter.fillRect(rect.left, rect.top, 1, height, colour);
-    painter.fillRect(rect.right - 1, rect.top, 1, height, colour);
+    const int across = rect.right - rect.left;
+    const int down = rect.bottom - rect.top;
+    painter.fillRect(rect.left, rect.top, across, width, colour);
+    painter.fillRect(rect.left, rect.bottom - width, across, width, colour);
+    painter.fillRect(rect.left, rect.top, width, down, colour);
+    painter.fillRect(rect.right - width, rect.top, width, down, colour);
 }
 
 void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)

@@ -22,9 +22,10 @@ public:
     /// The map as a 1500 x 900 Format_RGB32 picture.
     static QImage Render(const CZovraneDoc& doc);
 
-    /// A one-pixel border just inside rect (right and bottom one past the
-    /// last pixel), four fillRect strips; nothing for an empty rectangle.
-    static void FrameRect(QPainter& painter, const ZRect& rect, const QColor& colour);
+    /// A border width pixels wide just inside rect (right and bottom one
+    /// past the last pixel), four fillRect strips; nothing for an empty
+    /// rectangle.
+    static void FrameRect(QPainter& painter, const ZRect& rect, const QColor& colour, int width = 1);
 
     static constexpr QRgb kUsZoneColour = 0xFF0000FF;    // (0, 0, 255)
     static constexpr QRgb kGeZoneColour = 0xFFFF0000;    // (255, 0, 0)
