@@ -45,13 +45,6 @@ QString StepName(const ZPressOutcome& outcome, const CZovraneDoc& doc)
         steps.append(ZStepNames::PlaceHypothetical(doc.m_nPlaceSlot));
     return steps.join(QStringLiteral(", "));
 }
-
-// Grid cell cell in map pixels.
-QRect CellRect(int cell)
-{
-    return QRect(cell % kGridColumns * kGridCellSize, cell / kGridColumns * kGridCellSize, kGridCellSize,
-                 kGridCellSize);
-}
 } // namespace
 
 CZovraneView::CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
@@ -237,7 +230,7 @@ void CZovraneView::SyncWithDocument()
             // A tooltip left open over the cell (after an undo by key, say)
             // tells what stands there now.
             if (QToolTip::isVisible() && m_bMouseInside) {
-                const QRect stay = CellRect(m_nHoverCell).translated(-ScrollPosition());
+                const QRect stay = ZMapOverlay::CellRect(m_nHoverCell).translated(-ScrollPosition());
                 QToolTip::showText(viewport()->mapToGlobal(m_mousePoint), text, viewport(), stay);
             }
         }
@@ -271,7 +264,7 @@ bool CZovraneView::ShowsToolTip(QEvent* event)
         event->ignore();
         return true;
     }
-    const QRect stay = CellRect(cell).translated(-ScrollPosition());
+    const QRect stay = ZMapOverlay::CellRect(cell).translated(-ScrollPosition());
     QToolTip::showText(help->globalPos(), HoverText(cell), viewport(), stay);
     return true;
 }
@@ -286,7 +279,7 @@ void CZovraneView::MarkCell(int cell)
 {
     if (cell < 0 || cell >= kGridCellCount)
         return;
-    const QRect rect = CellRect(cell);
+    const QRect rect = ZMapOverlay::CellRect(cell);
     const QRect visible(ScrollPosition(), viewport()->size());
     if (!visible.contains(rect)) {
         horizontalScrollBar()->setValue(rect.x() + kGridCellSize / 2 - visible.width() / 2);

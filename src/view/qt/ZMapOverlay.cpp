@@ -18,6 +18,12 @@ QRect Pixels(const ZRect& rect)
 }
 } // namespace
 
+QRect ZMapOverlay::CellRect(int cell)
+{
+    return QRect(cell % kGridColumns * kGridCellSize, cell / kGridColumns * kGridCellSize, kGridCellSize,
+                 kGridCellSize);
+}
+
 void ZMapOverlay::DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>& bands)
 {
     // Every repaint asks; only while a zone waits for its corner is there work.
@@ -52,8 +58,7 @@ void ZMapOverlay::DrawMark(QPainter& painter, int cell)
 {
     if (cell < 0 || cell >= kGridCellCount)
         return;
-    const QRect rect(cell % kGridColumns * kGridCellSize, cell / kGridColumns * kGridCellSize, kGridCellSize,
-        kGridCellSize);
+    const QRect rect = CellRect(cell);
     // Kept on the map, so that the ring of a cell at the edge shows whole.
     const int out = kMarkGap + kMarkWidth;
     const ZRect ring { std::max(rect.left() - out, 0), std::max(rect.top() - out, 0),

@@ -3,6 +3,7 @@
 #include "view/core/ZZoneBand.h"
 
 #include <QColor>
+#include <QRect>
 
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     static void DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>& bands);
     /// A ring around grid cell cell.
     static void DrawMark(QPainter& painter, int cell);
+    /// Grid cell cell (0..374) in map pixels.
+    static QRect CellRect(int cell);
 
     static constexpr QRgb kMarkColour = 0xFFFFA000; // (255, 160, 0)
     static constexpr int kMarkWidth = 4;
