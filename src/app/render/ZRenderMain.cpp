@@ -70,17 +70,16 @@ int main(int argc, char** argv)
         }
         const Option* option = nullptr;
         std::string value;
+        bool missing = false;
         for (const Option& o : options) {
-            bool missing = false;
             if (TakeOption(o.name, argc, argv, i, value, missing)) {
-                if (missing)
-                    return UsageError(std::string(o.name) + " needs a file");
                 option = &o;
                 break;
             }
         }
         if (!option)
             return UsageError("unknown option " + arg);
+        // A missing value and "--name=" alike leave value empty.
         if (value.empty())
             return UsageError(std::string(option->name) + " needs a file");
         job.*(option->path) = value;
