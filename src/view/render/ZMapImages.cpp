@@ -21,7 +21,6 @@ const QImage& BuiltInTiles()
 struct UserTiles {
     QImage image;
     bool emptyTileIsBlack = true;
-    std::uint64_t serial = 0;
 };
 
 UserTiles& User()
@@ -60,7 +59,6 @@ bool ZMapImages::UseTiles(const QImage& atlas)
     user.image = atlas.convertToFormat(QImage::Format_RGB32);
     user.emptyTileIsBlack = IsSolidBlack(user.image, (kEmptyTile / kAtlasTileRows) * kMapCellSize,
                                          (kEmptyTile % kAtlasTileRows) * kMapCellSize, kMapCellSize);
-    ++user.serial;
     return true;
 }
 
@@ -71,17 +69,11 @@ void ZMapImages::UseBuiltInTiles()
         return;
     user.image = QImage();
     user.emptyTileIsBlack = true;
-    ++user.serial;
 }
 
 bool ZMapImages::UsesBuiltInTiles()
 {
     return User().image.isNull();
-}
-
-std::uint64_t ZMapImages::TilesSerial()
-{
-    return User().serial;
 }
 
 bool ZMapImages::EmptyTileIsBlack()

@@ -2,8 +2,6 @@
 
 #include <QImage>
 
-#include <cstdint>
-
 /// The pictures the map is drawn from: the tile atlas (800 x 600, the
 /// built-in "SMALL" unless a picture of the user's own is in use) and the
 /// flag "FLAG" (22 x 16). The built-in ones are decoded from the resources
@@ -22,9 +20,6 @@ public:
     /// Back to the built-in atlas.
     static void UseBuiltInTiles();
     static bool UsesBuiltInTiles();
-    /// Changes whenever the atlas in use changes, so that a picture drawn
-    /// from it can tell it is out of date.
-    static std::uint64_t TilesSerial();
     /// True when tile 1170 of the atlas in use is solid black, as in the
     /// built-in one (known without decoding it).
     static bool EmptyTileIsBlack();

@@ -152,7 +152,7 @@ bool ZTerrainCache::Matches(const CZovraneDoc& doc) const
     return std::memcmp(m_mapCells, doc.m_mapCells, sizeof m_mapCells) == 0
         && std::memcmp(m_gridCells, doc.m_gridCells, sizeof m_gridCells) == 0
         && std::memcmp(m_tileAtlas, doc.m_tileAtlas, sizeof m_tileAtlas) == 0
-        && m_nTilesSerial == ZMapImages::TilesSerial();
+        && m_nAtlasKey == ZMapImages::Tiles().cacheKey();
 }
 
 void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
@@ -160,11 +160,11 @@ void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
     std::memcpy(m_mapCells, doc.m_mapCells, sizeof m_mapCells);
     std::memcpy(m_gridCells, doc.m_gridCells, sizeof m_gridCells);
     std::memcpy(m_tileAtlas, doc.m_tileAtlas, sizeof m_tileAtlas);
-    m_nTilesSerial = ZMapImages::TilesSerial();
 
     if (m_image.isNull())
         m_image = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
     const QImage& atlas = ZMapImages::Tiles();
+    m_nAtlasKey = atlas.cacheKey();
     const Pixels pixels = PixelsOf(m_image);
     if (!TilesCoverTheMap(doc, atlas))
         FillRect(pixels, 0, 0, pixels.width, pixels.height, qRgb(0, 0, 0));

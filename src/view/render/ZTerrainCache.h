@@ -7,8 +7,6 @@
 
 #include <QImage>
 
-#include <cstdint>
-
 class CZovraneDoc;
 class QPainter;
 
@@ -16,7 +14,7 @@ class QPainter;
 /// 1500 x 900 picture. It is drawn again only when the document's map cells,
 /// grid cells or atlas entries differ from those it was drawn from (a plain
 /// comparison of the tables, so any change is seen however it was made), or
-/// when another atlas picture is in use (ZMapImages::TilesSerial).
+/// when another atlas picture is in use (its QImage::cacheKey differs).
 class ZTerrainCache {
 public:
     /// The terrain and grid of doc, as the ten-step drawing's steps 2 and 3
@@ -48,5 +46,5 @@ private:
     MapCell m_mapCells[ZGeometry::kMapCellCount];
     GridCell m_gridCells[ZGeometry::kGridCellCount];
     TileAtlasEntry m_tileAtlas[ZGeometry::kTileCount];
-    std::uint64_t m_nTilesSerial = 0;
+    qint64 m_nAtlasKey = 0;
 };
