@@ -9,7 +9,7 @@
 /// A map being drawn in terms of what stands where: plain tiles, lines of
 /// a network family (roads, the river) that join through the sides of
 /// their cells, and areas (woods, water, field parcels) whose edge tiles
-/// depend on their neighbours. Tiles() turns it into tile numbers.
+/// depend on their neighbours. Resolve() turns it into tile numbers.
 class ZMapSketch {
 public:
     static constexpr int kRows = 45;
