@@ -1,5 +1,15 @@
 #include "ExpectedMap.h"
 
+#include "doc/ZovraneDoc.h"
+
+std::array<int, 3375> TilesOf(const CZovraneDoc& doc)
+{
+    std::array<int, 3375> tiles{};
+    for (int i = 0; i < 3375; ++i)
+        tiles[static_cast<std::size_t>(i)] = doc.m_mapCells[i].tile;
+    return tiles;
+}
+
 QImage ExpectedTerrain(const std::array<int, 3375>& tiles, const QImage& given)
 {
     const QImage atlas

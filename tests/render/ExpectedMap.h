@@ -4,6 +4,11 @@
 
 #include <array>
 
+class CZovraneDoc;
+
+/// The tile numbers of doc's 3375 map cells, as ExpectedTerrain takes them.
+std::array<int, 3375> TilesOf(const CZovraneDoc& doc);
+
 /// The terrain and grid a map must show, built pixel by pixel straight from
 /// the atlas (the built-in PNG unless one is given), independently of the
 /// painter and its cache: tile of map cell i is tiles[i] (a number outside

@@ -26,14 +26,6 @@ const QRgb kMagenta = qRgb(232, 0, 232);
 
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
 
-std::array<int, kMapCellCount> TilesOf(const CZovraneDoc& doc)
-{
-    std::array<int, kMapCellCount> tiles{};
-    for (int i = 0; i < kMapCellCount; ++i)
-        tiles[static_cast<std::size_t>(i)] = doc.m_mapCells[i].tile;
-    return tiles;
-}
-
 class MapPainterTest : public testing::Test {
 protected:
     std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();

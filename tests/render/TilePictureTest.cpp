@@ -21,14 +21,6 @@
 namespace {
 using Status = ZTilePicture::Status;
 
-std::array<int, 3375> TilesOf(const CZovraneDoc& doc)
-{
-    std::array<int, 3375> tiles{};
-    for (int i = 0; i < 3375; ++i)
-        tiles[static_cast<std::size_t>(i)] = doc.m_mapCells[i].tile;
-    return tiles;
-}
-
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
