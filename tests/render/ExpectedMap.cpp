@@ -45,3 +45,13 @@ bool SamePixels(const QImage& a, const QImage& b, QString* where)
             }
     return true;
 }
+
+PngHeader ReadPngHeader(const QByteArray& png)
+{
+    PngHeader header;
+    if (png.size() >= 26 && png.startsWith("\x89PNG\r\n\x1a\n") && png.mid(12, 4) == "IHDR") {
+        header.depth = static_cast<unsigned char>(png[24]);
+        header.colourType = static_cast<unsigned char>(png[25]);
+    }
+    return header;
+}

@@ -1,6 +1,8 @@
 // The built-in pictures: present in the resources, of the sizes the forms
 // and the map drawing rely on, the atlas, flag and form backgrounds as 8-bit
 // palette PNGs, the victory dialog's captions over its fields.
+#include "ExpectedMap.h"
+
 #include "view/render/ZMapImages.h"
 
 #include <QFile>
@@ -12,24 +14,11 @@
 #include <vector>
 
 namespace {
-// Bit depth and colour type from the PNG's IHDR chunk.
-struct PngHeader {
-    int depth = -1;
-    int colourType = -1;
-};
-
+// The PNG header of the picture at path; -1 each when it cannot be read.
 PngHeader ReadPngHeader(const QString& path)
 {
     QFile file(path);
-    PngHeader header;
-    if (!file.open(QIODevice::ReadOnly))
-        return header;
-    const QByteArray bytes = file.read(26);
-    if (bytes.size() == 26 && bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.mid(12, 4) == "IHDR") {
-        header.depth = static_cast<unsigned char>(bytes[24]);
-        header.colourType = static_cast<unsigned char>(bytes[25]);
-    }
-    return header;
+    return file.open(QIODevice::ReadOnly) ? ReadPngHeader(file.read(26)) : PngHeader();
 }
 
 struct PictureCase {

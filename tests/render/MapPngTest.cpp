@@ -18,14 +18,6 @@
 #include <set>
 
 namespace {
-// The colour type of the PNG's IHDR chunk: 3 palette, 2 RGB, 6 RGBA.
-int ColourType(const QByteArray& png)
-{
-    if (png.size() < 26 || !png.startsWith("\x89PNG\r\n\x1a\n") || png.mid(12, 4) != "IHDR")
-        return -1;
-    return static_cast<unsigned char>(png[25]);
-}
-
 std::size_t ColourCount(const QImage& image)
 {
     std::set<QRgb> colours;
@@ -81,7 +73,7 @@ TEST(MapPng, PaletteWheneverTheColoursFitAndAlwaysTheSamePixels)
         const QImage picture = c.make();
         const QByteArray png = EncodeMapPng(picture);
         ASSERT_FALSE(png.isEmpty());
-        EXPECT_EQ(ColourType(png), c.palette ? 3 : 2);
+        EXPECT_EQ(ReadPngHeader(png).colourType, c.palette ? 3 : 2);
         const QImage decoded = QImage::fromData(png, "PNG");
         QString where;
         EXPECT_TRUE(SamePixels(decoded, picture, &where)) << where.toStdString();

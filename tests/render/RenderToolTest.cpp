@@ -232,14 +232,6 @@ TEST_F(RenderToolTest, WrongArgumentsGiveOneLineAndStatusTwo)
     }
 }
 
-// The colour type of a PNG's IHDR chunk: 3 palette, 2 RGB.
-int ColourType(const QByteArray& png)
-{
-    if (png.size() < 26 || !png.startsWith("\x89PNG\r\n\x1a\n") || png.mid(12, 4) != "IHDR")
-        return -1;
-    return static_cast<unsigned char>(png[25]);
-}
-
 // A map file whose cell (column, row) shows tile(column, row).
 template <class Tile>
 QByteArray FullMapBytes(Tile tile)
@@ -275,7 +267,7 @@ TEST_F(RenderToolTest, FullMapIsAPalettePngOfExactlyTheDrawnPixels)
     const Result r = RunRender({QStringLiteral(ZOVRANE_EXAMPLE_MAP), Path("out.png")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QByteArray png = FileBytes(Path("out.png"));
-    EXPECT_EQ(ColourType(png), 3);
+    EXPECT_EQ(ReadPngHeader(png).colourType, 3);
     const QImage drawn = DrawnHere(ZOVRANE_EXAMPLE_MAP);
     ASSERT_FALSE(drawn.isNull());
     QString where;
@@ -314,7 +306,7 @@ TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
         const QByteArray png = FileBytes(Path("out.png"));
-        EXPECT_EQ(ColourType(png), c.colourType);
+        EXPECT_EQ(ReadPngHeader(png).colourType, c.colourType);
         QString where;
         EXPECT_TRUE(SamePixels(QImage::fromData(png, "PNG"), ExpectedTerrain(c.expected, made), &where))
             << where.toStdString();
