@@ -123,9 +123,8 @@ void CMainFrame::FitFrameToScreen()
     if (!screen)
         return;
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (m_bFitted && margins == m_fittedMargins)
+    if (m_fittedMargins == margins)
         return;
-    m_bFitted = true;
     m_fittedMargins = margins;
     const QSize outer = screen->size();
     const QSize client = outer.shrunkBy(margins);

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CZovraneDoc;
 class CZovraneView;
@@ -154,9 +155,9 @@ private:
     std::array<QWidget*, kPaneCount> m_panes{};
     /// The control of each pane that last had the keyboard focus.
     std::array<QPointer<QWidget>, kPaneCount> m_lastFocus{};
-    /// The window manager's frame the client size was last fitted to.
-    QMargins m_fittedMargins;
-    bool m_bFitted = false;
+    /// The window manager's frame the client size was last fitted to;
+    /// none before the first fitting.
+    std::optional<QMargins> m_fittedMargins;
 
     QLabel* m_pMessagePane = nullptr;
     QLabel* m_pPlacementPane = nullptr;

@@ -29,8 +29,9 @@ void CMainFrame::CreateCheck()
 // an armed edit, a change that is no step (the name typed, a save), a
 // state put back by Undo or Redo. A press on the map that completes
 // nothing (a first corner, a unit's first position) still writes into the
-// document, so every press counts too. New and Open run the check from
-// InitialUpdatePanes.
+// document, so every press counts too. New and Open are steps; the run
+// asked for here, at start-up, reads the document once the start-up's
+// initial update is done.
 void CMainFrame::WireCheck()
 {
     connect(m_pHistory, &ZEditHistory::stateChanged, this, &CMainFrame::RequestCheck);

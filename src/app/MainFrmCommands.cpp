@@ -94,7 +94,6 @@ void CMainFrame::InitialUpdatePanes()
     // New and Open record their own step; the first update starts the history.
     if (!m_pHistory->Started())
         m_pHistory->Restart();
-    RequestCheck();
 }
 
 void CMainFrame::SetActivePane(int pane, bool giveFocus)

@@ -202,7 +202,7 @@ TEST_F(InstanceFolderTest, WhateverIsAtTheSocketPathLeavesTheGuardOn)
         bool listens;
     };
     const std::vector<Case> cases = {
-        {"a socket nobody listens on", [](const QString& p) { return MakeStaleSocket(p); }, true},
+        {"a socket nobody listens on", [](const QString& p) { return MakeStaleSocket(QFile::encodeName(p).toStdString()); }, true},
         {"a regular file", [](const QString& p) { QFile f(p); return f.open(QIODevice::WriteOnly) && f.write("x") == 1; }, true},
         {"an empty folder", [](const QString& p) { return QDir().mkdir(p); }, true},
         {"a link to a file", [&](const QString& p) { return QFile::link(file, p); }, true},
@@ -341,7 +341,7 @@ TEST(SingleInstanceTest, FolderNotPrivateIsNotUsed)
 
 TEST_F(InstanceFolderTest, StaleSocketDoesNotBlockStartUp)
 {
-    ASSERT_TRUE(MakeStaleSocket(socketPath));
+    ASSERT_TRUE(MakeStaleSocket(QFile::encodeName(socketPath).toStdString()));
     ASSERT_FALSE(CanConnect(socketPath));
 
     ZSingleInstance first(folder);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -26,6 +27,14 @@ protected:
             << "expected " << text << ", shown " << Findings().toStdString();
     }
 
+    /// A tank into slot 0 of "GERMAN     SIDE 0".
+    void InsertGermanTank()
+    {
+        KeyTo(SectionCombo(), kGerman0);
+        KeyTo(Control<QComboBox>(Deploy(), "typeCombo"), kTank);
+        Click(Control<QAbstractButton>(Deploy(), "insertButton"));
+        ChooseEntry(SlotList(), 0);
+    }
     void PlaceTank(std::initializer_list<std::pair<int, int>> cells)
     {
         ArmPlacement(0);
@@ -38,10 +47,7 @@ TEST_F(UndoAidsTest, TheCheckRunsAgainAfterUndoRedoAndACancelledArming)
 {
     ExpectFindings("No findings");
     // A tank of "GERMAN     SIDE 0" placed inside GE 1 (columns 0 to 4).
-    KeyTo(SectionCombo(), kGerman0);
-    KeyTo(Control<QComboBox>(Deploy(), "typeCombo"), kTank);
-    Click(Control<QAbstractButton>(Deploy(), "insertButton"));
-    ChooseEntry(SlotList(), 0);
+    InsertGermanTank();
     PlaceTank({{7, 1}, {7, 2}, {7, 3}});
     ExpectFindings("No findings");
 
@@ -66,6 +72,41 @@ TEST_F(UndoAidsTest, TheCheckRunsAgainAfterUndoRedoAndACancelledArming)
     ExpectFindings("2 errors");
     UndoAct()->trigger();
     ExpectFindings("No findings");
+}
+
+// New and the document Open start over on a clean roster: the check's
+// findings of the earlier work go, and Undo brings them back.
+TEST_F(UndoAidsTest, TheCheckRunsAgainAfterNewAndOpen)
+{
+    const QString document = m_workDir.filePath(QStringLiteral("Document"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        const char* name;
+        std::function<void()> startOver;
+    };
+    const Case cases[] = {
+        {"New", [] { KeyToFocus(Qt::Key_N, Qt::ControlModifier); }},
+        {"Open",
+         [&] {
+             m_prompter.AnswerOpen(ZPathText::ToBytes(document));
+             KeyToFocus(Qt::Key_O, Qt::ControlModifier);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InsertGermanTank();
+        PlaceTank({{7, 1}, {7, 2}, {7, 20}});
+        ExpectFindings("1 error");
+
+        c.startOver();
+        ExpectFindings("No findings");
+        UndoAct()->trigger();
+        ExpectFindings("1 error");
+        KeyToFocus(Qt::Key_N, Qt::ControlModifier);
+        ExpectFindings("No findings");
+    }
 }
 
 TEST_F(UndoAidsTest, TheHoverTextAndTheCaptureBandFollowTheStatePutBack)

@@ -1,12 +1,10 @@
 #include "BadInputSupport.h"
 
-#include <sys/socket.h>
+#include "StaleSocket.h"
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
 
 #include <fstream>
 #include <iterator>
@@ -128,16 +126,7 @@ std::vector<Node> UnwritableNodes()
     // A bound socket leaves its node behind when the descriptor closes.
     nodes.push_back({"socket", [](const std::string& dir) {
                          const std::string path = dir + "/socket";
-                         sockaddr_un address{};
-                         address.sun_family = AF_UNIX;
-                         if (path.size() >= sizeof address.sun_path)
-                             return std::string();
-                         std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-                         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                         const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-                         if (fd >= 0)
-                             ::close(fd);
-                         return bound ? path : std::string();
+                         return MakeStaleSocket(path) ? path : std::string();
                      }});
     // The same device as /dev/null; only root may make one.
     nodes.push_back({"character_device", [](const std::string& dir) {
