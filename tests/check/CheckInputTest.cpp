@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 namespace {
@@ -25,14 +24,6 @@ std::vector<std::string> DefaultLines()
         lines.push_back("None\t\t\t0\t0\t0");
     lines.insert(lines.end(), { "15", "10", "1800" });
     return lines;
-}
-
-std::string Bytes(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
 }
 
 std::unique_ptr<CZovraneDoc> ReadBytes(const std::string& bytes)
@@ -47,28 +38,17 @@ std::unique_ptr<CZovraneDoc> ReadBytes(const std::string& bytes)
     return doc;
 }
 
-std::unique_ptr<CZovraneDoc> ReadWithLines(const std::vector<std::pair<int, std::string>>& replaced)
+std::unique_ptr<CZovraneDoc> ReadWithLines(const Replaced& replaced)
 {
-    std::vector<std::string> lines = DefaultLines();
-    for (const auto& [line, text] : replaced)
-        lines[line - 1] = text;
-    return ReadBytes(Bytes(lines));
-}
-
-std::array<bool, 8> ZonesOn(const ZCheckInput& input)
-{
-    std::array<bool, 8> on {};
-    for (int z = 0; z < 8; ++z)
-        on[z] = input.zoneOn[z];
-    return on;
+    return ReadBytes(CrLfFile(DefaultLines(), replaced));
 }
 } // namespace
 
 TEST(CheckInputFromFile, ZoneIsOnWhenItsLineIsSet)
 {
     struct Case {
-        std::vector<std::pair<int, std::string>> lines;
-        std::array<bool, 8> on;
+        Replaced lines;
+        ZZoneSwitches on;
     };
     const Case cases[] = {
         { {}, { 1, 0, 0, 0, 1, 0, 0, 0 } },
@@ -81,7 +61,7 @@ TEST(CheckInputFromFile, ZoneIsOnWhenItsLineIsSet)
     };
     for (const Case& c : cases) {
         auto doc = ReadWithLines(c.lines);
-        EXPECT_EQ(ZonesOn(CheckInputFromScenarioFile(*doc, false)), c.on) << testing::PrintToString(c.lines);
+        EXPECT_EQ(CheckInputFromScenarioFile(*doc, false).zoneOn, c.on) << testing::PrintToString(c.lines);
     }
 }
 

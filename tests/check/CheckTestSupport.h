@@ -6,6 +6,22 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+/// Lines of a file, each (counting from 1) put in its place.
+using Replaced = std::vector<std::pair<int, std::string>>;
+
+/// The lines, those in replaced put in their place, each followed by CR LF.
+inline std::string CrLfFile(std::vector<std::string> lines, const Replaced& replaced = {})
+{
+    for (const auto& [line, text] : replaced)
+        lines[line - 1] = text;
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
 
 /// Cell index of a grid row and column.
 constexpr int Cell(int row, int col)

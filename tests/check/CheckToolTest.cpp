@@ -1,5 +1,7 @@
 // zovrane-check, run as a separate process: its output, its exit status,
 // its answers to bad arguments and unusable files, and what it links.
+#include "CheckTestSupport.h"
+
 #include "../support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -36,20 +38,6 @@ std::string Quoted(const std::string& arg)
     for (const char c : arg)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
-}
-
-using Replaced = std::vector<std::pair<int, std::string>>;
-
-// The lines, those in replaced put in their place (counting from 1), each
-// followed by CR LF.
-std::string CrLfFile(std::vector<std::string> lines, const Replaced& replaced)
-{
-    for (const auto& [line, text] : replaced)
-        lines[line - 1] = text;
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
 }
 
 // A scenario file with lines replaced (1 = the name line), CR LF.

@@ -1,7 +1,7 @@
 // Which file line a finding's record comes from.
 #include "check/core/ZFindingLine.h"
 
-#include "check/core/ZDeployLines.h"
+#include "deploy/core/ZDeployReadResult.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioReader.h"
@@ -30,10 +30,20 @@ ZFinding About(ZRecordRef record)
     return ZFinding { ZSeverity::kError, "x", {}, record };
 }
 
-class NumberedDeploy : public ZDeployLines {
-public:
-    int UnitLine(int section, int slot) const override { return 100 * section + slot; }
-};
+// A deploy file read with units in slots 0 to 4 of every section, the unit
+// in slot i of section s on line 100 * s + i.
+ZDeployReadResult NumberedDeploy()
+{
+    ZDeployReadResult deploy;
+    deploy.m_status = ZDeployReadResult::Status::kAccepted;
+    for (int s = 0; s < 6; ++s)
+        for (int i = 0; i < 5; ++i) {
+            ZDeployReadResult::Unit unit;
+            unit.line = 100 * s + i;
+            deploy.m_sections[s].units.push_back(unit);
+        }
+    return deploy;
+}
 } // namespace
 
 TEST(FindingLine, ScenarioRecordsNameTheirLines)
@@ -76,7 +86,7 @@ TEST(FindingLine, LinesMissingAtTheEndStillCount)
 TEST(FindingLine, UnitsAndSectionsNameTheirDeployLine)
 {
     auto doc = Read("29\tRidge", 29);
-    const NumberedDeploy deploy;
+    const ZDeployReadResult deploy = NumberedDeploy();
     EXPECT_EQ(FindingLine(About({ ZRecordKind::kUnit, 1, 3, 2 }), *doc, &deploy),
         (ZFileLine { ZCheckFile::kDeploy, 103 }));
     EXPECT_EQ(FindingLine(About({ ZRecordKind::kSection, 2, 4 }), *doc, &deploy),

@@ -1,6 +1,5 @@
 #include "ZCheckJob.h"
 
-#include "check/core/ZDeployLines.h"
 #include "check/core/ZDeploymentCheck.h"
 #include "check/core/ZFindingLine.h"
 #include "deploy/core/DeployToolInput.h"
@@ -17,19 +16,6 @@
 
 namespace {
 constexpr int kUnreadable = 2;
-
-/// The file lines of the units the deploy reader found.
-class ZReadDeployLines : public ZDeployLines {
-public:
-    explicit ZReadDeployLines(const ZDeployReadResult& result)
-        : m_result(result)
-    {
-    }
-    int UnitLine(int section, int slot) const override { return m_result.LineOf(section, slot); }
-
-private:
-    const ZDeployReadResult& m_result;
-};
 
 struct ZPrintedFinding {
     const ZFinding* finding;
@@ -62,10 +48,9 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
 
     const std::vector<ZFinding> findings
         = CheckDeployment(*doc, CheckInputFromScenarioFile(*doc, !m_strMapPath.empty()));
-    const ZReadDeployLines deployLines(deploy);
     std::vector<ZPrintedFinding> printed;
     for (const ZFinding& finding : findings)
-        printed.push_back({ &finding, FindingLine(finding, *doc, &deployLines) });
+        printed.push_back({ &finding, FindingLine(finding, *doc, &deploy) });
     std::stable_sort(printed.begin(), printed.end(), [](const ZPrintedFinding& a, const ZPrintedFinding& b) {
         return a.where.file != b.where.file ? a.where.file < b.where.file : a.where.line < b.where.line;
     });

@@ -1,7 +1,6 @@
 #include "ZFindingLine.h"
 
-#include "ZDeployLines.h"
-
+#include "deploy/core/ZDeployReadResult.h"
 #include "doc/ZovraneDoc.h"
 
 namespace {
@@ -24,7 +23,7 @@ int ScenarioFileLine(const CZovraneDoc& doc, int index)
     return line;
 }
 
-ZFileLine FindingLine(const ZFinding& finding, const CZovraneDoc& doc, const ZDeployLines* deployLines)
+ZFileLine FindingLine(const ZFinding& finding, const CZovraneDoc& doc, const ZDeployReadResult* deploy)
 {
     const ZRecordRef& record = finding.record;
     switch (record.kind) {
@@ -38,7 +37,7 @@ ZFileLine FindingLine(const ZFinding& finding, const CZovraneDoc& doc, const ZDe
         return { ZCheckFile::kScenario, ScenarioFileLine(doc, kFirstVictoryLine + record.index) };
     case ZRecordKind::kSection:
     case ZRecordKind::kUnit:
-        return { ZCheckFile::kDeploy, deployLines ? deployLines->UnitLine(record.index, record.slot) : 0 };
+        return { ZCheckFile::kDeploy, deploy ? deploy->LineOf(record.index, record.slot) : 0 };
     case ZRecordKind::kFlagMark:
     case ZRecordKind::kNone:
         break;

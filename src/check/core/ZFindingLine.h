@@ -3,7 +3,7 @@
 #include "ZFinding.h"
 
 class CZovraneDoc;
-class ZDeployLines;
+class ZDeployReadResult;
 
 /// Which file a finding's record comes from.
 enum class ZCheckFile { kScenario, kDeploy };
@@ -25,6 +25,6 @@ int ScenarioFileLine(const CZovraneDoc& doc, int index);
 /// The file line the finding's record comes from: scenario line 1 for the
 /// name, 3 for the map name, 4 to 11 for the zones and 12 to 26 for the
 /// victory locations (as read, see ScenarioFileLine); for a unit or a
-/// section, the deploy line of the unit (deployLines may be null when no
-/// deploy file was read).
-ZFileLine FindingLine(const ZFinding& finding, const CZovraneDoc& doc, const ZDeployLines* deployLines);
+/// section, the deploy file line the reader found for the unit (deploy may
+/// be null when no deploy file was read).
+ZFileLine FindingLine(const ZFinding& finding, const CZovraneDoc& doc, const ZDeployReadResult* deploy);
