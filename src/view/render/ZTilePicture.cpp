@@ -30,12 +30,12 @@ const char kNotAPicture[] = "it is not a picture Zovrane can read";
 
 ZTilePicture ZTilePicture::Read(const std::string& path)
 {
-    const ZFileBytes file = ReadFileBytes(path, kMaxBytes + 1);
+    const ZFileBytes file = ReadFileBytes(path, kMaxBytes);
     if (file.outcome == ZReadOutcome::kCannotOpen)
         return Refused(Status::kCannotOpen, UnopenableReason(path));
     if (file.outcome == ZReadOutcome::kReadError)
         return Refused(Status::kReadError, "read error");
-    if (file.bytes.size() > kMaxBytes)
+    if (!file.whole)
         return Refused(Status::kNotAPicture, "it is too large to be an 800 x 600 picture");
 
     // The format is told by the bytes, whatever the file's name.
