@@ -40,10 +40,7 @@ ZFileDialogSpec ScenarioSaveDialog()
 // "?", which no Windows file name holds.
 std::string GameBytes(const QString& text)
 {
-    std::string bytes;
-    for (const uint c : text.toUcs4())
-        bytes.push_back(static_cast<char>(ZWindows1252::EncodeChar(c).value_or('?')));
-    return bytes;
+    return ZWindows1252::FromUtf8(text.toStdString());
 }
 } // namespace
 
