@@ -31,7 +31,7 @@ std::string PositionCount(const ZDeployLine& line, int wanted)
     else
         text += "a unit line has a 16-character unit type, then 3 positions in a unit section or 1 in a "
                 "hypothetical section";
-    return text + " (a column and a row each); after " + Quoted(line.m_szUnitType.View()) + " come " +
+    return text + " (a column and a row each); after " + Quoted(line.m_unit.unitType.View()) + " come " +
            std::to_string(line.m_nNumbers) + (line.m_nNumbers == 1 ? " number" : " numbers");
 }
 } // namespace
@@ -68,10 +68,7 @@ bool ZDeployParser::OpenHypo(int n, int s)
 
 ZDeployParser::Unit ZDeployParser::UnitOf(int n, const ZDeployLine& line)
 {
-    Unit unit;
-    unit.unitType = line.m_szUnitType.View();
-    for (int p = 0; p < line.m_nNumbers / 2; ++p)
-        unit.positions[p] = line.m_positions[p];
+    Unit unit = line.m_unit;
     unit.line = n;
     return unit;
 }
