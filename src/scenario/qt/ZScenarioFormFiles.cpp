@@ -58,19 +58,14 @@ ZCheckInput ZScenarioForm::CheckInput() const
 void ZScenarioForm::OnLoadMap()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
-    const QString step = ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString());
-    if (path) {
-        const ZReadOutcome outcome = LoadMapFile(m_doc, *path);
-        // A read error part way is told as a failed open, and leaves the map as a failed open does.
-        if (outcome != ZReadOutcome::kRead) {
-            ShowMessage(kCannotOpen, 0);
-            emit stepDone(step);
-            return;
-        }
+    // A read error part way is told as a failed open, and leaves the map as a failed open does.
+    if (path && LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
+        ShowMessage(kCannotOpen, 0);
+    } else {
+        ShowMapFileName();
+        RequestRepaint();
     }
-    ShowMapFileName();
-    RequestRepaint();
-    emit stepDone(step);
+    emit stepDone(ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString()));
 }
 
 // File names are bytes in the locale's encoding: the field shows the name as
