@@ -226,6 +226,17 @@ TEST_F(NameTexts, SaveRefusesACharacterWithoutAByteBeforeAnythingIsWritten)
     EXPECT_EQ(Edit("nameEdit")->selectedText(), QStringLiteral("ń"));
 }
 
+// The deployment check reads the fields before any SAVE: as the game's
+// bytes, a character without one standing as "?".
+TEST_F(NameTexts, CheckReadsTheFieldsAsTheGameBytes)
+{
+    Paste(Edit("nameEdit"), QStringLiteral("Été € – Gdańsk \U0001F600"));
+    const ZCheckInput input = m_form.CheckInput();
+    EXPECT_EQ(input.scenarioName, "\xC9t\xE9 \x80 \x96 Gda?sk ?");
+    EXPECT_EQ(input.scenarioMap, "Map???");
+    EXPECT_TRUE(m_prompter.m_messages.empty()) << "nothing is refused while the check reads";
+}
+
 TEST_F(NameTexts, VictoryDialogRefusesACharacterWithoutAByteOnOk)
 {
     bool stayedOpen = false;

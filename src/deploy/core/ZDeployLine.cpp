@@ -138,12 +138,13 @@ ZDeployLine ZDeployLine::Parse(std::string_view text)
                    "marks a position not placed");
     }
     line.m_kind = Kind::kUnit;
-    line.m_szUnitType = text.substr(0, kTypeWidth);
+    line.m_unit.unitType = text.substr(0, kTypeWidth);
     line.m_nNumbers = int(numbers.size());
     if (line.m_nNumbers != kHypoNumbers && line.m_nNumbers != kUnitNumbers)
         return line;
     for (int k = 0; k < line.m_nNumbers / 2; ++k) {
-        std::string error = ReadPosition(k, numbers[std::size_t(2 * k)], numbers[std::size_t(2 * k + 1)], line.m_positions[k]);
+        std::string error = ReadPosition(k, numbers[std::size_t(2 * k)], numbers[std::size_t(2 * k + 1)],
+                                         line.m_unit.positions[k]);
         if (!error.empty())
             return Bad(std::move(error));
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ZDeployReadResult.h"
-#include "doc/SlotPosition.h"
 #include "doc/ZFixedText.h"
 
 #include <string>
@@ -32,11 +31,12 @@ public:
     /// a unit title also names section 2 or 3, which the reader decides.
     int m_nTitle = 0;
     ZFixedText<3> m_szValue; ///< kHeader of a unit section: up to 2 digits
-    ZFixedText<17> m_szUnitType; ///< kUnit: the first 16 characters
-    /// kUnit: how many numbers follow the type. The positions are filled,
-    /// column and row each checked, when that is kHypoNumbers or kUnitNumbers.
+    /// kUnit: how many numbers follow the type.
     int m_nNumbers = 0;
-    SlotPosition m_positions[3] = {UnplacedPosition(), UnplacedPosition(), UnplacedPosition()};
+    /// kUnit: the first 16 characters as the unit type, and the positions,
+    /// column and row each checked, when m_nNumbers is kHypoNumbers or
+    /// kUnitNumbers. Its file line is left for the reader to set.
+    ZDeployReadResult::Unit m_unit;
     std::string m_strError; ///< kBad: what is wrong, for "Line N: ..."
     /// kBad: the line still looks like one of a deploy file (a header or
     /// unit line with a fault), so the file is a deploy file, if a bad one.

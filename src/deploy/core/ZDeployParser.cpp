@@ -31,7 +31,7 @@ std::string PositionCount(const ZDeployLine& line, int wanted)
     else
         text += "a unit line has a 16-character unit type, then 3 positions in a unit section or 1 in a "
                 "hypothetical section";
-    return text + " (a column and a row each); after " + Quoted(line.m_szUnitType.View()) + " come " +
+    return text + " (a column and a row each); after " + Quoted(line.m_unit.unitType.View()) + " come " +
            std::to_string(line.m_nNumbers) + (line.m_nNumbers == 1 ? " number" : " numbers");
 }
 } // namespace
@@ -62,17 +62,13 @@ bool ZDeployParser::OpenHypo(int n, int s)
     m_nHypo = s;
     m_result.m_sections[s].yes = true;
     m_result.m_sections[s].headerLine = n;
-    m_nOpenedAt = n;
     m_state = State::kInHypo;
     return true;
 }
 
 ZDeployParser::Unit ZDeployParser::UnitOf(int n, const ZDeployLine& line)
 {
-    Unit unit;
-    unit.unitType = line.m_szUnitType.View();
-    for (int p = 0; p < line.m_nNumbers / 2; ++p)
-        unit.positions[p] = line.m_positions[p];
+    Unit unit = line.m_unit;
     unit.line = n;
     return unit;
 }
@@ -83,13 +79,13 @@ bool ZDeployParser::Step(int n, const ZDeployLine& line, std::string_view text)
     case State::kUnitTop:
         return UnitTop(n, line, text);
     case State::kInUnitBlock:
-        if (!InSection(n, line, m_blocks.back().units, m_nOpenedAt, 3))
+        if (!InSection(n, line, OpenSection(), 3))
             return false;
         if (line.m_kind == Kind::kEnd)
             m_state = State::kAfterUnitEnd;
         return true;
     case State::kInHypo:
-        if (!InSection(n, line, m_result.m_sections[m_nHypo].units, m_nOpenedAt, 1))
+        if (!InSection(n, line, OpenSection(), 1))
             return false;
         if (line.m_kind == Kind::kEnd)
             m_state = m_nHypo == kUs ? State::kAfterHypoEnd : State::kDone;
@@ -121,9 +117,8 @@ bool ZDeployParser::UnitTop(int n, const ZDeployLine& line, std::string_view tex
             return Refuse(n, Quoted(text) + " has no section left: AMERICAN SIDE 0, GERMAN SIDE 0, AMERICAN SIDE 1 "
                                             "and GERMAN SIDE 1 stand in this order, each once at most");
         ++m_nNextUnitSection;
-        m_blocks.push_back({line.m_nTitle, line.m_szValue, n, {}});
+        m_blocks.push_back({line.m_nTitle, {true, line.m_szValue, n, {}}});
         m_runs.emplace_back();
-        m_nOpenedAt = n;
         m_state = State::kInUnitBlock;
         return true;
     case Kind::kUnit:
@@ -144,11 +139,19 @@ bool ZDeployParser::UnitTop(int n, const ZDeployLine& line, std::string_view tex
     }
 }
 
-/// A line inside a section with a header, opened at openedAt, whose unit
-/// lines have positions positions each.
-bool ZDeployParser::InSection(int n, const ZDeployLine& line, std::vector<Unit>& units, int openedAt, int positions)
+/// The section whose header opened it and whose END-DEPLOY has not come yet
+/// (states kInUnitBlock and kInHypo).
+ZDeployReadResult::Section& ZDeployParser::OpenSection()
 {
-    const std::string section = "the section begun at line " + std::to_string(openedAt);
+    return m_state == State::kInUnitBlock ? m_blocks.back().section : m_result.m_sections[m_nHypo];
+}
+
+/// A line inside open, a section with a header, whose unit lines have
+/// positions positions each.
+bool ZDeployParser::InSection(int n, const ZDeployLine& line, ZDeployReadResult::Section& open, int positions)
+{
+    std::vector<Unit>& units = open.units;
+    const std::string section = "the section begun at line " + std::to_string(open.headerLine);
     switch (line.m_kind) {
     case Kind::kUnit:
         if (line.m_nNumbers != 2 * positions)
@@ -220,8 +223,8 @@ bool ZDeployParser::Finish(int lastLine)
     switch (m_state) {
     case State::kInUnitBlock:
     case State::kInHypo:
-        return Refuse(lastLine, "the file ends inside the section begun at line " + std::to_string(m_nOpenedAt) +
-                                    ", before its END-DEPLOY");
+        return Refuse(lastLine, "the file ends inside the section begun at line "
+                                    + std::to_string(OpenSection().headerLine) + ", before its END-DEPLOY");
     case State::kUnitTop:
     case State::kAfterUnitEnd:
     case State::kAfterHypoEnd:
@@ -249,13 +252,8 @@ bool ZDeployParser::Finish(int lastLine)
                                         " without a section header here: the sections without a header that can "
                                         "stand here hold " + std::to_string(plan.m_nFailUnit));
     }
-    for (std::size_t j = 0; j < m_blocks.size(); ++j) {
-        ZDeployReadResult::Section& section = m_result.m_sections[plan.m_blockSections[j]];
-        section.yes = true;
-        section.value = m_blocks[j].value.View();
-        section.headerLine = m_blocks[j].headerLine;
-        section.units = std::move(m_blocks[j].units);
-    }
+    for (std::size_t j = 0; j < m_blocks.size(); ++j)
+        m_result.m_sections[plan.m_blockSections[j]] = std::move(m_blocks[j].section);
     for (std::size_t j = 0; j < m_runs.size(); ++j) {
         for (std::size_t k = 0; k < m_runs[j].size(); ++k)
             m_result.m_sections[plan.m_runSections[j][k / kSlotCount]].units.push_back(m_runs[j][k]);

@@ -31,16 +31,17 @@ private:
         kUnitTop, kInUnitBlock, kAfterUnitEnd, kInHypo, kAfterHypoEnd, kUsHypoRun, kGeHypoTop, kGeHypoRun, kDone,
     };
 
+    /// A unit section with a header: the header's side, and the section
+    /// as read, which Finish puts in the place the plan gives it.
     struct Block {
         int side = 0;
-        ZFixedText<3> value;
-        int headerLine = 0;
-        std::vector<Unit> units;
+        ZDeployReadResult::Section section;
     };
 
     bool Step(int n, const ZDeployLine& line, std::string_view text);
     bool UnitTop(int n, const ZDeployLine& line, std::string_view text);
-    bool InSection(int n, const ZDeployLine& line, std::vector<Unit>& units, int openedAt, int positions);
+    ZDeployReadResult::Section& OpenSection();
+    bool InSection(int n, const ZDeployLine& line, ZDeployReadResult::Section& open, int positions);
     bool HypoPart(int n, const ZDeployLine& line, std::string_view text);
     bool AddHypo(int n, const ZDeployLine& line, int s);
     bool OpenHypo(int n, int s);
@@ -50,7 +51,6 @@ private:
     State m_state = State::kUnitTop;
     bool m_bRecognised = false;  // a deploy line seen: the file is one, if a bad one
     int m_nNextUnitSection = 0;  // earliest unit section a header may still take
-    int m_nOpenedAt = 0;         // header line of the open section
     int m_nHypo = 4;             // the open hypothetical section
     std::vector<Block> m_blocks; // headed unit sections, in file order
     std::vector<std::vector<Unit>> m_runs{1}; // unit lines without header before, between and after them

@@ -16,7 +16,7 @@ public:
     enum class Status {
         kAccepted,   ///< the roster below is the file's
         kRefused,    ///< not a deploy file, or a bad line: see m_strMessage
-        kUnreadable, ///< reading failed part way (not the end of the file)
+        kUnreadable, ///< the file did not open, or reading it failed part way
     };
 
     /// One unit line: the slot it fills is its place in its section.

@@ -40,10 +40,7 @@ ZFileDialogSpec ScenarioSaveDialog()
 // "?", which no Windows file name holds.
 std::string GameBytes(const QString& text)
 {
-    std::string bytes;
-    for (const uint c : text.toUcs4())
-        bytes.push_back(static_cast<char>(ZWindows1252::EncodeChar(c).value_or('?')));
-    return bytes;
+    return ZWindows1252::FromUtf8(text.toStdString());
 }
 } // namespace
 
@@ -61,19 +58,14 @@ ZCheckInput ZScenarioForm::CheckInput() const
 void ZScenarioForm::OnLoadMap()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
-    const QString step = ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString());
-    if (path) {
-        const ZReadOutcome outcome = LoadMapFile(m_doc, *path);
-        // A read error part way is told as a failed open, and leaves the map as a failed open does.
-        if (outcome != ZReadOutcome::kRead) {
-            ShowMessage(kCannotOpen, 0);
-            emit stepDone(step);
-            return;
-        }
+    // A read error part way is told as a failed open, and leaves the map as a failed open does.
+    if (path && LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
+        ShowMessage(kCannotOpen, 0);
+    } else {
+        ShowMapFileName();
+        RequestRepaint();
     }
-    ShowMapFileName();
-    RequestRepaint();
-    emit stepDone(step);
+    emit stepDone(ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString()));
 }
 
 // File names are bytes in the locale's encoding: the field shows the name as
