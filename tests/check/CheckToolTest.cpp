@@ -208,6 +208,8 @@ TEST_F(CheckToolTest, DeployFileTheReaderRefusesExitsWithTwo)
     const std::pair<std::string, std::string> cases[] = {
         { d, "zovrane-check: cannot read deploy file '" + d + "': This is not a deploy file. Line 1: " },
         { Path("missing"), "zovrane-check: cannot read deploy file '" + Path("missing") + "': No such file" },
+        // A regular file whose read fails: the tool's own memory at address 0.
+        { "/proc/self/mem", "zovrane-check: cannot read deploy file '/proc/self/mem': read error" },
     };
     for (const auto& [path, message] : cases) {
         const Result r = Run({ "--scenario", s, "--deploy", path });
@@ -257,6 +259,7 @@ TEST_F(CheckToolTest, UnreadableFilesExitWithTwo)
         { { "--scenario", Path("folder") },
             "cannot read scenario file '" + Path("folder") + "': Is a directory" },
         { { "--scenario", s, "--map", Path("missing") }, "cannot read map file '" + Path("missing") + "'" },
+        { { "--scenario", "/proc/self/mem" }, "cannot read scenario file '/proc/self/mem': read error" },
     };
     for (const auto& [args, message] : cases) {
         const Result r = Run(args);

@@ -75,6 +75,7 @@ ZDeployReadResult LoadDeployFile(const std::string& path)
     ZDeployReadResult result;
     if (file.outcome != ZReadOutcome::kRead) {
         result.m_status = ZDeployReadResult::Status::kUnreadable;
+        result.m_readOutcome = file.outcome;
         result.m_strMessage = "File can not be opened.";
         return result;
     }

@@ -9,7 +9,7 @@ std::string LoadDeployForTool(CZovraneDoc& doc, const std::string& path, ZDeploy
 {
     result = LoadDeployFile(path);
     if (result.m_status == ZDeployReadResult::Status::kUnreadable)
-        return ReadProblem(ZReadOutcome::kCannotOpen, "deploy file", path);
+        return ReadProblem(result.m_readOutcome, "deploy file", path);
     if (!result.Accepted())
         return CannotRead("deploy file", path, ZWindows1252::ToUtf8(result.m_strMessage));
     ApplyDeployFile(doc, result);

@@ -3,6 +3,7 @@
 #include "doc/SlotPosition.h"
 #include "doc/ZFixedText.h"
 #include "doc/ZGeometry.h"
+#include "doc/ZReadOutcome.h"
 
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     }
 
     Status m_status = Status::kRefused;
+    /// For kUnreadable, whether the file did not open or a read failed.
+    ZReadOutcome m_readOutcome = ZReadOutcome::kRead;
     /// Why the file was refused, naming the line; empty when accepted.
     std::string m_strMessage;
     /// For the user even when accepted: unknown unit types kept as read,
