@@ -116,7 +116,7 @@ TEST(DeployReader, UnitLinesWithoutHeaderFollowOneRuleAndSaySo)
         const ZDeployReadResult result = ReadBytes(CrLfFile(row.lines));
         ASSERT_TRUE(result.Accepted()) << result.m_strMessage;
         for (int s = 0; s < 6; ++s) {
-            EXPECT_EQ(result.m_sections[s].yes ? 0 : 1, row.yesNo[std::size_t(s)]) << "section " << s;
+            EXPECT_EQ(result.m_sections[s].Yes() ? 0 : 1, row.yesNo[std::size_t(s)]) << "section " << s;
             EXPECT_EQ(int(result.m_sections[s].units.size()), row.counts[std::size_t(s)]) << "section " << s;
         }
         if (*row.note == '\0') {

@@ -60,7 +60,6 @@ bool ZDeployParser::Refuse(int n, const std::string& reason)
 bool ZDeployParser::OpenHypo(int n, int s)
 {
     m_nHypo = s;
-    m_result.m_sections[s].yes = true;
     m_result.m_sections[s].headerLine = n;
     m_state = State::kInHypo;
     return true;
@@ -117,7 +116,7 @@ bool ZDeployParser::UnitTop(int n, const ZDeployLine& line, std::string_view tex
             return Refuse(n, Quoted(text) + " has no section left: AMERICAN SIDE 0, GERMAN SIDE 0, AMERICAN SIDE 1 "
                                             "and GERMAN SIDE 1 stand in this order, each once at most");
         ++m_nNextUnitSection;
-        m_blocks.push_back({line.m_nTitle, {true, line.m_szValue, n, {}}});
+        m_blocks.push_back({line.m_nTitle, {line.m_szValue, n, {}}});
         m_runs.emplace_back();
         m_state = State::kInUnitBlock;
         return true;

@@ -30,10 +30,12 @@ public:
     };
 
     struct Section {
-        bool yes = false;        ///< the file holds the section's header
         ZFixedText<3> value;     ///< the header's value (unit sections with a header)
         int headerLine = 0;      ///< file line of the header; 0 without one
         std::vector<Unit> units; ///< slots 0, 1, ... in file order, at most 30
+
+        /// The file holds the section's header: the section is YES.
+        bool Yes() const { return headerLine > 0; }
     };
 
     bool Accepted() const { return m_status == Status::kAccepted; }
