@@ -1,13 +1,10 @@
 #include "ZFindingLine.h"
 
 #include "deploy/core/ZDeployReadResult.h"
+#include "doc/ZScenarioLines.h"
 #include "doc/ZovraneDoc.h"
 
-namespace {
-constexpr int kMapLine = 2;
-constexpr int kFirstZoneLine = 3;
-constexpr int kFirstVictoryLine = 11;
-} // namespace
+using namespace ZScenarioLines;
 
 int ScenarioFileLine(const CZovraneDoc& doc, int index)
 {

@@ -2,6 +2,7 @@
 
 #include "doc/ZFileBytes.h"
 #include "doc/ZLineSource.h"
+#include "doc/ZScenarioLines.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZWindows1252.h"
@@ -15,11 +16,10 @@
 #include <string>
 
 using namespace ZGeometry;
+using namespace ZScenarioLines;
 
 namespace {
 constexpr int kLinesRead = 26;
-constexpr int kFirstZoneLine = 3;     // file line 4
-constexpr int kFirstVictoryLine = 11; // file line 12
 constexpr std::string_view kTabs = "\t\n";
 constexpr std::string_view kBlanks = " \t\n";
 
@@ -132,7 +132,7 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
         doc.m_szScenarioNumber = number;
     form.ShowText(kNumberEdit, doc.m_szScenarioNumber.Str());
 
-    const std::string_view map = LastPiece(doc.m_scenarioLines[2].View(), kBlanks);
+    const std::string_view map = LastPiece(doc.m_scenarioLines[kMapLine].View(), kBlanks);
     if (!map.empty())
         doc.m_szScenarioMap = map;
     if (doc.m_szScenarioMap == doc.m_szMapLoaded) {

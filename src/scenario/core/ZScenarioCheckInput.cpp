@@ -1,13 +1,14 @@
 #include "ZScenarioCheckInput.h"
 
+#include "doc/ZScenarioLines.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ZTextPieces.h"
 
 using namespace ZGeometry;
+using ZScenarioLines::kFirstZoneLine;
 
 namespace {
-constexpr int kFirstZoneLine = 3; // m_scenarioLines index of file line 4
 
 /// How many tab-separated pieces line 1 has: "29" and the name.
 int NamePieces(std::string_view line)
