@@ -8,6 +8,7 @@
 #include "view/qt/CZovraneView.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
@@ -70,6 +71,17 @@ protected:
         QTest::keyClick(combo, Qt::Key_Home);
         for (int i = 0; i < index; ++i)
             QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentIndex(), index);
+    }
+
+    /// Opens the drop-down list, moves to entry index and presses Return,
+    /// as a user choosing that one entry (and passing no other) does.
+    static void Pick(QComboBox* combo, int index)
+    {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        view->setCurrentIndex(combo->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
         ASSERT_EQ(combo->currentIndex(), index);
     }
 

@@ -149,21 +149,27 @@ TEST_F(DeployFormTest, NoSectionKeepsThePreviousListAndRefusesPicks)
     EXPECT_EQ(UnitType(0, 1), kFree);
     EXPECT_TRUE(m_insert->isChecked()) << "a refused pick leaves the group as it was";
 
-    // Switching the word to YES: picks now edit section 2 while the list
-    // still shows section 0's other entries.
+    // Switching the word to YES shows section 2's own slots, so picks edit
+    // what the list shows.
     Pick(m_yesNo, 0);
     EXPECT_EQ(m_doc->m_deploySections[2].yesNo, 0);
-    EXPECT_EQ(Entry(0), "ASSAULT         ") << "the list is not refilled";
+    EXPECT_EQ(Entry(0), kFree) << "the list shows section 2";
+    EXPECT_TRUE(m_list->selectedItems().isEmpty());
     ClickSlot(1);
     EXPECT_EQ(UnitType(2, 1), "ASSAULT         ");
     EXPECT_EQ(UnitType(0, 1), kFree);
-    EXPECT_EQ(Entry(0), "ASSAULT         ");
+    EXPECT_EQ(Entry(1), "ASSAULT         ");
 
-    // Selecting the section again shows its own slots.
+    // Selecting the section again shows the same slots.
     Pick(m_section, 2);
     EXPECT_EQ(Entry(0), kFree);
     EXPECT_EQ(Entry(1), "ASSAULT         ");
     EXPECT_TRUE(m_list->selectedItems().isEmpty());
+
+    // Back to NO: the list keeps what it shows.
+    Pick(m_yesNo, 1);
+    EXPECT_EQ(m_doc->m_deploySections[2].yesNo, 1);
+    EXPECT_EQ(Entry(1), "ASSAULT         ");
 }
 
 TEST_F(DeployFormTest, SwitchingToNoKeepsTheUnits)

@@ -125,6 +125,24 @@ TEST_F(DeployPlaceTest, RefusalsAndTheRadioGroup)
     }
 }
 
+// A NO section keeps the list of the section shown before, but what is
+// placed belongs to the NO section: its own free slot takes no placement,
+// or the dots would stand for a unit that no file holds.
+TEST_F(DeployPlaceTest, NoSectionPlacesOnlyTheUnitsItHolds)
+{
+    InsertUnit(0, 0); // a rifle in slot 0 of AMERICAN SIDE 0
+    PlacePosition(0, 0, 0, 4, 4);
+    m_doc->m_unitMarkers[4 * 25 + 4].shown = 1;
+    Pick(m_section, 2); // AMERICAN SIDE 1, NO, slot 0 free
+    ASSERT_EQ(Entry(0), kRifle);
+    ClickSlot(0);
+    Click(m_place);
+    ExpectOneMessage("'FREE SLOT *' is not a valid Unit Type !", 16);
+    EXPECT_EQ(m_doc->m_nUnitPlaceMode, 0);
+    EXPECT_TRUE(m_doNothing->isChecked());
+    EXPECT_EQ(m_doc->m_unitMarkers[4 * 25 + 4].shown, 1) << "side 0's unit keeps its dot";
+}
+
 TEST_F(DeployPlaceTest, HypotheticalRifleArmsOneClickPlacement)
 {
     struct Case {

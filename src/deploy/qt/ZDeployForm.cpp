@@ -142,11 +142,8 @@ void ZDeployForm::OnSelchangeSection()
     const int yesNo = m_doc.m_deploySections[s].yesNo;
     m_pYesNoCombo->setCurrentIndex(yesNo);
     // A NO section keeps the entries of the section shown before.
-    if (yesNo == 0) {
-        for (int i = 0; i < ZGeometry::kSlotCount; ++i)
-            ReplaceEntry(i, m_doc.m_deploySlots[s][i].unitType.View());
-        m_pSlotList->SelectRow(-1);
-    }
+    if (yesNo == 0)
+        ShowSectionSlots(s);
     if (IsUnitSection(s))
         m_pValueEdit->setText(Shown(m_doc.m_deploySections[s].value.View()));
     else
@@ -159,6 +156,11 @@ void ZDeployForm::OnSelchangeYesNo()
     const int yesNo = m_pYesNoCombo->currentIndex();
     if (s >= 0 && (yesNo == 0 || yesNo == 1) && m_doc.m_deploySections[s].yesNo != yesNo) {
         m_doc.m_deploySections[s].yesNo = yesNo;
+        // A section switched to YES is edited and placed through the list
+        // from now on: the list must show its own slots, not the entries of
+        // the section shown before it while it was NO.
+        if (yesNo == 0)
+            ShowSectionSlots(s);
         emit stepDone(ZStepNames::SetYesNo(m_pSectionCombo->currentText(), m_pYesNoCombo->currentText()));
     }
 }
@@ -179,7 +181,9 @@ void ZDeployForm::OnPlaceOnMap()
         ReturnToRest();
         return;
     }
-    const std::string entry = EntryText(i);
+    // The section's own slot, which is what the deploy file holds: while
+    // the section is NO the list may still show another section's entries.
+    const std::string entry(m_doc.m_deploySlots[s][i].unitType.View());
     if (IsUnitSection(s)) {
         if (entry == kFreeSlot) {
             m_prompter.ShowMessage("'FREE SLOT *' is not a valid Unit Type !", kMessageStop);
@@ -305,6 +309,13 @@ std::string ZDeployForm::EntryText(int slot) const
 {
     const QListWidgetItem* entry = m_pSlotList->item(slot);
     return entry ? Bytes(entry->text()) : std::string();
+}
+
+void ZDeployForm::ShowSectionSlots(int section)
+{
+    for (int i = 0; i < ZGeometry::kSlotCount; ++i)
+        ReplaceEntry(i, m_doc.m_deploySlots[section][i].unitType.View());
+    m_pSlotList->SelectRow(-1);
 }
 
 void ZDeployForm::ReplaceEntry(int slot, std::string_view text) { m_pSlotList->ReplaceEntry(slot, Shown(text)); }

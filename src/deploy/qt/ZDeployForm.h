@@ -91,6 +91,8 @@ private:
     int CurrentSection() const;
     int SelectedSlot() const;
     std::string EntryText(int slot) const;
+    /// Shows the slots of section in the list, none selected.
+    void ShowSectionSlots(int section);
     void ReplaceEntry(int slot, std::string_view text);
     void ReturnToRest();
 

@@ -3,7 +3,6 @@
 
 #include "ui/core/ZPrompter.h"
 #include "deploy/core/DeployReader.h"
-#include "deploy/qt/ZSlotList.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
@@ -63,9 +62,6 @@ void ZDeployForm::ShowLoadedSection()
 {
     OnSelchangeSection();
     const int s = CurrentSection();
-    if (s < 0 || m_doc.m_deploySections[s].yesNo == 0)
-        return;
-    for (int i = 0; i < ZGeometry::kSlotCount; ++i)
-        ReplaceEntry(i, m_doc.m_deploySlots[s][i].unitType.View());
-    m_pSlotList->SelectRow(-1);
+    if (s >= 0 && m_doc.m_deploySections[s].yesNo != 0)
+        ShowSectionSlots(s);
 }
