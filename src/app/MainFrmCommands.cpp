@@ -9,13 +9,13 @@
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
 
@@ -25,15 +25,17 @@ bool CanTakeFocus(const QWidget* widget, const QWidget* root)
     return widget->isEnabled() && widget->isVisibleTo(root) && (widget->focusPolicy() & Qt::TabFocus);
 }
 
-// The first control Tab would reach inside root that is not a push button
-// (a key meant for the form must not press a button the user never chose),
-// or root itself.
+// The first text field Tab would reach inside root, or root itself. A key
+// meant for the form must change nothing the user never chose: Space would
+// press a button, and an arrow key would move a list, a drop-down list (the
+// shown section) or the radio group, while in a text field it only moves
+// the cursor.
 QWidget* FirstFocusable(QWidget* root)
 {
     if (root->focusPolicy() & Qt::TabFocus)
         return root;
     for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
-        if (root->isAncestorOf(w) && CanTakeFocus(w, root) && !qobject_cast<QAbstractButton*>(w))
+        if (root->isAncestorOf(w) && CanTakeFocus(w, root) && qobject_cast<QLineEdit*>(w))
             return w;
     }
     return root;

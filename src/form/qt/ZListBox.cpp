@@ -18,13 +18,23 @@ ZListBox::ZListBox(QWidget* parent) : QListWidget(parent)
 {
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Qt hands the focus to a click-focus widget before the press reaches
+    // it, whatever the button; the list takes it itself when a press picks.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ZListBox::TakeLeftPress(QPoint pos)
+{
+    m_nRowUnderPress = indexAt(pos).row();
+    if (m_nRowUnderPress >= 0)
+        setFocus(Qt::MouseFocusReason);
 }
 
 void ZListBox::mousePressEvent(QMouseEvent* event)
 {
     if (DropsOtherButton(event))
         return;
-    m_nRowUnderPress = indexAt(event->position().toPoint()).row();
+    TakeLeftPress(event->position().toPoint());
     QListWidget::mousePressEvent(event);
 }
 
@@ -40,7 +50,7 @@ void ZListBox::mouseDoubleClickEvent(QMouseEvent* event)
     // Qt takes a double click on an entry it did not see pressed as a press.
     if (DropsOtherButton(event))
         return;
-    m_nRowUnderPress = indexAt(event->position().toPoint()).row();
+    TakeLeftPress(event->position().toPoint());
     QListWidget::mouseDoubleClickEvent(event);
 }
 
