@@ -1,5 +1,7 @@
 #include "ZSingleInstance.h"
 
+#include "ZFolderGuard.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -9,8 +11,10 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -95,14 +99,14 @@ bool ZSingleInstance::Claim()
     QLocalSocket socket;
     const QDeadlineTimer deadline(m_answerWait);
     for (;;) {
-        if (m_pLock->tryLock(0)) {
-            Listen();
+        switch (TakeLock()) {
+        case Take::kTaken:
             return true;
-        }
-        if (m_pLock->error() != QLockFile::LockFailedError) {
-            Warn(QStringLiteral("cannot take the lock %1; running without the single-instance guard").arg(LockPath()));
+        case Take::kNoGuard:
             m_pLock.reset();
             return true;
+        case Take::kHeld:
+            break;
         }
         if (AskRunningCopy(socket)) {
             m_pLock.reset();
@@ -113,9 +117,126 @@ bool ZSingleInstance::Claim()
     }
     qint64 pid = 0;
     m_pLock->getLockInfo(&pid, nullptr, nullptr);
-    Warn(QStringLiteral("the copy already running (process %1) does not answer; this copy ends").arg(pid));
+    Warn(pid > 0 ? QStringLiteral("the copy already running (process %1) does not answer; this copy ends").arg(pid)
+                 : QStringLiteral("the copy already running does not answer; this copy ends"));
     m_pLock.reset();
     return false;
+}
+
+// One attempt at the lock, made while no other copy makes one: a copy that
+// takes the lock listens before the next copy looks, so a lock seen without
+// a listener is never one that a copy has only just taken.
+ZSingleInstance::Take ZSingleInstance::TakeLock()
+{
+    const ZFolderGuard guard(m_strFolder);
+    if (guard.IsBusy())
+        return Take::kHeld;
+    if (m_pLock->tryLock(0)) {
+        OnLockTaken();
+        return Take::kTaken;
+    }
+    if (m_pLock->error() != QLockFile::LockFailedError) {
+        Warn(QStringLiteral("cannot take the lock %1; running without the single-instance guard").arg(LockPath()));
+        return Take::kNoGuard;
+    }
+    // Something at the lock's path that no lock can be taken on or cleared
+    // from would keep every copy out for good. With no copy of this user's
+    // listening, nobody holds it: it makes way for a lock file. Without the
+    // guard (a file system that does not lock folders) it stays.
+    const QString unusable = UnusableLock();
+    if (unusable.isEmpty() || !guard.IsHeld() || CopyListens())
+        return Take::kHeld;
+    QString done;
+    if (!SetAside(&done)) {
+        Warn(QStringLiteral("%1 is %2 and cannot be moved away (%3); running without the single-instance guard")
+                 .arg(LockPath(), unusable, done));
+        return Take::kNoGuard;
+    }
+    Warn(QStringLiteral("%1 was %2, not a lock any copy holds; %3").arg(LockPath(), unusable, done));
+    if (!m_pLock->tryLock(0))
+        return Take::kHeld;
+    OnLockTaken();
+    return Take::kTaken;
+}
+
+void ZSingleInstance::OnLockTaken()
+{
+    // Whatever the creation mask, the lock stays one this user can open,
+    // so it is never taken for something no lock can be taken on.
+    QFile::setPermissions(LockPath(), QFile::ReadOwner | QFile::WriteOwner);
+    Listen();
+}
+
+// What is at the lock's path when it is something QLockFile can neither
+// take nor clear as stale: anything but a regular file, or a file this user
+// may not write. Empty when it is a lock file like any other, or gone.
+QString ZSingleInstance::UnusableLock() const
+{
+    const QByteArray name = QFile::encodeName(LockPath());
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("a link");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("no regular file");
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    if (errno != EACCES && errno != EPERM)
+        return {};
+    return QStringLiteral("a file of mode %1 that this user may not write").arg(info.st_mode & 07777, 3, 8, QLatin1Char('0'));
+}
+
+// Removes what is at the lock's path; a folder with anything in it is
+// moved aside instead, under a name of its own beside it. done receives
+// what was done, or the reason it could not be.
+bool ZSingleInstance::SetAside(QString* done) const
+{
+    const QByteArray name = QFile::encodeName(LockPath());
+    struct stat info {};
+    const bool folder = ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    if ((folder ? ::rmdir(name.constData()) : ::unlink(name.constData())) == 0) {
+        *done = QStringLiteral("removed it");
+        return true;
+    }
+    if (folder && (errno == ENOTEMPTY || errno == EEXIST)) {
+        // rename(2) puts a folder in place of an empty one.
+        QByteArray aside = name + "-set-aside-XXXXXX";
+        if (::mkdtemp(aside.data()) && ::rename(name.constData(), aside.constData()) == 0) {
+            *done = QStringLiteral("moved it to %1").arg(QFile::decodeName(aside));
+            return true;
+        }
+        const int reason = errno;
+        ::rmdir(aside.constData());
+        errno = reason;
+    }
+    *done = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+// Whether a copy of this user's listens at the socket: it takes the
+// connection, or its queue of callers is full. A connection taken and
+// closed at once is no request, and the copy asks nothing of it.
+bool ZSingleInstance::CopyListens() const
+{
+    const QByteArray path = QFile::encodeName(SocketPath());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (!IsOurSocketFile() || path.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true; // cannot tell: as if it listened, so nothing is moved
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const bool listens = connected ? PeerIsThisUser(fd) : errno == EAGAIN;
+    ::close(fd);
+    return listens;
 }
 
 // Makes the folder (mode 0700) if it is missing, then checks that it is a
