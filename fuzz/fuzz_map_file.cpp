@@ -4,9 +4,9 @@
 // map cell's tile in the atlas the way the drawing does.
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
+#include "doc/ZTextPieces.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
-#include "scenario/core/ZTextPieces.h"
 
 #include <algorithm>
 #include <cstddef>

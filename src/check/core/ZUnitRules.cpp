@@ -1,9 +1,9 @@
 #include "ZCheckRules.h"
 
 #include "ZCheckLabels.h"
-#include "ZGridPlace.h"
 #include "ZZoneCorners.h"
 
+#include "doc/ZGridPlace.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 

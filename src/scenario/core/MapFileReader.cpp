@@ -7,7 +7,7 @@
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
-#include "scenario/core/ZTextPieces.h"
+#include "doc/ZTextPieces.h"
 
 #include <algorithm>
 #include <filesystem>

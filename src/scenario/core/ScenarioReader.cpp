@@ -9,7 +9,7 @@
 #include "doc/ZZoneSwitches.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
-#include "scenario/core/ZTextPieces.h"
+#include "doc/ZTextPieces.h"
 #include "scenario/core/ZScenarioFormOps.h"
 #include "scenario/core/ZScenarioIds.h"
 
