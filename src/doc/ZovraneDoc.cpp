@@ -91,7 +91,7 @@ void CZovraneDoc::ResetSlotPositions()
 
 void CZovraneDoc::DisarmEditModes()
 {
-    for (int& mode : m_zoneMode)
+    for (ZEditMode::Zone& mode : m_zoneMode)
         mode = ZEditMode::kZoneIdle;
     m_nFlagMode = ZEditMode::kFlagIdle;
     m_nUnitPlaceMode = ZEditMode::kPlaceIdle;

@@ -2,6 +2,7 @@
 
 #include "DeploySection.h"
 #include "DeploySlot.h"
+#include "ZEditMode.h"
 #include "ZFixedText.h"
 #include "FlagCell.h"
 #include "GridCell.h"
@@ -92,8 +93,8 @@ public:
     int m_nMapOpenResult = 0;
     int m_nScenarioOutResult = 0;
     int m_nScenarioInResult = 0;
-    int m_zoneMode[ZGeometry::kZoneCount];
-    int m_nFlagMode = 2;
+    ZEditMode::Zone m_zoneMode[ZGeometry::kZoneCount];
+    ZEditMode::Flag m_nFlagMode = ZEditMode::kFlagIdle;
     ZRect m_zoneRect[ZGeometry::kZoneCount];
     std::string m_strMapPath;
     std::string m_strMapName;
@@ -116,8 +117,8 @@ public:
     int m_nDeployOutResult = 0;
     int m_nPlaceSlot = 0;
     int m_nPlaceSection = 0;
-    int m_nUnitPlaceMode = 0;
-    int m_nHypoPlaceMode = 0;
+    ZEditMode::Place m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
+    ZEditMode::Place m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
     int m_nPlaceCount = 0;
 
 private:

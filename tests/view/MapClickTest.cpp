@@ -229,7 +229,8 @@ TEST_F(MapClick, FlagPressWithoutALocationOnlyDisarms)
 {
     struct Row {
         const char* name;
-        int mode, placed;
+        Flag mode;
+        int placed;
     };
     const Row rows[] = {{"placing with none placed", kFlagPlace, 0}, {"clearing with all placed", kFlagClear, 15}};
     for (const Row& row : rows) {

@@ -142,7 +142,7 @@ void ZDeployForm::OnSelchangeSection()
     const int yesNo = m_doc.m_deploySections[s].yesNo;
     m_pYesNoCombo->setCurrentIndex(yesNo);
     // A NO section keeps the entries of the section shown before.
-    if (yesNo == 0) {
+    if (yesNo == kSectionYes) {
         for (int i = 0; i < ZGeometry::kSlotCount; ++i)
             ReplaceEntry(i, m_doc.m_deploySlots[s][i].unitType.View());
         m_pSlotList->SelectRow(-1);
@@ -157,8 +157,8 @@ void ZDeployForm::OnSelchangeYesNo()
 {
     const int s = CurrentSection();
     const int yesNo = m_pYesNoCombo->currentIndex();
-    if (s >= 0 && (yesNo == 0 || yesNo == 1) && m_doc.m_deploySections[s].yesNo != yesNo) {
-        m_doc.m_deploySections[s].yesNo = yesNo;
+    if (s >= 0 && (yesNo == kSectionYes || yesNo == kSectionNo) && m_doc.m_deploySections[s].yesNo != yesNo) {
+        m_doc.m_deploySections[s].yesNo = static_cast<ZYesNo>(yesNo);
         emit stepDone(ZStepNames::SetYesNo(m_pSectionCombo->currentText(), m_pYesNoCombo->currentText()));
     }
 }

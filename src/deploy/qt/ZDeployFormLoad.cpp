@@ -63,7 +63,7 @@ void ZDeployForm::ShowLoadedSection()
 {
     OnSelchangeSection();
     const int s = CurrentSection();
-    if (s < 0 || m_doc.m_deploySections[s].yesNo == 0)
+    if (s < 0 || m_doc.m_deploySections[s].yesNo == kSectionYes)
         return;
     for (int i = 0; i < ZGeometry::kSlotCount; ++i)
         ReplaceEntry(i, m_doc.m_deploySlots[s][i].unitType.View());

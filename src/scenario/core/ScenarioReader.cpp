@@ -142,7 +142,7 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
         form.ShowMessage("You have : " + ZWindows1252::ToUtf8(doc.m_szMapLoaded.View()) + " loaded in the Map View.\n" +
                              "Please load Map file : " + ZWindows1252::ToUtf8(doc.m_szScenarioMap.View()) +
                              " , to reflect the Senario information correctly.",
-                         64);
+                         kMessageInfo);
     }
 
     for (int z = 0; z < kZoneCount; ++z) {

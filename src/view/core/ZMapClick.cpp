@@ -70,7 +70,7 @@ void TakeZoneCorners(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome
 {
     const GridCell& cell = doc.m_gridCells[k];
     for (int z = 0; z < kZoneCount; ++z) {
-        int& mode = doc.m_zoneMode[z];
+        ZEditMode::Zone& mode = doc.m_zoneMode[z];
         ZFixedText<3>* texts = doc.m_zoneText[z];
         ZRect& rect = doc.m_zoneRect[z];
         if (mode == kZoneFirstArmed) {
@@ -126,7 +126,7 @@ void PlaceUnit(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outc
         doc.m_unitMarkers[k].shown = 1;
         host.RequestRepaint();
         if (c == 2) {
-            host.ShowMessage("3 unit setup positions created.", 0);
+            host.ShowMessage("3 unit setup positions created.", kMessageOk);
             host.ResetDeployForm();
             outcome.unitPlaced = true;
         }
@@ -143,7 +143,7 @@ void PlaceHypothetical(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutco
     WritePosition(doc, 0, k);
     doc.m_hypoMarkers[k].shown = 1;
     host.RequestRepaint();
-    host.ShowMessage("Hypothetical position created.", 0);
+    host.ShowMessage("Hypothetical position created.", kMessageOk);
     host.ResetDeployForm();
     doc.m_nHypoPlaceMode = kPlaceIdle;
     outcome.hypoPlaced = true;
