@@ -5,7 +5,6 @@
 #include "ZEditMode.h"
 #include "ZFixedText.h"
 #include "FlagCell.h"
-#include "GridCell.h"
 #include "HypoMarker.h"
 #include "MapCell.h"
 #include "SlotPosition.h"
@@ -24,11 +23,12 @@
 /// files live with the code that draws and opens them; the document keeps
 /// the data and the results of the last opens.
 ///
-/// It is about 130 KB: create it on the heap.
+/// It is about 110 KB: create it on the heap.
 class CZovraneDoc {
 public:
-    /// Builds the tables: atlas, black map, grid, flag cells, markers, idle
-    /// modes and unplaced slot positions ("-2", "-2", cell 0).
+    /// Builds the tables: black map, flag cells, markers, idle modes and
+    /// unplaced slot positions ("-2", "-2", cell 0). The atlas and the grid
+    /// are the constants ZGeometry::kTileAtlas and ZGeometry::kGridCells.
     CZovraneDoc();
 
     /// The new-document reset: empties the map reader's line buffers and
@@ -75,16 +75,16 @@ public:
     /// cell leaves its two coordinates as they were.
     void ZoneRectFromTexts(int z);
 
-    /// The atlas entry of a tile number, or nullptr for a number outside
-    /// 0..1199 (such a cell is drawn as the empty black tile).
-    const TileAtlasEntry* AtlasEntry(int tile) const;
+    /// The atlas entry of a tile number (ZGeometry::kTileAtlas), or nullptr
+    /// for a number outside 0..1199 (such a cell is drawn as the empty black
+    /// tile).
+    static const TileAtlasEntry* AtlasEntry(int tile);
 
     int m_nSelectedCell = 0;
     int m_nFlagsLeft = 0;
     int m_nFlagsPlaced = 0;
     ZFixedText<3> m_szFlagsLeft;
     ZFixedText<3> m_szFlagsPlaced;
-    TileAtlasEntry m_tileAtlas[ZGeometry::kTileCount];
     MapCell m_mapCells[ZGeometry::kMapCellCount];
     ZFixedText<50> m_mapHeader[8];
     ZFixedText<600> m_mapLines[ZGeometry::kMapRows];
@@ -105,7 +105,6 @@ public:
     ZFixedText<7> m_szScenarioMap;
     VictoryLocation m_victory[ZGeometry::kVictoryCount];
     ZFixedText<60> m_scenarioLines[26];
-    GridCell m_gridCells[ZGeometry::kGridCellCount];
     ZFixedText<3> m_zoneText[ZGeometry::kZoneCount][4];
     FlagCell m_flagCells[ZGeometry::kGridCellCount];
     DeploySection m_deploySections[ZGeometry::kSectionCount];

@@ -61,10 +61,9 @@ TEST(Geometry, GridCellsRunRowByRow)
         {25, 60, 0, 120, 60, 1, 0},
         {374, 840, 1440, 900, 1500, 14, 24},
     };
-    auto doc = NewDoc();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
-        const GridCell& cell = doc->m_gridCells[row.index];
+        const GridCell& cell = ZGeometry::kGridCells[row.index];
         EXPECT_EQ(cell.top, row.top);
         EXPECT_EQ(cell.left, row.left);
         EXPECT_EQ(cell.bottom, row.bottom);

@@ -91,7 +91,7 @@ void PlaceFlags(CZovraneDoc& doc)
         if (ParseDecimal(loc.pointsText.View()) <= 0)
             continue;
         for (int k = 0; k < kGridCellCount; ++k) {
-            if (doc.m_gridCells[k].row == row && doc.m_gridCells[k].col == col) {
+            if (kGridCells[k].row == row && kGridCells[k].col == col) {
                 doc.m_flagCells[k].hasFlag = 1;
                 --left;
                 ++placed;

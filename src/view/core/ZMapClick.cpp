@@ -68,7 +68,7 @@ void ClearFlag(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outc
 
 void TakeZoneCorners(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outcome)
 {
-    const GridCell& cell = doc.m_gridCells[k];
+    const GridCell& cell = kGridCells[k];
     for (int z = 0; z < kZoneCount; ++z) {
         ZEditMode::Zone& mode = doc.m_zoneMode[z];
         ZFixedText<3>* texts = doc.m_zoneText[z];
@@ -112,7 +112,7 @@ void WritePosition(CZovraneDoc& doc, int position, int k)
     SlotPosition* target = PlacePosition(doc, position);
     if (!target)
         return;
-    const GridCell& cell = doc.m_gridCells[k];
+    const GridCell& cell = kGridCells[k];
     target->rowText = ToDecimal(cell.row);
     target->colText = ToDecimal(cell.col);
     target->cell = k;
