@@ -19,12 +19,10 @@ CZovraneDoc::CZovraneDoc()
         }
     }
     ResetMapCells();
-    m_nSelectedCell = 0;
     ClearMapBuffers();
     for (auto& row : m_mapTiles)
         for (int& tile : row)
             tile = kEmptyTile;
-    m_strMapPath.clear();
     for (auto& zone : m_zoneText)
         for (auto& text : zone)
             text.Clear();

@@ -21,7 +21,7 @@
 /// arrays addressed by index. The forms, the map view and the file readers
 /// and writers read and write the members directly. The pictures and open
 /// files live with the code that draws and opens them; the document keeps
-/// the data and the results of the last opens.
+/// the data.
 ///
 /// It is about 110 KB: create it on the heap.
 class CZovraneDoc {
@@ -80,7 +80,6 @@ public:
     /// tile).
     static const TileAtlasEntry* AtlasEntry(int tile);
 
-    int m_nSelectedCell = 0;
     int m_nFlagsLeft = 0;
     int m_nFlagsPlaced = 0;
     ZFixedText<3> m_szFlagsLeft;
@@ -90,15 +89,10 @@ public:
     ZFixedText<600> m_mapLines[ZGeometry::kMapRows];
     int m_mapTiles[ZGeometry::kMapRows][ZGeometry::kMapColumns];
     ZFixedText<10> m_mapTrailer;
-    int m_nMapOpenResult = 0;
-    int m_nScenarioOutResult = 0;
-    int m_nScenarioInResult = 0;
     ZEditMode::Zone m_zoneMode[ZGeometry::kZoneCount];
     ZEditMode::Flag m_nFlagMode = ZEditMode::kFlagIdle;
     ZRect m_zoneRect[ZGeometry::kZoneCount];
-    std::string m_strMapPath;
     std::string m_strMapName;
-    std::string m_strScenarioPath;
     ZFixedText<8> m_szMapLoaded;
     std::string m_strScenarioName;
     ZFixedText<4> m_szScenarioNumber;
@@ -113,7 +107,6 @@ public:
     UnitMarker m_unitMarkers[ZGeometry::kGridCellCount];
     HypoMarker m_hypoMarkers[ZGeometry::kGridCellCount];
     ZFixedText<12> m_szEndDeploy;
-    int m_nDeployOutResult = 0;
     int m_nPlaceSlot = 0;
     int m_nPlaceSection = 0;
     ZEditMode::Place m_nUnitPlaceMode = ZEditMode::kPlaceIdle;

@@ -96,7 +96,7 @@ protected:
     std::string RecordAndForm()
     {
         std::string text = m_doc.m_strScenarioName + "|" + m_doc.m_szScenarioNumber.Str() + "|" +
-                           m_doc.m_szScenarioMap.Str() + "|" + std::to_string(m_doc.m_nScenarioInResult);
+                           m_doc.m_szScenarioMap.Str();
         text += "\n";
         for (const auto& line : m_doc.m_scenarioLines)
             text += line.Str() + "|";
@@ -206,7 +206,6 @@ TEST_P(ReadFaultTest, LoadMapTellsAFaultAndKeepsThePreviousTiles)
     ASSERT_TRUE(ClickWithFault("loadMapButton", path, kMap.size()));
 
     EXPECT_EQ(m_nFaults > 0, GetParam().fails) << "a fault past the end of the file is never met";
-    EXPECT_EQ(m_doc.m_strMapPath, path);
     EXPECT_EQ(m_doc.m_strMapName, "Map202");
     EXPECT_EQ(m_doc.m_szMapLoaded, "Map202");
     std::vector<int> expected(kMapRows * kMapColumns, kEmptyTile);
@@ -240,16 +239,13 @@ TEST_P(ReadFaultTest, OpenTellsAFaultAndLeavesRecordAndFormAsTheyWere)
     ASSERT_TRUE(ClickWithFault("openButton", path, kScenario.size()));
 
     EXPECT_EQ(m_nFaults > 0, GetParam().fails) << "the file is read once";
-    EXPECT_EQ(m_doc.m_strScenarioPath, path);
     if (GetParam().fails) {
         ExpectCannotOpen();
-        EXPECT_EQ(m_doc.m_nScenarioInResult, 0);
         EXPECT_EQ(RecordAndForm(), before);
         EXPECT_EQ(m_nRepaints, 0);
         return;
     }
     EXPECT_TRUE(m_prompter.m_messages.empty());
-    EXPECT_EQ(m_doc.m_nScenarioInResult, 1);
     EXPECT_EQ(Edit("nameEdit")->text(), "Bridge at Arnhem");
     EXPECT_EQ(Edit("numberEdit")->text(), "42");
     EXPECT_EQ(Edit("flagsPlacedEdit")->text(), "2");

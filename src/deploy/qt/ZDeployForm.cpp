@@ -263,7 +263,6 @@ void ZDeployForm::OnSave()
     ZStringLineSink sink;
     const bool written = WriteDeployFile(m_doc, sink)
                          && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
-    m_doc.m_nDeployOutResult = written ? 1 : 0;
     if (written)
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
     else

@@ -65,12 +65,10 @@ void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
 
 ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path)
 {
-    doc.m_strMapPath = path;
     doc.m_strMapName = std::filesystem::path(path).filename().string(); // byte for byte
     // What a scenario's map name is compared with: the game's bytes of the name.
     doc.m_szMapLoaded = ZWindows1252::FromUtf8(doc.m_strMapName);
     const ZFileBytes file = ReadFileBytes(path, kMapFileBytes);
-    doc.m_nMapOpenResult = file.outcome == ZReadOutcome::kCannotOpen ? 0 : 1;
     doc.OnNewDocument();
     if (file.outcome == ZReadOutcome::kRead) {
         ZStringLineSource source(file.bytes);

@@ -21,10 +21,10 @@ inline constexpr std::size_t kMapFileBytes = 8 * 50 + 45 * 600 + 10;
 /// Tile numbers are stored as read, without a range test.
 void ReadMapFile(CZovraneDoc& doc, ZLineSource& source);
 
-/// Load Map once a file is chosen: names the map after path (m_strMapPath,
-/// m_strMapName without the folder, m_szMapLoaded cut to 7 characters),
-/// reads the file once into memory, sets m_nMapOpenResult to whether it
-/// opened and runs the new-document reset. Only when the read succeeded is
+/// Load Map once a file is chosen: names the map after path (m_strMapName
+/// without the folder, m_szMapLoaded cut to 7 characters), reads the file
+/// once into memory and runs the new-document reset, whether or not the
+/// file opened. Only when the read succeeded is
 /// the map then read from the bytes; otherwise m_mapTiles keeps the numbers
 /// of the previous map.
 ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path);

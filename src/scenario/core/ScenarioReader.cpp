@@ -164,9 +164,7 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
 
 ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form)
 {
-    doc.m_strScenarioPath = path;
     const ZFileBytes file = ReadFileBytes(path, kScenarioFileBytes);
-    doc.m_nScenarioInResult = file.outcome == ZReadOutcome::kRead ? 1 : 0;
     if (file.outcome == ZReadOutcome::kRead) {
         ZStringLineSource source(file.bytes);
         ReadScenarioFile(doc, source, form);

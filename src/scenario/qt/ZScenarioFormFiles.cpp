@@ -98,7 +98,6 @@ void ZScenarioForm::OnSaveScenario()
         WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), *mapName, sink);
     const bool saved = composed
                        && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
-    m_doc.m_nScenarioOutResult = saved ? 1 : 0;
     if (!saved)
         ShowMessage(kCannotWrite, kMessageStop);
     emit unrecordedChange();

@@ -161,7 +161,6 @@ ZPressOutcome OnMapPress(CZovraneDoc& doc, ZMapClickHost& host, int mapX, int ma
         host.ShowTileSelected(k, mapX, mapY);
         return outcome;
     }
-    doc.m_nSelectedCell = k;
     host.ShowTileSelected(k, mapX, mapY);
 
     if (doc.m_nFlagMode == kFlagPlace)
