@@ -46,7 +46,7 @@ constexpr std::string_view kDelimiters = " \t\n";
             std::abort(); // rows past the count stay empty
         }
         for (int c = 0; c < kMapColumns; ++c)
-            if (doc.m_mapTiles[r][c] != expected[c] || doc.m_mapCells[MapCellIndex(c, r)].tile != expected[c])
+            if (doc.m_mapCells[MapCellIndex(c, r)].tile != expected[c])
                 std::abort();
     }
 }

@@ -20,9 +20,6 @@ CZovraneDoc::CZovraneDoc()
     }
     ResetMapCells();
     ClearMapBuffers();
-    for (auto& row : m_mapTiles)
-        for (int& tile : row)
-            tile = kEmptyTile;
     for (auto& zone : m_zoneText)
         for (auto& text : zone)
             text.Clear();

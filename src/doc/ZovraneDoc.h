@@ -87,7 +87,6 @@ public:
     MapCell m_mapCells[ZGeometry::kMapCellCount];
     ZFixedText<50> m_mapHeader[8];
     ZFixedText<600> m_mapLines[ZGeometry::kMapRows];
-    int m_mapTiles[ZGeometry::kMapRows][ZGeometry::kMapColumns];
     ZFixedText<10> m_mapTrailer;
     ZEditMode::Zone m_zoneMode[ZGeometry::kZoneCount];
     ZEditMode::Flag m_nFlagMode = ZEditMode::kFlagIdle;

@@ -119,9 +119,14 @@ protected:
     int m_nFaults = 0;
 };
 
+// The map's tile numbers row by row, as the file lists them.
 std::vector<int> Tiles(const CZovraneDoc& doc)
 {
-    return std::vector<int>(&doc.m_mapTiles[0][0], &doc.m_mapTiles[0][0] + kMapRows * kMapColumns);
+    std::vector<int> tiles;
+    for (int r = 0; r < kMapRows; ++r)
+        for (int c = 0; c < kMapColumns; ++c)
+            tiles.push_back(doc.m_mapCells[MapCellIndex(c, r)].tile);
+    return tiles;
 }
 
 } // namespace
@@ -193,7 +198,7 @@ TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
     EXPECT_EQ(repaints, 1);
 }
 
-TEST_P(ReadFaultTest, LoadMapTellsAFaultAndKeepsThePreviousTiles)
+TEST_P(ReadFaultTest, LoadMapTellsAFaultAndLeavesTheMapBlank)
 {
     const std::string path = File("Map202", kMap);
     m_prompter.AnswerOpen(kMapExample);
@@ -210,10 +215,10 @@ TEST_P(ReadFaultTest, LoadMapTellsAFaultAndKeepsThePreviousTiles)
     EXPECT_EQ(m_doc.m_szMapLoaded, "Map202");
     std::vector<int> expected(kMapRows * kMapColumns, kEmptyTile);
     if (GetParam().fails) {
-        // As a file that does not open: blanked before the message, the
-        // numbers of the previous map kept, no repaint, the field as it was.
+        // As a file that does not open: blanked before the message, no
+        // repaint, the field as it was.
         ExpectCannotOpen();
-        EXPECT_EQ(Tiles(m_doc), previous);
+        EXPECT_EQ(Tiles(m_doc), expected);
         EXPECT_EQ(Edit("mapNameEdit")->text(), "Before");
         EXPECT_EQ(m_nRepaints, 0);
     } else {

@@ -47,20 +47,17 @@ void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
         ReadLineOrEmpty(source, doc.m_mapLines[r]);
     ReadLineOrEmpty(source, doc.m_mapTrailer);
 
-    for (int r = 0; r < kMapRows; ++r) {
-        int* const tiles = doc.m_mapTiles[r];
-        std::fill_n(tiles, kMapColumns, kEmptyTile);
-        if (r >= rowCount)
-            continue;
-        int k = 0;
-        ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [tiles, &k](std::string_view token) {
-            tiles[k++] = ParseDecimal(token);
-            return k < kMapColumns;
+    // Row r's k-th number is the tile of column k; every cell the rows do
+    // not reach shows the empty tile.
+    for (MapCell& cell : doc.m_mapCells)
+        cell.tile = kEmptyTile;
+    for (int r = 0; r < rowCount; ++r) {
+        int c = 0;
+        ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [&doc, r, &c](std::string_view token) {
+            doc.m_mapCells[MapCellIndex(c++, r)].tile = ParseDecimal(token);
+            return c < kMapColumns;
         });
     }
-    for (int c = 0; c < kMapColumns; ++c)
-        for (int r = 0; r < kMapRows; ++r)
-            doc.m_mapCells[MapCellIndex(c, r)].tile = doc.m_mapTiles[r][c];
 }
 
 ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path)
