@@ -23,7 +23,7 @@
 /// files live with the code that draws and opens them; the document keeps
 /// the data.
 ///
-/// It is about 110 KB: create it on the heap.
+/// It is about 100 KB: create it on the heap.
 class CZovraneDoc {
 public:
     /// Builds the tables: black map, flag cells, markers, idle modes and
