@@ -122,7 +122,6 @@ void RepaintAfterPresses(benchmark::State& state, CZovraneDoc& doc)
     for (auto _ : state) {
         HypoMarker& marker = doc.m_hypoMarkers[press % 120];
         marker.shown = marker.shown ? 0 : 1;
-        doc.m_nSelectedCell = press % 120;
         ++press;
         PaintMap(target, doc);
     }

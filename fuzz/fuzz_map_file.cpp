@@ -4,9 +4,9 @@
 // map cell's tile in the atlas the way the drawing does.
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
+#include "doc/ZTextPieces.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
-#include "scenario/core/ZTextPieces.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -46,7 +46,7 @@ constexpr std::string_view kDelimiters = " \t\n";
             std::abort(); // rows past the count stay empty
         }
         for (int c = 0; c < kMapColumns; ++c)
-            if (doc.m_mapTiles[r][c] != expected[c] || doc.m_mapCells[MapCellIndex(c, r)].tile != expected[c])
+            if (doc.m_mapCells[MapCellIndex(c, r)].tile != expected[c])
                 std::abort();
     }
 }

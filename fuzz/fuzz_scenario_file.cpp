@@ -35,7 +35,7 @@ public:
             std::abort();
     }
     void RequestRepaint() override {}
-    void ShowMessage(const std::string&, int) override {}
+    void ShowMessage(const std::string&, ZMessageType) override {}
 };
 
 // Open reads only the first kScenarioFileBytes bytes of a file: the lines
@@ -60,9 +60,9 @@ void ApplyState(CZovraneDoc& doc, std::uint8_t a, std::uint8_t b)
     doc.ApplyScenarioDefaults();
     const int placed = a % 16;
     doc.SetFlagCounts(15 - placed, placed);
-    doc.m_nFlagMode = (a >> 4) % 3;
+    doc.m_nFlagMode = static_cast<ZEditMode::Flag>((a >> 4) % 3);
     for (int z = 0; z < 8; ++z) {
-        doc.m_zoneMode[z] = (b >> (z % 4)) & 3;
+        doc.m_zoneMode[z] = static_cast<ZEditMode::Zone>((b >> (z % 4)) & 3);
         if (b & 0x80)
             doc.m_zoneRect[z] = ZRect{z * 60, 0, z * 60 + 60, 900};
     }

@@ -177,7 +177,7 @@ ZPrintCommands* CMainFrame::PrintCommands()
         QString error;
         m_pPrintCommands = m_makePrintCommands(&error);
         if (!m_pPrintCommands)
-            m_prompter.ShowMessage("Printing is not available: " + error.toStdString(), 48);
+            m_prompter.ShowMessage("Printing is not available: " + error.toStdString(), kMessageExclamation);
     }
     return m_pPrintCommands.get();
 }

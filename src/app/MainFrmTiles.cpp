@@ -23,7 +23,7 @@ void CMainFrame::OnTilePicture()
         const std::string name = ZPathText::FileName(*chosen).toStdString();
         m_prompter.ShowMessage("The tile picture " + name + " cannot be used: " + picture.Reason()
                                    + ".\nThe map keeps the tiles it has.",
-                               48);
+                               kMessageExclamation);
         return;
     }
     ZMapImages::UseTiles(picture.m_image);

@@ -10,14 +10,14 @@
 #include <QMessageBox>
 
 namespace {
-QMessageBox::Icon IconOf(int type)
+QMessageBox::Icon IconOf(ZMessageType type)
 {
     switch (type) {
-    case 16:
+    case kMessageStop:
         return QMessageBox::Critical;
-    case 64:
+    case kMessageInfo:
         return QMessageBox::Information;
-    default: // 0 and 48: the exclamation icon
+    default: // kMessageOk and kMessageExclamation
         return QMessageBox::Warning;
     }
 }
@@ -46,7 +46,7 @@ std::optional<std::string> Run(QFileDialog& dialog)
 }
 } // namespace
 
-void ZQtPrompter::ShowMessage(const std::string& text, int type)
+void ZQtPrompter::ShowMessage(const std::string& text, ZMessageType type)
 {
     QMessageBox box(IconOf(type), QStringLiteral("Zovrane"), QString::fromUtf8(text), QMessageBox::Ok,
                     m_pParent);

@@ -15,7 +15,7 @@ public:
 
     void SetParent(QWidget* parent) { m_pParent = parent; }
 
-    void ShowMessage(const std::string& text, int type) override;
+    void ShowMessage(const std::string& text, ZMessageType type) override;
     std::optional<std::string> OpenFileName(const ZFileDialogSpec& spec) override;
     std::optional<std::string> SaveFileName(const ZFileDialogSpec& spec) override;
     bool EditVictory(std::string& name, unsigned& points) override;

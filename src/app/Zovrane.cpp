@@ -114,7 +114,7 @@ bool CZovraneApp::OpenDocumentFile(const QString& path)
     // wait until something writes to it.
     QFile file(fullPath);
     if (!QFileInfo(fullPath).isFile() || !file.open(QIODevice::ReadOnly)) {
-        m_prompter.ShowMessage("Failed to open document.", 0);
+        m_prompter.ShowMessage("Failed to open document.", kMessageOk);
         return false;
     }
     file.close();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "ZFixedText.h"
+#include "ZYesNo.h"
 
 /// One deploy section's header: title, value and YES/NO word.
 struct DeploySection {
     ZFixedText<40> title;
     ZFixedText<3> value; ///< decimal text written after the title; sections 0..3 only
-    int yesNo = 0;      ///< 0 = YES (header and closing lines written), 1 = NO
+    ZYesNo yesNo = kSectionYes;
 };

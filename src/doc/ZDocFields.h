@@ -27,29 +27,23 @@ constexpr Field<T> Make(const char* name, T CZovraneDoc::*member)
 
 /// What the user edits, directly or through the file commands, and what
 /// follows from it: the map's tiles, the scenario record, the edit modes,
-/// the marks, the roster, the names and results of the files last used.
-/// The constant tables (atlas, grid) are held too: unchanged, every
-/// snapshot shares one copy of them.
+/// the marks, the roster and the names of the files last used.
 inline constexpr auto kEdited = std::make_tuple(
     ZOVRANE_DOC_FIELD(m_nFlagsLeft), ZOVRANE_DOC_FIELD(m_nFlagsPlaced), ZOVRANE_DOC_FIELD(m_szFlagsLeft),
-    ZOVRANE_DOC_FIELD(m_szFlagsPlaced), ZOVRANE_DOC_FIELD(m_tileAtlas), ZOVRANE_DOC_FIELD(m_mapCells),
-    ZOVRANE_DOC_FIELD(m_mapTiles), ZOVRANE_DOC_FIELD(m_nMapOpenResult), ZOVRANE_DOC_FIELD(m_nScenarioOutResult),
-    ZOVRANE_DOC_FIELD(m_nScenarioInResult), ZOVRANE_DOC_FIELD(m_zoneMode), ZOVRANE_DOC_FIELD(m_nFlagMode),
-    ZOVRANE_DOC_FIELD(m_zoneRect), ZOVRANE_DOC_FIELD(m_strMapPath), ZOVRANE_DOC_FIELD(m_strMapName),
-    ZOVRANE_DOC_FIELD(m_strScenarioPath), ZOVRANE_DOC_FIELD(m_szMapLoaded), ZOVRANE_DOC_FIELD(m_strScenarioName),
-    ZOVRANE_DOC_FIELD(m_szScenarioNumber), ZOVRANE_DOC_FIELD(m_szScenarioMap), ZOVRANE_DOC_FIELD(m_victory),
-    ZOVRANE_DOC_FIELD(m_scenarioLines), ZOVRANE_DOC_FIELD(m_gridCells), ZOVRANE_DOC_FIELD(m_zoneText),
-    ZOVRANE_DOC_FIELD(m_flagCells), ZOVRANE_DOC_FIELD(m_deploySections), ZOVRANE_DOC_FIELD(m_deploySlots),
-    ZOVRANE_DOC_FIELD(m_slotPositions), ZOVRANE_DOC_FIELD(m_unitMarkers), ZOVRANE_DOC_FIELD(m_hypoMarkers),
-    ZOVRANE_DOC_FIELD(m_szEndDeploy), ZOVRANE_DOC_FIELD(m_nDeployOutResult), ZOVRANE_DOC_FIELD(m_nPlaceSlot),
+    ZOVRANE_DOC_FIELD(m_szFlagsPlaced), ZOVRANE_DOC_FIELD(m_mapCells), ZOVRANE_DOC_FIELD(m_zoneMode),
+    ZOVRANE_DOC_FIELD(m_nFlagMode), ZOVRANE_DOC_FIELD(m_zoneRect), ZOVRANE_DOC_FIELD(m_strMapName),
+    ZOVRANE_DOC_FIELD(m_szMapLoaded), ZOVRANE_DOC_FIELD(m_strScenarioName), ZOVRANE_DOC_FIELD(m_szScenarioNumber),
+    ZOVRANE_DOC_FIELD(m_szScenarioMap), ZOVRANE_DOC_FIELD(m_victory), ZOVRANE_DOC_FIELD(m_scenarioLines),
+    ZOVRANE_DOC_FIELD(m_zoneText), ZOVRANE_DOC_FIELD(m_flagCells), ZOVRANE_DOC_FIELD(m_deploySections),
+    ZOVRANE_DOC_FIELD(m_deploySlots), ZOVRANE_DOC_FIELD(m_slotPositions), ZOVRANE_DOC_FIELD(m_unitMarkers),
+    ZOVRANE_DOC_FIELD(m_hypoMarkers), ZOVRANE_DOC_FIELD(m_szEndDeploy), ZOVRANE_DOC_FIELD(m_nPlaceSlot),
     ZOVRANE_DOC_FIELD(m_nPlaceSection), ZOVRANE_DOC_FIELD(m_nUnitPlaceMode), ZOVRANE_DOC_FIELD(m_nHypoPlaceMode),
     ZOVRANE_DOC_FIELD(m_nPlaceCount));
 
-/// What an undo leaves as it is: the cell of the last press, which the
-/// status bar shows and every press sets, and the map reader's line buffers
-/// (the tiles read from them are held in m_mapTiles and m_mapCells).
-inline constexpr auto kKeptOut = std::make_tuple(ZOVRANE_DOC_FIELD(m_nSelectedCell), ZOVRANE_DOC_FIELD(m_mapHeader),
-                                                 ZOVRANE_DOC_FIELD(m_mapLines), ZOVRANE_DOC_FIELD(m_mapTrailer));
+/// What an undo leaves as it is: the map reader's line buffers (the tiles
+/// read from them are held in m_mapCells).
+inline constexpr auto kKeptOut = std::make_tuple(ZOVRANE_DOC_FIELD(m_mapHeader), ZOVRANE_DOC_FIELD(m_mapLines),
+                                                 ZOVRANE_DOC_FIELD(m_mapTrailer));
 
 #undef ZOVRANE_DOC_FIELD
 } // namespace ZDocFields

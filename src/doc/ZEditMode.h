@@ -1,17 +1,25 @@
 #pragma once
 
-/// The exact values of the edit-mode fields; any other value is idle.
+/// The edit modes the document's mode fields hold. A field holding any
+/// other value is idle: only the exact armed values arm a press.
 namespace ZEditMode {
-// m_zoneMode[z]
-inline constexpr int kZoneSecondArmed = 0;
-inline constexpr int kZoneFirstArmed = 1;
-inline constexpr int kZoneFirstTaken = 2; // only inside the press that took it
-inline constexpr int kZoneIdle = 3;
-// m_nFlagMode
-inline constexpr int kFlagClear = 0;
-inline constexpr int kFlagPlace = 1;
-inline constexpr int kFlagIdle = 2;
-// m_nUnitPlaceMode, m_nHypoPlaceMode
-inline constexpr int kPlaceIdle = 0;
-inline constexpr int kPlaceArmed = 100;
+/// m_zoneMode[z]: which corner of zone z the next press takes.
+enum Zone : int {
+    kZoneSecondArmed = 0,
+    kZoneFirstArmed = 1,
+    kZoneFirstTaken = 2, // only inside the press that took it
+    kZoneIdle = 3,
+};
+/// m_nFlagMode: whether the next press places or clears a flag.
+enum Flag : int {
+    kFlagClear = 0,
+    kFlagPlace = 1,
+    kFlagIdle = 2,
+};
+/// m_nUnitPlaceMode, m_nHypoPlaceMode: whether the next press places a
+/// unit's position or a hypothetical position.
+enum Place : int {
+    kPlaceIdle = 0,
+    kPlaceArmed = 100,
+};
 } // namespace ZEditMode

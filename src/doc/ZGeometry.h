@@ -1,7 +1,13 @@
 #pragma once
 
+#include "GridCell.h"
+#include "TileAtlasEntry.h"
+
+#include <array>
+
 /// Sizes of the map, its 20-pixel map cells, the 60-pixel editing grid and
-/// the tile atlas. All in pixels or cell counts.
+/// the tile atlas, in pixels or cell counts, and the two fixed tables built
+/// from them: the atlas places of the tiles and the cells of the grid.
 namespace ZGeometry {
 inline constexpr int kMapWidth = 1500;
 inline constexpr int kMapHeight = 900;
@@ -35,4 +41,31 @@ inline constexpr int kPositionCount = 3;
 constexpr int MapCellIndex(int column, int row) { return column * kMapRows + row; }
 /// Grid cell index of a row 0..14 and column 0..24.
 constexpr int GridCellIndex(int row, int column) { return row * kGridColumns + column; }
+
+/// Where each tile 0..1199 lies in the atlas: tile t at
+/// ((t / 30) * 20, (t % 30) * 20).
+inline constexpr std::array<TileAtlasEntry, kTileCount> kTileAtlas = [] {
+    std::array<TileAtlasEntry, kTileCount> atlas{};
+    for (int t = 0; t < kTileCount; ++t)
+        atlas[t] = TileAtlasEntry{(t / kAtlasTileRows) * kMapCellSize, (t % kAtlasTileRows) * kMapCellSize};
+    return atlas;
+}();
+
+/// The editing grid's cells by index (row * 25 + column): each 60-pixel
+/// square with its row and column.
+inline constexpr std::array<GridCell, kGridCellCount> kGridCells = [] {
+    std::array<GridCell, kGridCellCount> cells{};
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int col = 0; col < kGridColumns; ++col) {
+            GridCell& cell = cells[GridCellIndex(row, col)];
+            cell.top = row * kGridCellSize;
+            cell.left = col * kGridCellSize;
+            cell.bottom = cell.top + kGridCellSize;
+            cell.right = cell.left + kGridCellSize;
+            cell.row = row;
+            cell.col = col;
+        }
+    }
+    return cells;
+}();
 } // namespace ZGeometry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZYesNo.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -46,7 +48,8 @@ inline std::string SectionLabel(int section)
 }
 
 /// YES (0) / NO (1) words of sections 0..5 after the form's initialisation.
-inline constexpr std::array<int, 6> kDefaultYesNo = {0, 0, 1, 1, 0, 0};
+inline constexpr std::array<ZYesNo, 6> kDefaultYesNo = {kSectionYes, kSectionYes, kSectionNo,
+                                                       kSectionNo,  kSectionYes, kSectionYes};
 
 /// Sections 4 and 5 hold hypothetical positions.
 constexpr bool IsHypothetical(int section) { return section == 4 || section == 5; }

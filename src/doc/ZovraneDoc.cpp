@@ -18,28 +18,8 @@ CZovraneDoc::CZovraneDoc()
             flag.x = col * kGridCellSize + 20;
         }
     }
-    for (int t = 0; t < kTileCount; ++t) {
-        m_tileAtlas[t].srcX = (t / kAtlasTileRows) * kMapCellSize;
-        m_tileAtlas[t].srcY = (t % kAtlasTileRows) * kMapCellSize;
-    }
     ResetMapCells();
-    m_nSelectedCell = 0;
     ClearMapBuffers();
-    for (auto& row : m_mapTiles)
-        for (int& tile : row)
-            tile = kEmptyTile;
-    m_strMapPath.clear();
-    for (int row = 0; row < kGridRows; ++row) {
-        for (int col = 0; col < kGridColumns; ++col) {
-            GridCell& cell = m_gridCells[GridCellIndex(row, col)];
-            cell.top = row * kGridCellSize;
-            cell.left = col * kGridCellSize;
-            cell.bottom = cell.top + kGridCellSize;
-            cell.right = cell.left + kGridCellSize;
-            cell.row = row;
-            cell.col = col;
-        }
-    }
     for (auto& zone : m_zoneText)
         for (auto& text : zone)
             text.Clear();
@@ -91,7 +71,7 @@ void CZovraneDoc::ResetSlotPositions()
 
 void CZovraneDoc::DisarmEditModes()
 {
-    for (int& mode : m_zoneMode)
+    for (ZEditMode::Zone& mode : m_zoneMode)
         mode = ZEditMode::kZoneIdle;
     m_nFlagMode = ZEditMode::kFlagIdle;
     m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
@@ -193,14 +173,14 @@ void CZovraneDoc::ZoneRectFromTexts(int z)
     const int row2 = ParseDecimal(m_zoneText[z][2].View());
     const int col2 = ParseDecimal(m_zoneText[z][3].View());
     ZRect& rect = m_zoneRect[z];
-    for (const GridCell& cell : m_gridCells) {
+    for (const GridCell& cell : kGridCells) {
         if (cell.row == row1 && cell.col == col1) {
             rect.top = cell.top;
             rect.left = cell.left;
             break;
         }
     }
-    for (const GridCell& cell : m_gridCells) {
+    for (const GridCell& cell : kGridCells) {
         if (cell.row == row2 && cell.col == col2) {
             rect.bottom = cell.bottom;
             rect.right = cell.right;
@@ -209,9 +189,9 @@ void CZovraneDoc::ZoneRectFromTexts(int z)
     }
 }
 
-const TileAtlasEntry* CZovraneDoc::AtlasEntry(int tile) const
+const TileAtlasEntry* CZovraneDoc::AtlasEntry(int tile)
 {
     if (tile < 0 || tile >= kTileCount)
         return nullptr;
-    return &m_tileAtlas[tile];
+    return &kTileAtlas[tile];
 }

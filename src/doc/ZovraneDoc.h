@@ -2,9 +2,9 @@
 
 #include "DeploySection.h"
 #include "DeploySlot.h"
+#include "ZEditMode.h"
 #include "ZFixedText.h"
 #include "FlagCell.h"
-#include "GridCell.h"
 #include "HypoMarker.h"
 #include "MapCell.h"
 #include "SlotPosition.h"
@@ -21,13 +21,14 @@
 /// arrays addressed by index. The forms, the map view and the file readers
 /// and writers read and write the members directly. The pictures and open
 /// files live with the code that draws and opens them; the document keeps
-/// the data and the results of the last opens.
+/// the data.
 ///
-/// It is about 130 KB: create it on the heap.
+/// It is about 100 KB: create it on the heap.
 class CZovraneDoc {
 public:
-    /// Builds the tables: atlas, black map, grid, flag cells, markers, idle
-    /// modes and unplaced slot positions ("-2", "-2", cell 0).
+    /// Builds the tables: black map, flag cells, markers, idle modes and
+    /// unplaced slot positions ("-2", "-2", cell 0). The atlas and the grid
+    /// are the constants ZGeometry::kTileAtlas and ZGeometry::kGridCells.
     CZovraneDoc();
 
     /// The new-document reset: empties the map reader's line buffers and
@@ -74,37 +75,29 @@ public:
     /// cell leaves its two coordinates as they were.
     void ZoneRectFromTexts(int z);
 
-    /// The atlas entry of a tile number, or nullptr for a number outside
-    /// 0..1199 (such a cell is drawn as the empty black tile).
-    const TileAtlasEntry* AtlasEntry(int tile) const;
+    /// The atlas entry of a tile number (ZGeometry::kTileAtlas), or nullptr
+    /// for a number outside 0..1199 (such a cell is drawn as the empty black
+    /// tile).
+    static const TileAtlasEntry* AtlasEntry(int tile);
 
-    int m_nSelectedCell = 0;
     int m_nFlagsLeft = 0;
     int m_nFlagsPlaced = 0;
     ZFixedText<3> m_szFlagsLeft;
     ZFixedText<3> m_szFlagsPlaced;
-    TileAtlasEntry m_tileAtlas[ZGeometry::kTileCount];
     MapCell m_mapCells[ZGeometry::kMapCellCount];
     ZFixedText<50> m_mapHeader[8];
     ZFixedText<600> m_mapLines[ZGeometry::kMapRows];
-    int m_mapTiles[ZGeometry::kMapRows][ZGeometry::kMapColumns];
     ZFixedText<10> m_mapTrailer;
-    int m_nMapOpenResult = 0;
-    int m_nScenarioOutResult = 0;
-    int m_nScenarioInResult = 0;
-    int m_zoneMode[ZGeometry::kZoneCount];
-    int m_nFlagMode = 2;
+    ZEditMode::Zone m_zoneMode[ZGeometry::kZoneCount];
+    ZEditMode::Flag m_nFlagMode = ZEditMode::kFlagIdle;
     ZRect m_zoneRect[ZGeometry::kZoneCount];
-    std::string m_strMapPath;
     std::string m_strMapName;
-    std::string m_strScenarioPath;
     ZFixedText<8> m_szMapLoaded;
     std::string m_strScenarioName;
     ZFixedText<4> m_szScenarioNumber;
     ZFixedText<7> m_szScenarioMap;
     VictoryLocation m_victory[ZGeometry::kVictoryCount];
     ZFixedText<60> m_scenarioLines[26];
-    GridCell m_gridCells[ZGeometry::kGridCellCount];
     ZFixedText<3> m_zoneText[ZGeometry::kZoneCount][4];
     FlagCell m_flagCells[ZGeometry::kGridCellCount];
     DeploySection m_deploySections[ZGeometry::kSectionCount];
@@ -113,11 +106,10 @@ public:
     UnitMarker m_unitMarkers[ZGeometry::kGridCellCount];
     HypoMarker m_hypoMarkers[ZGeometry::kGridCellCount];
     ZFixedText<12> m_szEndDeploy;
-    int m_nDeployOutResult = 0;
     int m_nPlaceSlot = 0;
     int m_nPlaceSection = 0;
-    int m_nUnitPlaceMode = 0;
-    int m_nHypoPlaceMode = 0;
+    ZEditMode::Place m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
+    ZEditMode::Place m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
     int m_nPlaceCount = 0;
 
 private:

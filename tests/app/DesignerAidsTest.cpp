@@ -138,8 +138,8 @@ TEST_F(DesignerAidsTest, CheckListsAGermanTankOutsideTheRedZoneAndShowsItsCell)
     const QPoint ring(cellRect.left() - ZMapOverlay::kMarkGap - 1, cellRect.center().y());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return ViewPixel(ring) == QColor::fromRgb(ZMapOverlay::kMarkColour); }, 1000));
-    EXPECT_EQ(Doc().m_nSelectedCell, ZGeometry::GridCellIndex(7, 22))
-        << "the mark changes nothing in the document";
+    EXPECT_EQ(TilePane(), QStringLiteral("Tile Selected=%1 ").arg(ZGeometry::GridCellIndex(7, 22)))
+        << "the mark presses nothing on the map";
 
     // Kept current: GE 2 switched on and captured around the three cells.
     auto* ge2Box = Control<QCheckBox>(Scenario(), "ge2Box");

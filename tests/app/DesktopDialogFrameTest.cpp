@@ -100,7 +100,7 @@ TEST_F(DesktopDialogFrameTest, MessagesHaveACloseBoxOnly)
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
-    prompter.ShowMessage("Place the mouse 3x anywhere inside US(BLUE) setup area", 64);
+    prompter.ShowMessage("Place the mouse 3x anywhere inside US(BLUE) setup area", kMessageInfo);
     EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
     EXPECT_FALSE(actions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE"))) << actions.toStdString();
     EXPECT_FALSE(actions.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE"))) << actions.toStdString();

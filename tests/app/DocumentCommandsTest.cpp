@@ -41,9 +41,9 @@ protected:
         doc.m_mapCells[7].tile = 5;
         doc.m_strScenarioName = "Bridge at Son";
         doc.m_deploySlots[0][3].unitType = "RIFLE";
-        doc.m_nFlagMode = 1;
-        doc.m_zoneMode[2] = 1;
-        doc.m_zoneMode[7] = 0;
+        doc.m_nFlagMode = ZEditMode::kFlagPlace;
+        doc.m_zoneMode[2] = ZEditMode::kZoneFirstArmed;
+        doc.m_zoneMode[7] = ZEditMode::kZoneSecondArmed;
         doc.m_zoneRect[0] = ZRect{0, 60, 120, 180};
         doc.m_zoneRect[5] = ZRect{60, 0, 180, 120};
         doc.m_flagCells[40].hasFlag = 1;
@@ -54,8 +54,8 @@ protected:
         doc.m_slotPositions[0][3][1].colText = "3";
         doc.m_slotPositions[0][3][1].cell = 103;
         doc.m_slotPositions[5][29][0].cell = 374;
-        doc.m_nUnitPlaceMode = 100;
-        doc.m_nHypoPlaceMode = 100;
+        doc.m_nUnitPlaceMode = ZEditMode::kPlaceArmed;
+        doc.m_nHypoPlaceMode = ZEditMode::kPlaceArmed;
         doc.m_nPlaceCount = 2;
     }
 

@@ -136,7 +136,6 @@ protected:
     {
         QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, CellInView(row, col));
         EXPECT_EQ(TilePane(), QStringLiteral("Tile Selected=%1 ").arg(ZGeometry::GridCellIndex(row, col)));
-        EXPECT_EQ(Doc().m_nSelectedCell, ZGeometry::GridCellIndex(row, col));
     }
 
     /// The mouse moved, no button pressed, onto the middle of grid cell

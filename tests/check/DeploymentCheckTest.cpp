@@ -56,7 +56,7 @@ const RuleCase kCases[] = {
      {{E, Unit(0, 3, 0), {Cell(7, 2)}, "MACHINEGUN, AMERICAN SIDE 0 slot 04, position 1 of 3 (row 7, column 2) "
                                        "lies outside every switched-on US setup zone"}}},
     {"GermanSide1UsesTheGermanZones",
-     [](CZovraneDoc& d, ZCheckInput&) { d.m_deploySections[3].yesNo = 0; PutUnit(d, 3, 0, kRifle, 1, 1, 1, 2, 1, 10); },
+     [](CZovraneDoc& d, ZCheckInput&) { d.m_deploySections[3].yesNo = kSectionYes; PutUnit(d, 3, 0, kRifle, 1, 1, 1, 2, 1, 10); },
      {{E, Unit(3, 0, 2), {Cell(1, 10)}, "RIFLE, GERMAN SIDE 1 slot 01, position 3 of 3 (row 1, column 10) "
                                         "lies outside every switched-on GE setup zone"}}},
     {"UnitInASwitchedOffZone",

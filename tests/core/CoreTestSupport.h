@@ -55,7 +55,7 @@ public:
         m_entries[entry] = text;
     }
     void RequestRepaint() override { m_calls.push_back("repaint"); }
-    void ShowMessage(const std::string& text, int type) override
+    void ShowMessage(const std::string& text, ZMessageType type) override
     {
         m_calls.push_back("message " + std::to_string(type) + " " + text);
     }

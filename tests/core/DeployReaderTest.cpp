@@ -22,8 +22,8 @@ std::unique_ptr<CZovraneDoc> Cluttered()
         Place(*doc, s, 5, 2, 14, 24); // free slot, positions kept by the form
     }
     doc->m_deploySections[0].value = "9";
-    doc->m_deploySections[2].yesNo = 0;
-    doc->m_deploySections[5].yesNo = 1;
+    doc->m_deploySections[2].yesNo = kSectionYes;
+    doc->m_deploySections[5].yesNo = kSectionNo;
     return doc;
 }
 

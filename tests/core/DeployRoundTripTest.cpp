@@ -22,7 +22,7 @@ void RandomRoster(CZovraneDoc& doc, std::mt19937& rng)
     const int density[] = {0, 10, 50, 95, 100};
     for (int s = 0; s < 6; ++s) {
         DeploySection& section = doc.m_deploySections[s];
-        section.yesNo = pick(2);
+        section.yesNo = static_cast<ZYesNo>(pick(2));
         if (s < 4) {
             std::string value;
             for (int d = pick(3); d > 0; --d)

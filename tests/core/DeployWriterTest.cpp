@@ -29,7 +29,7 @@ TEST(DeployWriter, AllNoAndFreeLeavesOneEmptyLine)
 {
     auto doc = DefaultRoster();
     for (auto& section : doc->m_deploySections)
-        section.yesNo = 1;
+        section.yesNo = kSectionNo;
     EXPECT_EQ(WriteRoster(*doc), "\r\n");
 }
 
@@ -42,7 +42,7 @@ TEST(DeployWriter, NoSectionsStillWriteTheirUnitsInSlotOrder)
     Place(*doc, 2, 7, 0, 14, 24);
     doc->m_deploySlots[2][2].unitType = ZRosterTexts::kUnitTypes[1]; // MACHINEGUN, never placed
     // Section 5 switched to NO with a hypothetical rifle.
-    doc->m_deploySections[5].yesNo = 1;
+    doc->m_deploySections[5].yesNo = kSectionNo;
     doc->m_deploySlots[5][29].unitType = ZRosterTexts::kRifle;
     Place(*doc, 5, 29, 0, 0, 0);
     Place(*doc, 5, 29, 1, 7, 7); // positions 1 and 2 are not written for it

@@ -61,10 +61,9 @@ TEST(Geometry, GridCellsRunRowByRow)
         {25, 60, 0, 120, 60, 1, 0},
         {374, 840, 1440, 900, 1500, 14, 24},
     };
-    auto doc = NewDoc();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
-        const GridCell& cell = doc->m_gridCells[row.index];
+        const GridCell& cell = ZGeometry::kGridCells[row.index];
         EXPECT_EQ(cell.top, row.top);
         EXPECT_EQ(cell.left, row.left);
         EXPECT_EQ(cell.bottom, row.bottom);
@@ -114,7 +113,6 @@ TEST(NewDocument, BlanksTheMapAndNothingElse)
     doc->m_mapHeader[0] = "header\n";
     doc->m_mapLines[2] = "1 2 3\n";
     doc->m_mapTrailer = "end\n";
-    doc->m_mapTiles[0][0] = 12;
     doc->m_flagCells[3].hasFlag = 1;
     doc->m_zoneRect[2] = ZRect{0, 0, 60, 60};
     doc->m_unitMarkers[4].shown = 1;
@@ -128,7 +126,6 @@ TEST(NewDocument, BlanksTheMapAndNothingElse)
     EXPECT_TRUE(doc->m_mapHeader[0].Empty());
     EXPECT_TRUE(doc->m_mapLines[2].Empty());
     EXPECT_TRUE(doc->m_mapTrailer.Empty());
-    EXPECT_EQ(doc->m_mapTiles[0][0], 12);
     EXPECT_EQ(doc->m_flagCells[3].hasFlag, 1);
     EXPECT_EQ(doc->m_zoneRect[2], (ZRect{0, 0, 60, 60}));
     EXPECT_EQ(doc->m_unitMarkers[4].shown, 1);

@@ -62,13 +62,13 @@ TEST(MapFileReader, WorkedExampleFillsTilesAndCells)
     const int row0[] = {12, 13, 14};
     const int row1[] = {0, 1170, 7, 8};
     for (int c = 0; c < kMapColumns; ++c) {
-        EXPECT_EQ(doc->m_mapTiles[0][c], c < 3 ? row0[c] : 1170) << c;
-        EXPECT_EQ(doc->m_mapTiles[1][c], c < 4 ? row1[c] : 1170) << c;
-        EXPECT_EQ(doc->m_mapTiles[2][c], c == 0 ? 5 : 1170) << c;
+        EXPECT_EQ(doc->m_mapCells[MapCellIndex(c, 0)].tile, c < 3 ? row0[c] : 1170) << c;
+        EXPECT_EQ(doc->m_mapCells[MapCellIndex(c, 1)].tile, c < 4 ? row1[c] : 1170) << c;
+        EXPECT_EQ(doc->m_mapCells[MapCellIndex(c, 2)].tile, c == 0 ? 5 : 1170) << c;
     }
     for (int r = 3; r < kMapRows; ++r)
         for (int c = 0; c < kMapColumns; ++c)
-            ASSERT_EQ(doc->m_mapTiles[r][c], 1170);
+            ASSERT_EQ(doc->m_mapCells[MapCellIndex(c, r)].tile, 1170);
     ExpectCells(*doc, {{0, 12}, {45, 13}, {90, 14}, {1, 0}, {91, 7}, {136, 8}, {2, 5}});
 }
 
@@ -111,7 +111,7 @@ TEST(MapFileReader, RowCountIsTheLastPositiveTokenOfHeaderLineThree)
         SCOPED_TRACE(row.line3);
         auto doc = ReadMap(MapFile(row.line3, rowLines));
         for (int r = 0; r < kMapRows; ++r) {
-            EXPECT_EQ(doc->m_mapTiles[r][0], r < row.rows ? 1000 + r : 1170) << r;
+            EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, r)].tile, r < row.rows ? 1000 + r : 1170) << r;
             EXPECT_EQ(doc->m_mapLines[r].Empty(), r >= row.rows) << r;
         }
         EXPECT_EQ(doc->m_mapTrailer, std::to_string(1000 + row.rows) + "\n");
@@ -130,8 +130,8 @@ TEST(MapFileReader, HeaderLineOfFortyNineCharactersShiftsTheFile)
         if (length == 48) {
             // Read as laid out: one row, the "7 8" line.
             EXPECT_EQ(doc->m_mapHeader[0], std::string(48, 'a') + "\n");
-            EXPECT_EQ(doc->m_mapTiles[0][0], 7);
-            EXPECT_EQ(doc->m_mapTiles[0][1], 8);
+            EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 0)].tile, 7);
+            EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 0)].tile, 8);
             EXPECT_EQ(doc->m_mapTrailer, "end\n");
         } else {
             // The rest of line 1 becomes header line 2, so "2" is the row
@@ -139,9 +139,9 @@ TEST(MapFileReader, HeaderLineOfFortyNineCharactersShiftsTheFile)
             EXPECT_EQ(doc->m_mapHeader[0], std::string(49, 'a'));
             EXPECT_EQ(doc->m_mapHeader[1], std::string(length - 49, 'a') + "\n");
             EXPECT_EQ(doc->m_mapHeader[2], "2\n");
-            EXPECT_EQ(doc->m_mapTiles[0][0], 1170);
-            EXPECT_EQ(doc->m_mapTiles[1][0], 7);
-            EXPECT_EQ(doc->m_mapTiles[1][1], 8);
+            EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 0)].tile, 1170);
+            EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 1)].tile, 7);
+            EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 1)].tile, 8);
             EXPECT_EQ(doc->m_mapTrailer, "end\n");
         }
     }
@@ -152,9 +152,9 @@ TEST(MapFileReader, RowLineLongerThan599CharactersIsReadAsTwoRows)
     // "5", 598 blanks, "77": the first read takes 599 characters.
     const std::string longRow = "5" + std::string(598, ' ') + "77";
     auto doc = ReadMap(MapFile("2", {longRow, "9"}));
-    EXPECT_EQ(doc->m_mapTiles[0][0], 5);
-    EXPECT_EQ(doc->m_mapTiles[0][1], 1170);
-    EXPECT_EQ(doc->m_mapTiles[1][0], 77);
+    EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 0)].tile, 5);
+    EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 0)].tile, 1170);
+    EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 1)].tile, 77);
     EXPECT_EQ(doc->m_mapTrailer, "9\n"); // the real second row
     ExpectCells(*doc, {{0, 5}, {1, 77}});
 }
@@ -166,8 +166,8 @@ TEST(MapFileReader, TokensPastTheSeventyFifthAreIgnoredAndShortRowsKeep1170)
         wide += std::to_string(k) + " ";
     auto doc = ReadMap(MapFile("2", {wide, "4 4"}));
     for (int c = 0; c < kMapColumns; ++c) {
-        ASSERT_EQ(doc->m_mapTiles[0][c], c + 1);
-        ASSERT_EQ(doc->m_mapTiles[1][c], c < 2 ? 4 : 1170);
+        ASSERT_EQ(doc->m_mapCells[MapCellIndex(c, 0)].tile, c + 1);
+        ASSERT_EQ(doc->m_mapCells[MapCellIndex(c, 1)].tile, c < 2 ? 4 : 1170);
     }
     EXPECT_EQ(doc->m_mapCells[MapCellIndex(74, 0)].tile, 75);
 }
@@ -178,7 +178,7 @@ TEST(MapFileReader, TileNumbersAreStoredAsRead)
                                      "1234567890 2147483648 5\r \v3"}));
     const int expected[] = {-5, 1200, INT_MAX, INT_MIN, 0, 12, 0, 7, 9, 999999999, 1234567890, INT_MAX, 5, 3};
     for (int c = 0; c < 14; ++c)
-        EXPECT_EQ(doc->m_mapTiles[0][c], expected[c]) << c;
+        EXPECT_EQ(doc->m_mapCells[MapCellIndex(c, 0)].tile, expected[c]) << c;
     EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 0)].tile, 1200);
 }
 
@@ -220,7 +220,7 @@ TEST(MapFileReader, SecondMapReplacesEveryCell)
     ZStringLineSource second(MapFile("1", {"9"}));
     ReadMapFile(*doc, second);
     ExpectCells(*doc, {{0, 9}});
-    EXPECT_EQ(doc->m_mapTiles[1][2], 1170);
+    EXPECT_EQ(doc->m_mapCells[MapCellIndex(2, 1)].tile, 1170);
 }
 
 TEST(MapFileReader, LoadMapFileReadsAFileThatFillsEveryReadToItsLastByte)
@@ -258,5 +258,5 @@ TEST(MapFileReader, LoadMapFileReadsAFileThatFillsEveryReadToItsLastByte)
         EXPECT_EQ(loaded->m_mapLines[r], whole->m_mapLines[r]) << r;
     for (int i = 0; i < kMapCellCount; ++i)
         ASSERT_EQ(loaded->m_mapCells[i].tile, whole->m_mapCells[i].tile) << i;
-    EXPECT_EQ(loaded->m_mapTiles[kMapRows - 1][kMapColumns - 1], 514);
+    EXPECT_EQ(loaded->m_mapCells[MapCellIndex(kMapColumns - 1, kMapRows - 1)].tile, 514);
 }

@@ -235,7 +235,7 @@ TEST_F(DeployFormTest, RepeatedInitialisationReplacesContents)
     InsertUnit(0, 3);
     PlacePosition(0, 3, 0, 4, 4);
     m_doc->m_unitMarkers[104].shown = 1;
-    m_doc->m_nUnitPlaceMode = 100;
+    m_doc->m_nUnitPlaceMode = ZEditMode::kPlaceArmed;
     Pick(m_section, 2);
     Click(m_place);
     m_value->setText(QStringLiteral("7"));

@@ -50,7 +50,7 @@ TEST_F(DeployPlaceTest, UnitSectionsArmThreeClickPlacement)
             m_doc->m_unitMarkers[cell].shown = 1;
         m_doc->m_unitMarkers[79].shown = 1;
         m_doc->m_nPlaceCount = 1; // an unfinished placement starts again at position 0
-        m_doc->m_nHypoPlaceMode = 100;
+        m_doc->m_nHypoPlaceMode = ZEditMode::kPlaceArmed;
         const int repaints = m_nRepaints;
 
         ClickSlot(12);
@@ -71,8 +71,8 @@ TEST_F(DeployPlaceTest, UnitSectionsArmThreeClickPlacement)
         EXPECT_TRUE(m_doNothing->isChecked());
         EXPECT_FALSE(m_place->isChecked());
         EXPECT_TRUE(m_list->selectedItems().isEmpty());
-        m_doc->m_nUnitPlaceMode = 0;
-        m_doc->m_nHypoPlaceMode = 0;
+        m_doc->m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
+        m_doc->m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(DeployPlaceTest, HypotheticalRifleArmsOneClickPlacement)
         m_doc->m_unitMarkers[237].shown = 1;
         m_doc->m_hypoMarkers[0].shown = 1; // positions 1 and 2 were never placed: cell 0
         m_doc->m_nPlaceCount = 2;
-        m_doc->m_nUnitPlaceMode = 100;
+        m_doc->m_nUnitPlaceMode = ZEditMode::kPlaceArmed;
         ClickSlot(2);
         Click(m_place);
         ExpectOneMessage(c.message, 64);
@@ -175,7 +175,7 @@ TEST_F(DeployPlaceTest, HypotheticalRifleArmsOneClickPlacement)
         EXPECT_EQ(m_doc->m_unitMarkers[237].shown, 1) << "unit dots belong to other sections";
         EXPECT_TRUE(m_place->isChecked());
         m_form->ResetAfterPlacement();
-        m_doc->m_nHypoPlaceMode = 0;
+        m_doc->m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
     }
 }
 

@@ -62,7 +62,6 @@ TEST_F(DeploySaveTest, DefaultRosterGivesElevenLines)
     ASSERT_EQ(m_prompter.m_saveSpecs.size(), 1u);
     EXPECT_EQ(m_prompter.m_saveSpecs[0].filterName, "Deploy files");
     EXPECT_EQ(m_prompter.m_saveSpecs[0].initialName, "");
-    EXPECT_EQ(m_doc->m_nDeployOutResult, 1);
 }
 
 // The worked example: a placed rifle in section 0 and a hypothetical rifle
@@ -123,7 +122,6 @@ TEST_F(DeploySaveTest, UnwritableTargetsAreReported)
         EXPECT_EQ(SaveTo(target), "Deploy file can not be written!");
         EXPECT_EQ(m_prompter.m_messages.back().type, 16);
         EXPECT_EQ(m_prompter.m_messages.size(), 1u);
-        EXPECT_EQ(m_doc->m_nDeployOutResult, 0);
     }
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("missing"))));
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());

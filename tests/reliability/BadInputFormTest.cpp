@@ -112,7 +112,6 @@ TEST_P(LoadMapTest, GivesItsOutcome)
         return;
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{}) << "a map file that opens is read without a word";
-    EXPECT_EQ(m_doc.m_nMapOpenResult, 1);
     // A file name is shown as the locale decodes it.
     EXPECT_EQ(EditText("mapNameEdit"), QFile::decodeName(QByteArray::fromStdString(m_doc.m_strMapName)));
     EXPECT_EQ(m_nRepaints, 1);
@@ -126,7 +125,6 @@ TEST_P(OpenScenarioTest, GivesItsOutcome)
     const Row& row = GetParam();
     if (row.unopenable) {
         ExpectCannotOpen();
-        EXPECT_EQ(m_doc.m_nScenarioInResult, 0);
         EXPECT_EQ(m_doc.m_strScenarioName, "Empty Name") << "the record is unchanged";
         EXPECT_EQ(EditText("nameEdit"), QStringLiteral("Empty Name"));
         return;
@@ -136,7 +134,6 @@ TEST_P(OpenScenarioTest, GivesItsOutcome)
     }
     for (const auto& message : m_prompter.m_messages)
         EXPECT_EQ(message.type, 64) << "only the map mismatch may speak: " << message.text;
-    EXPECT_EQ(m_doc.m_nScenarioInResult, 1);
     EXPECT_EQ(EditText("nameEdit"), Shown(m_doc.m_strScenarioName));
     EXPECT_EQ(EditText("numberEdit"), ZWindows1252Text::ToQString(m_doc.m_szScenarioNumber.View()));
     EXPECT_EQ(EditText("flagsLeftEdit"), ZWindows1252Text::ToQString(m_doc.m_szFlagsLeft.View()));

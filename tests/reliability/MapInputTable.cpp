@@ -13,8 +13,7 @@ using namespace ZGeometry;
 
 namespace BadInput {
 namespace {
-/// rows[r] are the first tiles of map row r; every other tile is 1170, in
-/// the reader's table and in the map cells alike.
+/// rows[r] are the first tiles of map row r; every other tile is 1170.
 void ExpectTiles(const CZovraneDoc& doc, const std::vector<std::vector<int>>& rows)
 {
     int wrong = 0;
@@ -22,11 +21,10 @@ void ExpectTiles(const CZovraneDoc& doc, const std::vector<std::vector<int>>& ro
         for (int c = 0; c < kMapColumns; ++c) {
             const bool given = r < int(rows.size()) && c < int(rows[r].size());
             const int expected = given ? rows[r][c] : kEmptyTile;
-            if (doc.m_mapTiles[r][c] != expected || doc.m_mapCells[MapCellIndex(c, r)].tile != expected) {
+            if (doc.m_mapCells[MapCellIndex(c, r)].tile != expected) {
                 if (++wrong <= 5)
-                    ADD_FAILURE() << "row " << r << " column " << c << ": table " << doc.m_mapTiles[r][c]
-                                  << ", cell " << doc.m_mapCells[MapCellIndex(c, r)].tile << ", expected "
-                                  << expected;
+                    ADD_FAILURE() << "row " << r << " column " << c << ": cell "
+                                  << doc.m_mapCells[MapCellIndex(c, r)].tile << ", expected " << expected;
             }
         }
     }
@@ -74,9 +72,13 @@ std::vector<Row> MapRows()
                     }});
     rows.push_back({"binary_bytes", FileOf(NoiseBytes(64 * 1024, 7)), false, false, false,
                     [](const CZovraneDoc& doc) {
+                        // Noise changes tile numbers only: every cell keeps its square.
                         for (int c = 0; c < kMapColumns; ++c)
-                            for (int r = 0; r < kMapRows; ++r)
-                                ASSERT_EQ(doc.m_mapCells[MapCellIndex(c, r)].tile, doc.m_mapTiles[r][c]);
+                            for (int r = 0; r < kMapRows; ++r) {
+                                const MapCell& cell = doc.m_mapCells[MapCellIndex(c, r)];
+                                ASSERT_EQ(cell.x, c * kMapCellSize);
+                                ASSERT_EQ(cell.y, r * kMapCellSize);
+                            }
                     }});
     // A NUL ends the text of its line, as in the game's own reading.
     rows.push_back({"nul_bytes", FileOf(MapText(std::string("3\0 45", 5), {std::string("7\0 8", 4), std::string("\0 9", 3), "5 6"}, "END\r\n")),

@@ -96,7 +96,7 @@ protected:
     std::string RecordAndForm()
     {
         std::string text = m_doc.m_strScenarioName + "|" + m_doc.m_szScenarioNumber.Str() + "|" +
-                           m_doc.m_szScenarioMap.Str() + "|" + std::to_string(m_doc.m_nScenarioInResult);
+                           m_doc.m_szScenarioMap.Str();
         text += "\n";
         for (const auto& line : m_doc.m_scenarioLines)
             text += line.Str() + "|";
@@ -119,9 +119,14 @@ protected:
     int m_nFaults = 0;
 };
 
+// The map's tile numbers row by row, as the file lists them.
 std::vector<int> Tiles(const CZovraneDoc& doc)
 {
-    return std::vector<int>(&doc.m_mapTiles[0][0], &doc.m_mapTiles[0][0] + kMapRows * kMapColumns);
+    std::vector<int> tiles;
+    for (int r = 0; r < kMapRows; ++r)
+        for (int c = 0; c < kMapColumns; ++c)
+            tiles.push_back(doc.m_mapCells[MapCellIndex(c, r)].tile);
+    return tiles;
 }
 
 } // namespace
@@ -193,7 +198,7 @@ TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
     EXPECT_EQ(repaints, 1);
 }
 
-TEST_P(ReadFaultTest, LoadMapTellsAFaultAndKeepsThePreviousTiles)
+TEST_P(ReadFaultTest, LoadMapTellsAFaultAndLeavesTheMapBlank)
 {
     const std::string path = File("Map202", kMap);
     m_prompter.AnswerOpen(kMapExample);
@@ -206,15 +211,14 @@ TEST_P(ReadFaultTest, LoadMapTellsAFaultAndKeepsThePreviousTiles)
     ASSERT_TRUE(ClickWithFault("loadMapButton", path, kMap.size()));
 
     EXPECT_EQ(m_nFaults > 0, GetParam().fails) << "a fault past the end of the file is never met";
-    EXPECT_EQ(m_doc.m_strMapPath, path);
     EXPECT_EQ(m_doc.m_strMapName, "Map202");
     EXPECT_EQ(m_doc.m_szMapLoaded, "Map202");
     std::vector<int> expected(kMapRows * kMapColumns, kEmptyTile);
     if (GetParam().fails) {
-        // As a file that does not open: blanked before the message, the
-        // numbers of the previous map kept, no repaint, the field as it was.
+        // As a file that does not open: blanked before the message, no
+        // repaint, the field as it was.
         ExpectCannotOpen();
-        EXPECT_EQ(Tiles(m_doc), previous);
+        EXPECT_EQ(Tiles(m_doc), expected);
         EXPECT_EQ(Edit("mapNameEdit")->text(), "Before");
         EXPECT_EQ(m_nRepaints, 0);
     } else {
@@ -240,16 +244,13 @@ TEST_P(ReadFaultTest, OpenTellsAFaultAndLeavesRecordAndFormAsTheyWere)
     ASSERT_TRUE(ClickWithFault("openButton", path, kScenario.size()));
 
     EXPECT_EQ(m_nFaults > 0, GetParam().fails) << "the file is read once";
-    EXPECT_EQ(m_doc.m_strScenarioPath, path);
     if (GetParam().fails) {
         ExpectCannotOpen();
-        EXPECT_EQ(m_doc.m_nScenarioInResult, 0);
         EXPECT_EQ(RecordAndForm(), before);
         EXPECT_EQ(m_nRepaints, 0);
         return;
     }
     EXPECT_TRUE(m_prompter.m_messages.empty());
-    EXPECT_EQ(m_doc.m_nScenarioInResult, 1);
     EXPECT_EQ(Edit("nameEdit")->text(), "Bridge at Arnhem");
     EXPECT_EQ(Edit("numberEdit")->text(), "42");
     EXPECT_EQ(Edit("flagsPlacedEdit")->text(), "2");

@@ -83,7 +83,6 @@ TEST_F(FileCommands, LoadMapFillsTheCellsAndShowsTheName)
     }
     EXPECT_EQ(others, 0);
     EXPECT_EQ(Edit("mapNameEdit")->text(), "map_worked_example.txt");
-    EXPECT_EQ(m_doc.m_strMapPath, kMapExample);
     EXPECT_EQ(m_doc.m_strMapName, "map_worked_example.txt");
     EXPECT_EQ(m_doc.m_szMapLoaded.View(), "map_wor"); // 7 characters at most
     EXPECT_EQ(m_doc.m_mapTrailer.View(), "abc\n");
@@ -126,7 +125,6 @@ TEST_F(FileCommands, UnreadableMapReportsAndBlanksTheMap)
         EXPECT_EQ(m_prompter.m_messages[0].type, 0);
         EXPECT_EQ(m_nRepaints, 0) << path;
         EXPECT_EQ(Edit("mapNameEdit")->text(), "Before") << path;
-        EXPECT_EQ(m_doc.m_strMapPath, path);
         EXPECT_EQ(m_doc.m_mapCells[0].tile, ZGeometry::kEmptyTile) << path;
         EXPECT_EQ(m_doc.m_mapCells[136].tile, ZGeometry::kEmptyTile) << path;
     }
@@ -215,7 +213,6 @@ TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
     ASSERT_EQ(m_prompter.m_openSpecs.size(), 1u);
     EXPECT_EQ(m_prompter.m_openSpecs[0].filterName, "Scenario files");
     EXPECT_EQ(m_prompter.m_openSpecs[0].initialName, "Scenario*.*");
-    EXPECT_EQ(m_doc.m_strScenarioPath, ZPathText::ToBytes(path));
     ASSERT_EQ(m_prompter.m_messages.size(), 1u);
     EXPECT_EQ(m_prompter.m_messages[0].text, "You have : Map??? loaded in the Map View.\n"
                                              "Please load Map file : Map101 , to reflect the Senario "
@@ -293,7 +290,6 @@ TEST_F(FileCommands, UnreadableScenarioLeavesTheRecordAlone)
         ASSERT_EQ(m_prompter.m_messages.size(), 1u) << path;
         EXPECT_EQ(m_prompter.m_messages[0].text, kCannotOpen);
         EXPECT_EQ(m_prompter.m_messages[0].type, 0);
-        EXPECT_EQ(m_doc.m_strScenarioPath, path);
         EXPECT_EQ(m_doc.m_strScenarioName, "Empty Name") << path;
         EXPECT_EQ(m_doc.m_zoneText[0][1].View(), "8");
         EXPECT_EQ(Edit("nameEdit")->text(), "Empty Name");

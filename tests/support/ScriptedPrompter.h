@@ -23,7 +23,7 @@ public:
         unsigned points;
     };
 
-    void ShowMessage(const std::string& text, int type) override { m_messages.push_back({text, type}); }
+    void ShowMessage(const std::string& text, ZMessageType type) override { m_messages.push_back({text, type}); }
 
     std::optional<std::string> OpenFileName(const ZFileDialogSpec& spec) override
     {

@@ -10,7 +10,7 @@
 inline std::string DocSnapshot(const CZovraneDoc& doc)
 {
     std::ostringstream out;
-    out << "selected " << doc.m_nSelectedCell << " flags " << doc.m_nFlagsLeft << "/" << doc.m_nFlagsPlaced
+    out << "flags " << doc.m_nFlagsLeft << "/" << doc.m_nFlagsPlaced
         << " modes " << doc.m_nFlagMode << " " << doc.m_nUnitPlaceMode << " " << doc.m_nHypoPlaceMode << " "
         << doc.m_nPlaceCount << "\n";
     for (int z = 0; z < ZGeometry::kZoneCount; ++z) {

@@ -151,7 +151,8 @@ TEST_F(HoverText, TellsWhichPositionTheNextClickPlaces)
 {
     struct Row {
         const char* name;
-        int unitMode, hypoMode, section, slot, count;
+        Place unitMode, hypoMode;
+        int section, slot, count;
         std::string expected;
     };
     const Row rows[] = {
@@ -165,7 +166,7 @@ TEST_F(HoverText, TellsWhichPositionTheNextClickPlaces)
         { "both armed place into the slot armed last", kPlaceArmed, kPlaceArmed, 1, 4, 1,
             "Next click: TANK, GERMAN SIDE 0 slot 05, position 2 of 3; TANK, GERMAN SIDE 0 slot 05, position "
             "1 of 3" },
-        { "only the exact armed value counts", 1, 99, 1, 4, 0, "" },
+        { "only the exact armed value counts", static_cast<Place>(1), static_cast<Place>(99), 1, 4, 0, "" },
         { "a slot outside the roster places nothing", kPlaceArmed, kPlaceArmed, 6, 4, 0, "" },
     };
     for (const Row& row : rows) {

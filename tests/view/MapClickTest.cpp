@@ -64,12 +64,9 @@ TEST_F(MapClick, PressSelectsTheGridCellAndChangesNothingElseWhenIdle)
     const Row rows[] = {{59, 59, 0}, {60, 0, 1}, {0, 60, 25}, {1499, 899, 374}, {310, 130, 55}, {0, 0, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.x) + "," + std::to_string(row.y));
-        doc.m_nSelectedCell = -7;
         const std::string before = DocSnapshot(doc);
         host.m_log.clear();
         Press(row.x, row.y);
-        EXPECT_EQ(doc.m_nSelectedCell, row.cell);
-        doc.m_nSelectedCell = -7;
         EXPECT_EQ(DocSnapshot(doc), before);
         EXPECT_EQ(host.m_log, Log({"status " + std::to_string(row.cell) + " " + std::to_string(row.x) + " "
                                    + std::to_string(row.y)}));
@@ -89,7 +86,6 @@ TEST_F(MapClick, PressBesideTheMapOnlyReportsTheComputedCell)
     doc.m_nUnitPlaceMode = kPlaceArmed;
     doc.m_nHypoPlaceMode = kPlaceArmed;
     doc.m_nPlaceSection = 4;
-    doc.m_nSelectedCell = 12;
     const std::string before = DocSnapshot(doc);
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.x) + "," + std::to_string(row.y));
@@ -229,7 +225,8 @@ TEST_F(MapClick, FlagPressWithoutALocationOnlyDisarms)
 {
     struct Row {
         const char* name;
-        int mode, placed;
+        Flag mode;
+        int placed;
     };
     const Row rows[] = {{"placing with none placed", kFlagPlace, 0}, {"clearing with all placed", kFlagClear, 15}};
     for (const Row& row : rows) {
@@ -240,15 +237,12 @@ TEST_F(MapClick, FlagPressWithoutALocationOnlyDisarms)
             v.name = "Kept";
         doc.m_flagCells[55].hasFlag = row.mode == kFlagClear ? 1 : 0;
         doc.m_nFlagMode = row.mode;
-        doc.m_nSelectedCell = 0;
         std::string before = DocSnapshot(doc);
 
         host.Answer(true, "Never", 1);
         Press(310, 130);
         EXPECT_EQ(doc.m_nFlagMode, kFlagIdle);
-        EXPECT_EQ(doc.m_nSelectedCell, 55);
         doc.m_nFlagMode = row.mode;
-        doc.m_nSelectedCell = 0;
         EXPECT_EQ(DocSnapshot(doc), before);
         EXPECT_EQ(host.m_log, Log({"status 55 310 130"}));
         doc.m_nFlagMode = kFlagIdle;

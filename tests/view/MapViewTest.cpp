@@ -1,3 +1,4 @@
+#include "DocSnapshot.h"
 #include "PaintCounter.h"
 #include "ScriptedPrompter.h"
 #include "doc/ZEditMode.h"
@@ -86,16 +87,15 @@ TEST_F(MapView, PressAddsTheScrollPosition)
     view.horizontalScrollBar()->setValue(300);
     view.verticalScrollBar()->setValue(120);
     Click(QPoint(10, 10));
-    EXPECT_EQ(doc.m_nSelectedCell, 55);
     EXPECT_EQ(m_events, (std::vector<std::string>{"activated", "Tile Selected=55 at 310,130"}));
 }
 
 TEST_F(MapView, OtherButtonsOnlyActivate)
 {
     ShowAt(QSize(600, 400));
-    doc.m_nSelectedCell = 3;
+    const std::string before = DocSnapshot(doc);
     Click(QPoint(100, 100), Qt::RightButton);
-    EXPECT_EQ(doc.m_nSelectedCell, 3);
+    EXPECT_EQ(DocSnapshot(doc), before);
     EXPECT_EQ(m_events, std::vector<std::string>{"activated"});
 }
 

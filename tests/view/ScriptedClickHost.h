@@ -34,7 +34,7 @@ public:
             points = answer.points;
         }
     }
-    void ShowMessage(const std::string& text, int type) override
+    void ShowMessage(const std::string& text, ZMessageType type) override
     {
         m_log.push_back("message " + text + " " + std::to_string(type));
     }

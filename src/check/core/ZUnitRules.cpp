@@ -1,9 +1,9 @@
 #include "ZCheckRules.h"
 
 #include "ZCheckLabels.h"
-#include "ZGridPlace.h"
 #include "ZZoneCorners.h"
 
+#include "doc/ZGridPlace.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 
@@ -74,7 +74,7 @@ std::vector<int> CheckUnit(
                     + ") lies outside every switched-on " + SideName(s) + " setup zone",
                 { *cell }, record);
     }
-    if (!unplaced.empty() && doc.m_deploySections[s].yesNo == 0)
+    if (!unplaced.empty() && doc.m_deploySections[s].yesNo == kSectionYes)
         Add(findings, ZSeverity::kError,
             UnitName(doc, s, i) + ": " + UnplacedText(s, unplaced) + " never placed (saved as -2 -2)", {},
             { ZRecordKind::kUnit, s, i, unplaced.front() });
@@ -96,7 +96,7 @@ void CheckUnits(const CZovraneDoc& doc, const ZCheckInput& input, std::vector<ZF
             for (int cell : CheckUnit(doc, input, s, i, findings))
                 cells.push_back(cell);
         }
-        if (units == 0 || doc.m_deploySections[s].yesNo == 0)
+        if (units == 0 || doc.m_deploySections[s].yesNo == kSectionYes)
             continue;
         std::sort(cells.begin(), cells.end());
         cells.erase(std::unique(cells.begin(), cells.end()), cells.end());

@@ -1,8 +1,8 @@
 #include "ZCheckRules.h"
 
 #include "ZCheckLabels.h"
-#include "ZGridPlace.h"
 
+#include "doc/ZGridPlace.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZovraneDoc.h"
 

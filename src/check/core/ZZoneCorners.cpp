@@ -1,7 +1,6 @@
 #include "ZZoneCorners.h"
 
-#include "ZGridPlace.h"
-
+#include "doc/ZGridPlace.h"
 #include "doc/ZovraneDoc.h"
 
 #include <algorithm>

@@ -23,7 +23,7 @@ bool ApplyDeployFile(CZovraneDoc& doc, const ZDeployReadResult& result)
         const ZDeployReadResult::Section& read = result.m_sections[s];
         DeploySection& section = doc.m_deploySections[s];
         section.title = ZRosterTexts::kSectionTitles[std::size_t(s)];
-        section.yesNo = read.Yes() ? 0 : 1;
+        section.yesNo = read.Yes() ? kSectionYes : kSectionNo;
         if (read.Yes() && !ZRosterTexts::IsHypothetical(s))
             section.value = read.value.View();
         for (int i = 0; i < kSlotCount; ++i) {

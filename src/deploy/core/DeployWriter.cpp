@@ -18,7 +18,7 @@ public:
     void UnitSection(int s)
     {
         const DeploySection& section = m_doc.m_deploySections[s];
-        const bool yes = section.yesNo == 0;
+        const bool yes = section.yesNo == kSectionYes;
         if (yes)
             Line(section.title.Str() + ' ' + section.value.Str());
         for (int i = 0; i < kSlotCount; ++i) {
@@ -42,7 +42,7 @@ public:
     void HypotheticalSection(int s)
     {
         const DeploySection& section = m_doc.m_deploySections[s];
-        const bool yes = section.yesNo == 0;
+        const bool yes = section.yesNo == kSectionYes;
         if (yes)
             Line(section.title.Str());
         for (int i = 0; i < kSlotCount; ++i) {

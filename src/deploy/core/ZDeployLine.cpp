@@ -3,7 +3,7 @@
 #include "doc/ZGeometry.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZTextNumber.h"
-#include "scenario/core/ZTextPieces.h"
+#include "doc/ZTextPieces.h"
 
 #include <vector>
 

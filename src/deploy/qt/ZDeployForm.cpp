@@ -142,7 +142,7 @@ void ZDeployForm::OnSelchangeSection()
     const int yesNo = m_doc.m_deploySections[s].yesNo;
     m_pYesNoCombo->setCurrentIndex(yesNo);
     // A NO section keeps the entries of the section shown before.
-    if (yesNo == 0)
+    if (yesNo == kSectionYes)
         ShowSectionSlots(s);
     if (IsUnitSection(s))
         m_pValueEdit->setText(Shown(m_doc.m_deploySections[s].value.View()));
@@ -154,12 +154,12 @@ void ZDeployForm::OnSelchangeYesNo()
 {
     const int s = CurrentSection();
     const int yesNo = m_pYesNoCombo->currentIndex();
-    if (s >= 0 && (yesNo == 0 || yesNo == 1) && m_doc.m_deploySections[s].yesNo != yesNo) {
-        m_doc.m_deploySections[s].yesNo = yesNo;
+    if (s >= 0 && (yesNo == kSectionYes || yesNo == kSectionNo) && m_doc.m_deploySections[s].yesNo != yesNo) {
+        m_doc.m_deploySections[s].yesNo = static_cast<ZYesNo>(yesNo);
         // A section switched to YES is edited and placed through the list
         // from now on: the list must show its own slots, not the entries of
         // the section shown before it while it was NO.
-        if (yesNo == 0)
+        if (yesNo == kSectionYes)
             ShowSectionSlots(s);
         emit stepDone(ZStepNames::SetYesNo(m_pSectionCombo->currentText(), m_pYesNoCombo->currentText()));
     }
@@ -267,7 +267,6 @@ void ZDeployForm::OnSave()
     ZStringLineSink sink;
     const bool written = WriteDeployFile(m_doc, sink)
                          && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
-    m_doc.m_nDeployOutResult = written ? 1 : 0;
     if (written)
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
     else

@@ -65,11 +65,6 @@ protected:
     virtual bool WriteBytes(ZFileWriter& file, const std::string& bytes);
 
 private:
-    // The message types the form's messages are shown with (see ZPrompter).
-    static constexpr int kMessageOk = 0;
-    static constexpr int kMessageStop = 16;
-    static constexpr int kMessageInfo = 64;
-
     void BuildControls();
     void BuildLabels();
     void BuildRadioButtons();

@@ -62,6 +62,6 @@ void ZDeployForm::ShowLoadedSection()
 {
     OnSelchangeSection();
     const int s = CurrentSection();
-    if (s >= 0 && m_doc.m_deploySections[s].yesNo != 0)
+    if (s >= 0 && m_doc.m_deploySections[s].yesNo != kSectionYes)
         ShowSectionSlots(s);
 }

@@ -7,7 +7,7 @@
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
-#include "scenario/core/ZTextPieces.h"
+#include "doc/ZTextPieces.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,30 +47,25 @@ void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
         ReadLineOrEmpty(source, doc.m_mapLines[r]);
     ReadLineOrEmpty(source, doc.m_mapTrailer);
 
-    for (int r = 0; r < kMapRows; ++r) {
-        int* const tiles = doc.m_mapTiles[r];
-        std::fill_n(tiles, kMapColumns, kEmptyTile);
-        if (r >= rowCount)
-            continue;
-        int k = 0;
-        ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [tiles, &k](std::string_view token) {
-            tiles[k++] = ParseDecimal(token);
-            return k < kMapColumns;
+    // Row r's k-th number is the tile of column k; every cell the rows do
+    // not reach shows the empty tile.
+    for (MapCell& cell : doc.m_mapCells)
+        cell.tile = kEmptyTile;
+    for (int r = 0; r < rowCount; ++r) {
+        int c = 0;
+        ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [&doc, r, &c](std::string_view token) {
+            doc.m_mapCells[MapCellIndex(c++, r)].tile = ParseDecimal(token);
+            return c < kMapColumns;
         });
     }
-    for (int c = 0; c < kMapColumns; ++c)
-        for (int r = 0; r < kMapRows; ++r)
-            doc.m_mapCells[MapCellIndex(c, r)].tile = doc.m_mapTiles[r][c];
 }
 
 ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path)
 {
-    doc.m_strMapPath = path;
     doc.m_strMapName = std::filesystem::path(path).filename().string(); // byte for byte
     // What a scenario's map name is compared with: the game's bytes of the name.
     doc.m_szMapLoaded = ZWindows1252::FromUtf8(doc.m_strMapName);
     const ZFileBytes file = ReadFileBytes(path, kMapFileBytes);
-    doc.m_nMapOpenResult = file.outcome == ZReadOutcome::kCannotOpen ? 0 : 1;
     doc.OnNewDocument();
     if (file.outcome == ZReadOutcome::kRead) {
         ZStringLineSource source(file.bytes);

@@ -16,15 +16,15 @@ inline constexpr std::size_t kMapFileBytes = 8 * 50 + 45 * 600 + 10;
 
 /// Reads a map file from source into the document: 8 header lines (bound
 /// 50), the row count from header line 3 (cut to 45), that many row lines
-/// (bound 600), one trailer line (bound 10); then m_mapTiles and the tile of
-/// every map cell. The caller blanks the map with OnNewDocument first.
+/// (bound 600), one trailer line (bound 10); then the tile of every map
+/// cell, 1170 where the rows give no number. The caller blanks the map
+/// with OnNewDocument first.
 /// Tile numbers are stored as read, without a range test.
 void ReadMapFile(CZovraneDoc& doc, ZLineSource& source);
 
-/// Load Map once a file is chosen: names the map after path (m_strMapPath,
-/// m_strMapName without the folder, m_szMapLoaded cut to 7 characters),
-/// reads the file once into memory, sets m_nMapOpenResult to whether it
-/// opened and runs the new-document reset. Only when the read succeeded is
-/// the map then read from the bytes; otherwise m_mapTiles keeps the numbers
-/// of the previous map.
+/// Load Map once a file is chosen: names the map after path (m_strMapName
+/// without the folder, m_szMapLoaded cut to 7 characters), reads the file
+/// once into memory and runs the new-document reset, whether or not the
+/// file opened. Only when the read succeeded is the map then read from the
+/// bytes; otherwise it stays blank.
 ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path);

@@ -9,7 +9,7 @@
 #include "doc/ZZoneSwitches.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
-#include "scenario/core/ZTextPieces.h"
+#include "doc/ZTextPieces.h"
 #include "scenario/core/ZScenarioFormOps.h"
 #include "scenario/core/ZScenarioIds.h"
 
@@ -91,7 +91,7 @@ void PlaceFlags(CZovraneDoc& doc)
         if (ParseDecimal(loc.pointsText.View()) <= 0)
             continue;
         for (int k = 0; k < kGridCellCount; ++k) {
-            if (doc.m_gridCells[k].row == row && doc.m_gridCells[k].col == col) {
+            if (kGridCells[k].row == row && kGridCells[k].col == col) {
                 doc.m_flagCells[k].hasFlag = 1;
                 --left;
                 ++placed;
@@ -142,7 +142,7 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
         form.ShowMessage("You have : " + ZWindows1252::ToUtf8(doc.m_szMapLoaded.View()) + " loaded in the Map View.\n" +
                              "Please load Map file : " + ZWindows1252::ToUtf8(doc.m_szScenarioMap.View()) +
                              " , to reflect the Senario information correctly.",
-                         64);
+                         kMessageInfo);
     }
 
     for (int z = 0; z < kZoneCount; ++z) {
@@ -164,9 +164,7 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
 
 ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form)
 {
-    doc.m_strScenarioPath = path;
     const ZFileBytes file = ReadFileBytes(path, kScenarioFileBytes);
-    doc.m_nScenarioInResult = file.outcome == ZReadOutcome::kRead ? 1 : 0;
     if (file.outcome == ZReadOutcome::kRead) {
         ZStringLineSource source(file.bytes);
         ReadScenarioFile(doc, source, form);

@@ -28,8 +28,7 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
 /// empty one too.
 bool IsUnsetZoneLine(std::string_view line);
 
-/// Open once a file is chosen: sets m_strScenarioPath, reads the file once
-/// into memory and sets m_nScenarioInResult to whether that worked; only
-/// then are the lines applied with ReadScenarioFile. A file that does not
+/// Open once a file is chosen: reads the file once into memory; only when
+/// that worked are the lines applied with ReadScenarioFile. A file that does not
 /// open or does not read leaves the record and the form as they were.
 ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form);

@@ -1,9 +1,9 @@
 #include "ZScenarioCheckInput.h"
 
 #include "doc/ZScenarioLines.h"
+#include "doc/ZTextPieces.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioReader.h"
-#include "scenario/core/ZTextPieces.h"
 
 using namespace ZGeometry;
 using ZScenarioLines::kFirstZoneLine;

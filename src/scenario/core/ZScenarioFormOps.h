@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/core/ZMessageType.h"
+
 #include <string>
 
 class CZovraneDoc;
@@ -19,8 +21,8 @@ public:
     virtual void SetZoneEntry(int entry, const std::string& text) = 0;
     /// Asks for the main window (and so the map) to be repainted.
     virtual void RequestRepaint() = 0;
-    /// Shows a message box of the given type (0, 16, 48 or 64).
-    virtual void ShowMessage(const std::string& text, int type) = 0;
+    /// Shows a message box of the given type.
+    virtual void ShowMessage(const std::string& text, ZMessageType type) = 0;
 };
 
 /// The scenario form's reset before a file's lines are applied: the

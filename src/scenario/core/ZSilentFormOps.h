@@ -10,5 +10,5 @@ public:
     void SetCheck(int, bool) override {}
     void SetZoneEntry(int, const std::string&) override {}
     void RequestRepaint() override {}
-    void ShowMessage(const std::string&, int) override {}
+    void ShowMessage(const std::string&, ZMessageType) override {}
 };

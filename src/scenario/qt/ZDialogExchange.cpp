@@ -77,7 +77,7 @@ std::optional<unsigned long long> ZDialogExchange::ParseUnsigned(const QString& 
 
 void ZDialogExchange::Fail(QLineEdit* edit, const QString& message, int start, int length)
 {
-    m_prompter.ShowMessage(message.toUtf8().toStdString(), 48);
+    m_prompter.ShowMessage(message.toUtf8().toStdString(), kMessageExclamation);
     edit->setFocus(Qt::OtherFocusReason);
     if (length < 0)
         edit->selectAll();

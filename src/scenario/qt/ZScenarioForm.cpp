@@ -226,7 +226,7 @@ void ZScenarioForm::RequestRepaint()
     emit repaintRequested();
 }
 
-void ZScenarioForm::ShowMessage(const std::string& text, int type)
+void ZScenarioForm::ShowMessage(const std::string& text, ZMessageType type)
 {
     m_prompter.ShowMessage(text, type);
 }

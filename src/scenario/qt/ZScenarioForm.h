@@ -54,7 +54,7 @@ public:
     void SetCheck(int boxId, bool checked) override;
     void SetZoneEntry(int entry, const std::string& text) override;
     void RequestRepaint() override;
-    void ShowMessage(const std::string& text, int type) override;
+    void ShowMessage(const std::string& text, ZMessageType type) override;
 
     QSize sizeHint() const override;
 

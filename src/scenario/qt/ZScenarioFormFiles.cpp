@@ -60,7 +60,7 @@ void ZScenarioForm::OnLoadMap()
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
     // A read error part way is told as a failed open, and leaves the map as a failed open does.
     if (path && LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
-        ShowMessage(kCannotOpen, 0);
+        ShowMessage(kCannotOpen, kMessageOk);
     } else {
         ShowMapFileName();
         RequestRepaint();
@@ -98,9 +98,8 @@ void ZScenarioForm::OnSaveScenario()
         WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), *mapName, sink);
     const bool saved = composed
                        && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
-    m_doc.m_nScenarioOutResult = saved ? 1 : 0;
     if (!saved)
-        ShowMessage(kCannotWrite, 16);
+        ShowMessage(kCannotWrite, kMessageStop);
     emit unrecordedChange();
 }
 
@@ -115,7 +114,7 @@ void ZScenarioForm::OnOpenScenario()
     if (!path)
         return;
     if (LoadScenarioFile(m_doc, *path, *this) != ZReadOutcome::kRead)
-        ShowMessage(kCannotOpen, 0);
+        ShowMessage(kCannotOpen, kMessageOk);
     else
         emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(*path)));
 }

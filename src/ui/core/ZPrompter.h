@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZMessageType.h"
+
 #include <optional>
 #include <string>
 
@@ -19,9 +21,9 @@ public:
     virtual ~ZPrompter() = default;
 
     /// A modal message captioned "Zovrane"; text is UTF-8 (a name it quotes
-    /// from the game's files is converted first). type 0 and 48:
-    /// exclamation icon; 16: stop; 64: information. One OK button.
-    virtual void ShowMessage(const std::string& text, int type) = 0;
+    /// from the game's files is converted first), with the icon its type
+    /// chooses. One OK button.
+    virtual void ShowMessage(const std::string& text, ZMessageType type) = 0;
     /// An open dialog for an existing file: its full path, or nothing on Cancel.
     virtual std::optional<std::string> OpenFileName(const ZFileDialogSpec& spec) = 0;
     /// A save dialog that asks before replacing a file and refuses a

@@ -1,9 +1,9 @@
 #include "ZHoverText.h"
 
 #include "check/core/ZCheckLabels.h"
-#include "check/core/ZGridPlace.h"
 #include "check/core/ZZoneCorners.h"
 #include "doc/ZEditMode.h"
+#include "doc/ZGridPlace.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 

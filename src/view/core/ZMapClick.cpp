@@ -68,9 +68,9 @@ void ClearFlag(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outc
 
 void TakeZoneCorners(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outcome)
 {
-    const GridCell& cell = doc.m_gridCells[k];
+    const GridCell& cell = kGridCells[k];
     for (int z = 0; z < kZoneCount; ++z) {
-        int& mode = doc.m_zoneMode[z];
+        ZEditMode::Zone& mode = doc.m_zoneMode[z];
         ZFixedText<3>* texts = doc.m_zoneText[z];
         ZRect& rect = doc.m_zoneRect[z];
         if (mode == kZoneFirstArmed) {
@@ -112,7 +112,7 @@ void WritePosition(CZovraneDoc& doc, int position, int k)
     SlotPosition* target = PlacePosition(doc, position);
     if (!target)
         return;
-    const GridCell& cell = doc.m_gridCells[k];
+    const GridCell& cell = kGridCells[k];
     target->rowText = ToDecimal(cell.row);
     target->colText = ToDecimal(cell.col);
     target->cell = k;
@@ -126,7 +126,7 @@ void PlaceUnit(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outc
         doc.m_unitMarkers[k].shown = 1;
         host.RequestRepaint();
         if (c == 2) {
-            host.ShowMessage("3 unit setup positions created.", 0);
+            host.ShowMessage("3 unit setup positions created.", kMessageOk);
             host.ResetDeployForm();
             outcome.unitPlaced = true;
         }
@@ -143,7 +143,7 @@ void PlaceHypothetical(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutco
     WritePosition(doc, 0, k);
     doc.m_hypoMarkers[k].shown = 1;
     host.RequestRepaint();
-    host.ShowMessage("Hypothetical position created.", 0);
+    host.ShowMessage("Hypothetical position created.", kMessageOk);
     host.ResetDeployForm();
     doc.m_nHypoPlaceMode = kPlaceIdle;
     outcome.hypoPlaced = true;
@@ -161,7 +161,6 @@ ZPressOutcome OnMapPress(CZovraneDoc& doc, ZMapClickHost& host, int mapX, int ma
         host.ShowTileSelected(k, mapX, mapY);
         return outcome;
     }
-    doc.m_nSelectedCell = k;
     host.ShowTileSelected(k, mapX, mapY);
 
     if (doc.m_nFlagMode == kFlagPlace)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/core/ZMessageType.h"
+
 #include <string>
 
 /// What a press on the map does outside the document: the status text, the
@@ -14,8 +16,8 @@ public:
     /// Runs the victory dialog with name and points preset; on OK they hold
     /// the edited values, on Cancel they keep the preset ones.
     virtual void RunVictoryDialog(std::string& name, unsigned& points) = 0;
-    /// Shows a message box of the given type (0, 16, 48 or 64).
-    virtual void ShowMessage(const std::string& text, int type) = 0;
+    /// Shows a message box of the given type.
+    virtual void ShowMessage(const std::string& text, ZMessageType type) = 0;
     /// Makes the deployment form active and returns it to "Do Nothing" with
     /// no slot selected.
     virtual void ResetDeployForm() = 0;

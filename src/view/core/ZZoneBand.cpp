@@ -26,9 +26,9 @@ std::vector<ZZoneBand> PendingZoneBands(const CZovraneDoc& doc, int hoverCell)
         const int row = std::clamp(rect.top / kGridCellSize, 0, kGridRows - 1);
         ZZoneBand band;
         band.zone = z;
-        band.firstCell = CellRect(doc.m_gridCells[GridCellIndex(row, column)]);
+        band.firstCell = CellRect(kGridCells[GridCellIndex(row, column)]);
         if (hovering) {
-            const ZRect hover = CellRect(doc.m_gridCells[hoverCell]);
+            const ZRect hover = CellRect(kGridCells[hoverCell]);
             band.band = ZRect { std::min(band.firstCell.left, hover.left),
                 std::min(band.firstCell.top, hover.top), std::max(band.firstCell.right, hover.right),
                 std::max(band.firstCell.bottom, hover.bottom) };

@@ -107,7 +107,7 @@ void CZovraneView::RunVictoryDialog(std::string& name, unsigned& points)
     m_prompter.EditVictory(name, points);
 }
 
-void CZovraneView::ShowMessage(const std::string& text, int type)
+void CZovraneView::ShowMessage(const std::string& text, ZMessageType type)
 {
     // A press shows a message only when it completes a placement: the next
     // placement is not told while the report is open, and the press tells

@@ -81,7 +81,7 @@ private:
     // What a map press does outside the document: the signals, the prompter.
     void ShowTileSelected(int cell, int x, int y) override;
     void RunVictoryDialog(std::string& name, unsigned& points) override;
-    void ShowMessage(const std::string& text, int type) override;
+    void ShowMessage(const std::string& text, ZMessageType type) override;
     void ResetDeployForm() override;
 
     void UpdateScrollBars();

@@ -77,7 +77,7 @@ void FrameRect(const Pixels& target, const GridCell& cell, QRgb colour)
 // The black page under them is then never seen.
 bool TilesCoverTheMap(const CZovraneDoc& doc, const QImage& atlas)
 {
-    for (const TileAtlasEntry& entry : doc.m_tileAtlas)
+    for (const TileAtlasEntry& entry : kTileAtlas)
         if (entry.srcX < 0 || entry.srcY < 0 || entry.srcX > atlas.width() - kMapCellSize
             || entry.srcY > atlas.height() - kMapCellSize)
             return false;
@@ -105,22 +105,11 @@ void ZTerrainCache::Release()
 
 bool ZTerrainCache::IsEmptyMap(const CZovraneDoc& doc)
 {
-    const TileAtlasEntry& empty = doc.m_tileAtlas[kEmptyTile];
-    if (empty.srcX != (kEmptyTile / kAtlasTileRows) * kMapCellSize
-        || empty.srcY != (kEmptyTile % kAtlasTileRows) * kMapCellSize)
-        return false;
     for (int col = 0; col < kMapColumns; ++col)
         for (int row = 0; row < kMapRows; ++row) {
             const MapCell& cell = doc.m_mapCells[MapCellIndex(col, row)];
             if ((cell.tile != kEmptyTile && doc.AtlasEntry(cell.tile)) || cell.x != col * kMapCellSize
                 || cell.y != row * kMapCellSize)
-                return false;
-        }
-    for (int row = 0; row < kGridRows; ++row)
-        for (int col = 0; col < kGridColumns; ++col) {
-            const GridCell& cell = doc.m_gridCells[GridCellIndex(row, col)];
-            if (cell.left != col * kGridCellSize || cell.top != row * kGridCellSize
-                || cell.right != cell.left + kGridCellSize || cell.bottom != cell.top + kGridCellSize)
                 return false;
         }
     return true;
@@ -150,16 +139,12 @@ void ZTerrainCache::DrawEmptyMap(QPainter& painter)
 bool ZTerrainCache::Matches(const CZovraneDoc& doc) const
 {
     return std::memcmp(m_mapCells, doc.m_mapCells, sizeof m_mapCells) == 0
-        && std::memcmp(m_gridCells, doc.m_gridCells, sizeof m_gridCells) == 0
-        && std::memcmp(m_tileAtlas, doc.m_tileAtlas, sizeof m_tileAtlas) == 0
         && m_nAtlasKey == ZMapImages::Tiles().cacheKey();
 }
 
 void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
 {
     std::memcpy(m_mapCells, doc.m_mapCells, sizeof m_mapCells);
-    std::memcpy(m_gridCells, doc.m_gridCells, sizeof m_gridCells);
-    std::memcpy(m_tileAtlas, doc.m_tileAtlas, sizeof m_tileAtlas);
 
     if (m_image.isNull())
         m_image = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
@@ -175,6 +160,6 @@ void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
             entry = empty;
         CopyTile(atlas, entry->srcX, entry->srcY, pixels, cell.x, cell.y);
     }
-    for (const GridCell& cell : doc.m_gridCells)
+    for (const GridCell& cell : kGridCells)
         FrameRect(pixels, cell, kGridColour);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "doc/GridCell.h"
 #include "doc/MapCell.h"
-#include "doc/TileAtlasEntry.h"
 #include "doc/ZGeometry.h"
 
 #include <QImage>
@@ -11,10 +9,11 @@ class CZovraneDoc;
 class QPainter;
 
 /// The first two layers of the map, terrain tiles and grey grid, kept as one
-/// 1500 x 900 picture. It is drawn again only when the document's map cells,
-/// grid cells or atlas entries differ from those it was drawn from (a plain
-/// comparison of the tables, so any change is seen however it was made), or
-/// when another atlas picture is in use (its QImage::cacheKey differs).
+/// 1500 x 900 picture. It is drawn again only when the document's map cells
+/// differ from those it was drawn from (a plain comparison of the table, so
+/// any change is seen however it was made), or when another atlas picture is
+/// in use (its QImage::cacheKey differs). The atlas places and the grid are
+/// constants (ZGeometry).
 class ZTerrainCache {
 public:
     /// The terrain and grid of doc, as the ten-step drawing's steps 2 and 3
@@ -26,8 +25,7 @@ public:
 
     /// True when doc's terrain is the empty map: every map cell on its own
     /// square showing tile 1170 (or a number without an atlas entry, drawn
-    /// as 1170), tile 1170 in its place in the atlas, and the grid in its
-    /// regular 25 x 15 layout. With an atlas whose tile 1170 is black
+    /// as 1170). With an atlas whose tile 1170 is black
     /// (ZMapImages::EmptyTileIsBlack) such a terrain is black under the grid
     /// and needs neither the atlas nor a cached picture.
     static bool IsEmptyMap(const CZovraneDoc& doc);
@@ -44,7 +42,5 @@ private:
 
     QImage m_image;
     MapCell m_mapCells[ZGeometry::kMapCellCount];
-    GridCell m_gridCells[ZGeometry::kGridCellCount];
-    TileAtlasEntry m_tileAtlas[ZGeometry::kTileCount];
     qint64 m_nAtlasKey = 0;
 };

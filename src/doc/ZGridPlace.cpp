@@ -1,6 +1,6 @@
 #include "ZGridPlace.h"
 
-#include "doc/ZGeometry.h"
+#include "ZGeometry.h"
 
 using namespace ZGeometry;
 
