@@ -87,7 +87,7 @@ protected:
         return { scenario, deploy };
     }
 
-    static constexpr const char* kOddFolder = "a\"b\\c\nd\xFF\x80 e";
+    static constexpr const char* kOddFolder = "a\"b\\c\nd\xFF\x80 e\xE2\x82";
     static constexpr const char* kOddName = "Mi\"l\\l\x01\x7F\x80\x81\xE9\rx";
 };
 } // namespace
@@ -163,7 +163,8 @@ TEST_F(CheckToolJsonTest, NamesPathsAndCellsReadBackExactly)
     ASSERT_EQ(findings.size(), 4u) << document.dump(2);
 
     const json& overlap = findings[0];
-    EXPECT_EQ(overlap.at("file"), Path("a\"b\\c\nd\xEF\xBF\xBD\xEF\xBF\xBD e") + "/S");
+    // Two stray bytes, then the first two bytes of a three-byte sequence.
+    EXPECT_EQ(overlap.at("file"), Path("a\"b\\c\nd\xEF\xBF\xBD\xEF\xBF\xBD e\xEF\xBF\xBD") + "/S");
     std::string hex;
     for (const char c : scenario) {
         static const char kDigits[] = "0123456789abcdef";

@@ -12,8 +12,8 @@ using Json = nlohmann::ordered_json;
 /// valid UTF-8, which a JSON string must be.
 void PutPath(Json& finding, const std::string& path)
 {
-    // The library's lenient dump writes U+FFFD for every byte that is no
-    // UTF-8; read back, the text equals the path exactly when it is valid.
+    // The library's lenient dump writes U+FFFD for what is no UTF-8; read
+    // back, the text equals the path exactly when the path is valid.
     const std::string quoted = Json(path).dump(-1, ' ', false, Json::error_handler_t::replace);
     const std::string text = Json::parse(quoted).get<std::string>();
     finding["file"] = text;
