@@ -115,10 +115,23 @@ bool CMainFrame::event(QEvent* event)
 // drop maximise, so there is no maximum; the only other sizes the increment
 // of a whole screen allows are a whole screen larger, which no drag on the
 // screen can reach.
+//
+// A Wayland client can neither place its window nor learn what a panel
+// takes of the screen, so a window of the screen's size would hang below
+// the screen's edge by the panel's height. There the window asks the
+// compositor for the usable area instead: it is first shown maximised. A
+// restore is then the compositor's to size: asking to be maximised again
+// at once races it, and weston leaves a request that comes before the
+// restored window is committed unanswered.
 void CMainFrame::FitFrameToScreen()
 {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (!isVisible())
+            setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;

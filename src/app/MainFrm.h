@@ -27,7 +27,9 @@ class ZScenarioForm;
 
 /// The one top-level window: its outer size (title bar and frame included)
 /// is that of the primary screen and cannot be changed by dragging; it can
-/// be minimised, maximised and restored. Captioned "Zovrane", with the File,
+/// be minimised, maximised and restored. On Wayland it is first shown
+/// maximised instead, which the compositor makes the screen less its
+/// panels. Captioned "Zovrane", with the File,
 /// Edit and Help menus, a status bar and a splitter holding the deployment form,
 /// the scenario form and the map view side by side. The frame holds no
 /// editing state; it tracks which pane is active (the one last clicked or

@@ -1,80 +1,15 @@
 // zovrane-check, run as a separate process: its output, its exit status,
 // its answers to bad arguments and unusable files, and what it links.
-#include "CheckTestSupport.h"
-
-#include "../support/TempDir.h"
+#include "CheckToolFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace fs = std::filesystem;
-
-namespace {
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Quoted(const std::string& arg)
-{
-    std::string quoted = "'";
-    for (const char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// A scenario file with lines replaced (1 = the name line), CR LF.
-std::string Scenario(const Replaced& replaced = {})
-{
-    std::vector<std::string> lines = { "29\tRidge", "7", "Map101", "8\t0\t12\t14\t1", "-1", "-1", "-1",
-        "0\t0\t4\t14\t1", "-1", "-1", "-1", "Church\t\t\t10\t5\t20" };
-    for (int v = 1; v < 15; ++v)
-        lines.push_back("None\t\t\t0\t0\t0");
-    lines.insert(lines.end(), { "15", "10", "1800" });
-    return CrLfFile(lines, replaced);
-}
-
-class CheckToolTest : public testing::Test {
-protected:
-    TempDir m_dir;
-
-    void SetUp() override { ASSERT_FALSE(m_dir.Path().empty()); }
-
-    std::string Path(const char* name) const { return m_dir.Path(name); }
-    std::string File(const char* name, const std::string& bytes) const { return m_dir.File(name, bytes); }
-
-    Result Run(const std::vector<std::string>& args) const
-    {
-        std::string command = Quoted(ZOVRANE_CHECK_EXE);
-        for (const std::string& arg : args)
-            command += " " + Quoted(arg);
-        command += " >" + Quoted(Path("out")) + " 2>" + Quoted(Path("err")) + " </dev/null";
-        const int raw = std::system(command.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(Path("out"));
-        r.err = Slurp(Path("err"));
-        return r;
-    }
-};
-} // namespace
 
 TEST_F(CheckToolTest, SoundScenarioPrintsNothingAndSucceeds)
 {
@@ -137,28 +72,6 @@ TEST_F(CheckToolTest, NonAsciiMapNamesCompareAsTheEditorSavesThem)
     const Result differs = Run({ "--scenario", other, "--map", map });
     EXPECT_EQ(differs.out,
         other + ":3: warning: the scenario names the map \"Map\xE2\x82\xAC\", but the map loaded is \"Map\xC3\xA9\"\n");
-}
-
-// The deploy file of the defaults with one rifle for the US and a tank for
-// the Germans, its lines replaced (1 = the US header).
-std::string Deploy(const Replaced& replaced = {})
-{
-    std::vector<std::string> lines = {
-        "BEGIN-DEPLOY US 50",
-        "RIFLE           9 5   10 5   10 6",
-        "END-DEPLOY",
-        "",
-        "BEGIN-DEPLOY GERMAN 50",
-        "TANK            1 7   2 7   2 8",
-        "END-DEPLOY",
-        "",
-        "BEGIN-DEPLOY US-HYPOTHETICAL",
-        "END-DEPLOY",
-        "",
-        "BEGIN-DEPLOY GERMAN-HYPOTHETICAL",
-        "END-DEPLOY",
-    };
-    return CrLfFile(lines, replaced);
 }
 
 TEST_F(CheckToolTest, SoundDeployFilePrintsNothing)
@@ -240,6 +153,9 @@ TEST_F(CheckToolTest, WrongArgumentsExitWithTwo)
         { "--scenario", s, "extra" },
         { "--scenario=" },
         { "--scenario", s, "--map" },
+        { "--scenario", s, "--format", "xml" },
+        { "--scenario", s, "--format=JSON" },
+        { "--scenario", s, "--format" },
     };
     for (const auto& args : cases) {
         const Result r = Run(args);

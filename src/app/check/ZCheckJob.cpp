@@ -1,5 +1,8 @@
 #include "ZCheckJob.h"
 
+#include "ZCheckJson.h"
+#include "ZPrintedFinding.h"
+
 #include "check/core/ZDeploymentCheck.h"
 #include "check/core/ZFindingLine.h"
 #include "deploy/core/DeployToolInput.h"
@@ -16,11 +19,6 @@
 
 namespace {
 constexpr int kUnreadable = 2;
-
-struct ZPrintedFinding {
-    const ZFinding* finding;
-    ZFileLine where;
-};
 } // namespace
 
 int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
@@ -54,6 +52,10 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     std::stable_sort(printed.begin(), printed.end(), [](const ZPrintedFinding& a, const ZPrintedFinding& b) {
         return a.where.file != b.where.file ? a.where.file < b.where.file : a.where.line < b.where.line;
     });
+    if (m_format == ZCheckFormat::kJson) {
+        std::fputs(CheckJson(printed, m_strScenarioPath, m_strDeployPath).c_str(), out);
+        return HasError(findings) ? 1 : 0;
+    }
     for (const ZPrintedFinding& p : printed) {
         const std::string& file = p.where.file == ZCheckFile::kDeploy ? m_strDeployPath : m_strScenarioPath;
         const char* severity = p.finding->severity == ZSeverity::kError ? "error" : "warning";

@@ -1,15 +1,17 @@
 // zovrane-check: checks a Close Combat scenario file, and the deploy file
 // that goes with it, against what the game needs, and prints what will
 // break the game (errors) and what is likely a mistake (warnings), one a
-// line, as compilers do. Needs no display.
+// line, as compilers do, or one JSON document for scripts. Needs no display.
 #include "app/ZToolOptions.h"
 #include "app/check/ZCheckJob.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
 const char kUsage[] = "Usage: zovrane-check [--map MAPFILE] --scenario SCENARIOFILE [--deploy DEPLOYFILE]\n"
+                      "                     [--format FORMAT]\n"
                       "\n"
                       "Reads the scenario file (and the map and deploy files) as the Zovrane\n"
                       "editor would and checks the setup zones, victory locations and unit\n"
@@ -21,6 +23,8 @@ const char kUsage[] = "Usage: zovrane-check [--map MAPFILE] --scenario SCENARIOF
                       "  --map MAPFILE            the map loaded: the scenario must name it\n"
                       "  --scenario SCENARIOFILE  the scenario file to check (required)\n"
                       "  --deploy DEPLOYFILE      also check the units of this deploy file\n"
+                      "  --format FORMAT          text (the default): one finding a line; json: one\n"
+                      "                           JSON document of the findings and their counts\n"
                       "  -h, --help               show this help and exit\n"
                       "\n"
                       "Exit status: 0 when no finding is an error, 1 when one is, 2 for wrong\n"
@@ -30,6 +34,16 @@ int UsageError(const std::string& message)
 {
     std::fprintf(stderr, "zovrane-check: %s (try --help)\n", message.c_str());
     return 2;
+}
+
+/// The format a --format value names, nothing for another value.
+std::optional<ZCheckFormat> FormatNamed(const std::string& name)
+{
+    if (name == "text")
+        return ZCheckFormat::kText;
+    if (name == "json")
+        return ZCheckFormat::kJson;
+    return std::nullopt;
 }
 } // namespace
 
@@ -42,6 +56,14 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         bool missing = false;
+        std::string format;
+        if (TakeOption("--format", argc, argv, i, format, missing)) {
+            const std::optional<ZCheckFormat> named = FormatNamed(format);
+            if (missing || !named)
+                return UsageError("--format takes text or json");
+            job.m_format = *named;
+            continue;
+        }
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
