@@ -3,6 +3,7 @@
 // break the game (errors) and what is likely a mistake (warnings), one a
 // line, as compilers do. Needs no display.
 #include "app/ZToolOptions.h"
+#include "app/ZVersion.h"
 #include "app/check/ZCheckJob.h"
 
 #include <cstdio>
@@ -22,6 +23,7 @@ const char kUsage[] = "Usage: zovrane-check [--map MAPFILE] --scenario SCENARIOF
                       "  --scenario SCENARIOFILE  the scenario file to check (required)\n"
                       "  --deploy DEPLOYFILE      also check the units of this deploy file\n"
                       "  -h, --help               show this help and exit\n"
+                      "  --version                show the version and exit\n"
                       "\n"
                       "Exit status: 0 when no finding is an error, 1 when one is, 2 for wrong\n"
                       "arguments or a file that cannot be read.\n";
@@ -44,6 +46,10 @@ int main(int argc, char** argv)
         bool missing = false;
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("zovrane-check %s\n", kZovraneVersion);
             return 0;
         }
         if (TakeOption("--scenario", argc, argv, i, job.m_strScenarioPath, missing))
