@@ -19,7 +19,7 @@ if(ZOVRANE_GZIP)
     COMMAND ${ZOVRANE_GZIP} -9nkf ${PROJECT_BINARY_DIR}/packaging/changelog
     DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
     VERBATIM)
-  add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+  add_custom_target(zovrane_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
   install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${zovrane_doc_dir})
 endif()
 
