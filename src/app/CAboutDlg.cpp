@@ -1,5 +1,6 @@
 #include "CAboutDlg.h"
 
+#include "app/ZVersion.h"
 #include "form/qt/ZDialogTemplate.h"
 #include "view/render/ZPictures.h"
 
@@ -28,7 +29,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     logo->setGeometry(logoPlace.x(), logoPlace.y(), picture.isNull() ? 290 : picture.width(),
                       picture.isNull() ? 240 : picture.height());
 
-    auto* title = new QLabel(QStringLiteral("Zovrane Scenario & Deploy Editor 1.4"), this);
+    auto* title = new QLabel(QStringLiteral("Zovrane Scenario & Deploy Editor ") + QLatin1String(kZovraneVersion), this);
     title->setObjectName(QStringLiteral("titleText"));
     title->setAccessibleName(title->text());
     title->setTextFormat(Qt::PlainText);

@@ -1,7 +1,9 @@
 // The editor's entry point: start-up, the event loop, the end.
 #include "MainFrm.h"
+#include "ZCommandLine.h"
 #include "Zovrane.h"
 #include "ZQtPrompter.h"
+#include "app/ZVersion.h"
 #include "view/render/ZPictures.h"
 
 #include <QApplication>
@@ -16,29 +18,24 @@ QIcon ApplicationIcon()
         icon.addPixmap(ZPictures::Pixmap(ZPictures::IconPath(size)));
     return icon;
 }
-
-// The document command line: the first argument that is not an option
-// names a file to open as the document.
-QString FileNameArgument(const QStringList& arguments)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        if (!arguments[i].startsWith(QLatin1Char('-')))
-            return arguments[i];
-    return {};
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zovrane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zovrane"));
+    QApplication::setApplicationVersion(QLatin1String(kZovraneVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZOVRANE_APP_ID));
+    if (const auto exitCode = ZCommandLine::AnswerBeforeStart(argc, argv))
+        return *exitCode;
+
+    QApplication app(argc, argv);
+    const QString fileName = ZCommandLine::FileName(app);
 
     QApplication::setWindowIcon(ApplicationIcon());
 
     ZQtPrompter prompter;
     CZovraneApp theApp(prompter);
-    if (!theApp.InitInstance(FileNameArgument(QApplication::arguments())))
+    if (!theApp.InitInstance(fileName))
         return theApp.MainFrame() ? 1 : 0; // a second copy ends quietly
     prompter.SetParent(theApp.MainFrame());
     return theApp.ExitInstance(QApplication::exec());

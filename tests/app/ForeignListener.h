@@ -95,8 +95,8 @@ private:
             if (::poll(watched, 2, -1) < 0)
                 continue;
             if (watched[1].revents != 0) {
-                (void)::write(report, &total, sizeof(total));
-                ::_exit(0);
+                const bool reported = ::write(report, &total, sizeof(total)) == static_cast<ssize_t>(sizeof(total));
+                ::_exit(reported ? 0 : 1);
             }
             const int caller = ::accept(listener, nullptr, nullptr);
             if (caller < 0)

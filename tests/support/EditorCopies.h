@@ -40,14 +40,15 @@ public:
         }
     }
 
-    /// Starts a copy without waiting for it, so several start at once.
-    QProcess* Launch()
+    /// Starts a copy with arguments without waiting for it, so several
+    /// start at once.
+    QProcess* Launch(const QStringList& arguments = {})
     {
         auto copy = std::make_unique<QProcess>();
         copy->setProcessEnvironment(m_env);
         if (m_childSetup)
             copy->setChildProcessModifier(m_childSetup);
-        copy->start(QStringLiteral(ZOVRANE_EDITOR), QStringList());
+        copy->start(QStringLiteral(ZOVRANE_EDITOR), arguments);
         m_copies.push_back(std::move(copy));
         return m_copies.back().get();
     }

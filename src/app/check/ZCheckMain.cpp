@@ -3,6 +3,7 @@
 // break the game (errors) and what is likely a mistake (warnings), one a
 // line, as compilers do, or one JSON document for scripts. Needs no display.
 #include "app/ZToolOptions.h"
+#include "app/ZVersion.h"
 #include "app/check/ZCheckJob.h"
 
 #include <cstdio>
@@ -26,6 +27,7 @@ const char kUsage[] = "Usage: zovrane-check [--map MAPFILE] --scenario SCENARIOF
                       "  --format FORMAT          text (the default): one finding a line; json: one\n"
                       "                           JSON document of the findings and their counts\n"
                       "  -h, --help               show this help and exit\n"
+                      "  --version                show the version and exit\n"
                       "\n"
                       "Exit status: 0 when no finding is an error, 1 when one is, 2 for wrong\n"
                       "arguments or a file that cannot be read.\n";
@@ -66,6 +68,10 @@ int main(int argc, char** argv)
         }
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("zovrane-check %s\n", kZovraneVersion);
             return 0;
         }
         if (TakeOption("--scenario", argc, argv, i, job.m_strScenarioPath, missing))

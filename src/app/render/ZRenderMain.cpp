@@ -3,6 +3,7 @@
 // 1500 x 900 PNG, exactly as the editor's map view shows it. Needs no
 // display.
 #include "app/ZToolOptions.h"
+#include "app/ZVersion.h"
 #include "app/render/ZRenderJob.h"
 
 #include <cstdio>
@@ -24,6 +25,7 @@ const char kUsage[] =
     "                           picture (BMP, PNG, ...) instead of the\n"
     "                           built-in one\n"
     "  -h, --help               show this help and exit\n"
+    "  --version                show the version and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written (a\n"
     "deploy file the reader refuses, a tile picture that is not 800 x 600),\n"
@@ -66,6 +68,10 @@ int main(int argc, char** argv)
         }
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("zovrane-render %s\n", kZovraneVersion);
             return 0;
         }
         const Option* option = nullptr;
