@@ -1,6 +1,6 @@
 #include "CAboutDlg.h"
 
-#include "app/ZVersion.h"
+#include "doc/ZVersion.h"
 #include "form/qt/ZDialogTemplate.h"
 #include "view/render/ZPictures.h"
 

@@ -3,7 +3,7 @@
 #include "ZCommandLine.h"
 #include "Zovrane.h"
 #include "ZQtPrompter.h"
-#include "app/ZVersion.h"
+#include "doc/ZVersion.h"
 #include "view/render/ZPictures.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // break the game (errors) and what is likely a mistake (warnings), one a
 // line, as compilers do, or one JSON document for scripts. Needs no display.
 #include "app/ZToolOptions.h"
-#include "app/ZVersion.h"
+#include "doc/ZVersion.h"
 #include "app/check/ZCheckJob.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // 1500 x 900 PNG, exactly as the editor's map view shows it. Needs no
 // display.
 #include "app/ZToolOptions.h"
-#include "app/ZVersion.h"
+#include "doc/ZVersion.h"
 #include "app/render/ZRenderJob.h"
 
 #include <cstdio>
