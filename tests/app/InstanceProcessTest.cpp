@@ -3,6 +3,7 @@
 // hears from it; a profile that is no small regular file does not hang
 // start-up.
 #include "EditorCopies.h"
+#include "EventWaits.h"
 #include "ForeignListener.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ TEST_F(InstanceProcessTest, SecondCopyEndsQuietlyAndTheFirstKeepsRunning)
     ASSERT_TRUE(m_editors.WaitUntilServing(first));
 
     QProcess& second = *m_editors.Launch();
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(kWaitLimitMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().isEmpty());
@@ -77,7 +78,7 @@ TEST_F(InstanceProcessTest, AnotherUsersFolderNeitherKeepsTheEditorFromStartingN
         }
 
         QProcess& editor = *m_editors.Launch();
-        ASSERT_TRUE(editor.waitForStarted(5000));
+        ASSERT_TRUE(editor.waitForStarted(kWaitLimitMs));
         if (!c.theirs) {
             // The folder is made private, and the guard works there.
             EXPECT_TRUE(m_editors.WaitUntilServing(editor));
@@ -86,10 +87,13 @@ TEST_F(InstanceProcessTest, AnotherUsersFolderNeitherKeepsTheEditorFromStartingN
             EXPECT_EQ(info.st_mode, S_IFDIR | 0700u);
             EXPECT_EQ(info.st_uid, ::geteuid());
         } else {
-            QTest::qWait(1500);
+            QByteArray said;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return (said += editor.readAllStandardError()).contains("not a private folder"); },
+                kWaitLimitMs))
+                << c.name << ": " << said.toStdString();
             EXPECT_EQ(editor.state(), QProcess::Running) << c.name << ": the editor did not start";
             EXPECT_EQ(listener.Received(), 0) << c.name << ": the other user heard from the editor";
-            EXPECT_TRUE(editor.readAllStandardError().contains("not a private folder")) << c.name;
         }
         editor.kill();
         editor.waitForFinished(5000);
@@ -122,7 +126,7 @@ TEST_F(InstanceProcessTest, ProfileThatIsNoSmallRegularFileIsIgnored)
         QProcess& first = *m_editors.Launch();
         EXPECT_TRUE(m_editors.WaitUntilServing(first, 5000)) << c.name << ": start-up hangs";
         first.terminate();
-        ASSERT_TRUE(first.waitForFinished(5000)) << c.name;
+        ASSERT_TRUE(first.waitForFinished(kWaitLimitMs)) << c.name;
         EXPECT_EQ(first.readAllStandardError().count("profile"), 1) << c.name;
 
         struct stat info {};

@@ -72,7 +72,7 @@ TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
                     }
                     // The dialog is up and its name field has the focus, as
                     // it has for a person who starts typing.
-                    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == name; }, 30000)) {
+                    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == name; }, kWaitLimitMs)) {
                         ADD_FAILURE() << "the name field never had the focus";
                         dialog->reject();
                         return;
@@ -93,7 +93,7 @@ TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
                         type();
                         EXPECT_FALSE(loaded()) << "typed before the folder loaded";
                     }
-                    EXPECT_TRUE(QTest::qWaitFor(loaded, 30000)) << "the folder loads";
+                    EXPECT_TRUE(QTest::qWaitFor(loaded, kWaitLimitMs)) << "the folder loads";
                     if (!typedFirst)
                         type();
                     typed = name->text();
@@ -117,7 +117,7 @@ TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
                     if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
                         dialog->reject();
             });
-            deadline.start(120000);
+            deadline.start(2 * kWaitLimitMs);
             ZQtPrompter prompter;
             EXPECT_EQ(prompter.SaveFileName({"Save Scenario", "Scenario files", ""}), std::nullopt);
             EXPECT_EQ(dialogs, 2) << "the same dialog, still open after the refusal";
@@ -218,7 +218,7 @@ TEST(QtPrompterTest, DialogsListAFolderWithoutOpeningItsFiles)
             QTest::keyClicks(name, dir.path() + QLatin1Char('/'));
             const QModelIndex folder = model->index(dir.path());
             // The pipe is no file the dialogs show; the other five are.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == 5; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == 5; }, kWaitLimitMs));
             for (int row = 0; row < model->rowCount(folder); ++row) {
                 const QModelIndex entry = model->index(row, 0, folder);
                 model->data(entry, Qt::DecorationRole);
