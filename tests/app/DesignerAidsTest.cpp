@@ -86,7 +86,8 @@ TEST_F(DesignerAidsTest, CheckListsAGermanTankOutsideTheRedZoneAndShowsItsCell)
     auto* slotList = Control<QListWidget>(Deploy(), "slotList");
     QLabel* count = Pane("checkPane");
     ASSERT_TRUE(count);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("No findings"); }, kWaitLimitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return count->text() == QStringLiteral("No findings"); }, kWaitLimitMs));
 
     // A tank into "GERMAN     SIDE 0" slot 1, placed at three cells right of
     // GE 1 (columns 0 to 4): the placement goes through as it always did.
@@ -136,8 +137,8 @@ TEST_F(DesignerAidsTest, CheckListsAGermanTankOutsideTheRedZoneAndShowsItsCell)
     const QRect cellRect(20 * 60, 7 * 60, 60, 60);
     EXPECT_TRUE(QRect(ScrollPosition(), View().viewport()->size()).contains(cellRect));
     const QPoint ring(cellRect.left() - ZMapOverlay::kMarkGap - 1, cellRect.center().y());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return ViewPixel(ring) == QColor::fromRgb(ZMapOverlay::kMarkColour); }, kWaitLimitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ViewPixel(ring) == QColor::fromRgb(ZMapOverlay::kMarkColour); }, kWaitLimitMs));
     EXPECT_EQ(Doc().m_nSelectedCell, ZGeometry::GridCellIndex(7, 22))
         << "the mark changes nothing in the document";
 

@@ -50,9 +50,11 @@ protected:
     void WaitFramed(QDialog& dialog)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kWaitLimitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.windowHandle()->frameMargins().isNull(); }, kWaitLimitMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !dialog.windowHandle()->frameMargins().isNull(); }, kWaitLimitMs))
             << "no window manager framed the dialog";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return AllowedActions(dialog).contains(QLatin1String("_ACTION_")); }, kWaitLimitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return AllowedActions(dialog).contains(QLatin1String("_ACTION_")); }, kWaitLimitMs));
     }
 };
 

@@ -19,7 +19,8 @@ QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(kWaitLimitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(kWaitLimitMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
                       << " failed: " << process.readAllStandardError().toStdString();
         return {};
@@ -48,7 +49,8 @@ protected:
         StartActive();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame(), kWaitLimitMs));
         // Without a window manager framing the window nothing here is tested.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Frame().windowHandle()->frameMargins().isNull(); }, kWaitLimitMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !Frame().windowHandle()->frameMargins().isNull(); }, kWaitLimitMs))
             << "no window manager framed the window";
     }
 

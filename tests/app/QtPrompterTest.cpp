@@ -38,14 +38,17 @@ TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
         QString refusal;
     };
     const Case cases[] = {
-        {"read-only file", QStringLiteral("Scenario01"), QStringLiteral("Scenario01\nThis file is set to read-only.")},
+        {"read-only file", QStringLiteral("Scenario01"),
+         QStringLiteral("Scenario01\nThis file is set to read-only.")},
         {"folder missing", QStringLiteral("missing/Scenario02"), QStringLiteral("Scenario02\nPath does not exist.")},
-        {"below a file", QStringLiteral("Scenario01/Scenario03"), QStringLiteral("Scenario03\nPath does not exist.")},
+        {"below a file", QStringLiteral("Scenario01/Scenario03"),
+         QStringLiteral("Scenario03\nPath does not exist.")},
     };
     int folders = 0;
     for (const bool typedFirst : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (typedFirst ? ", typed before the folder loaded" : ", typed after"));
+            SCOPED_TRACE(std::string(c.what) +
+                         (typedFirst ? ", typed before the folder loaded" : ", typed after"));
             // A folder of the case's own, which the dialog has never shown,
             // so that it loads it anew.
             const QString folder = dir.filePath(QString::number(++folders));
@@ -56,7 +59,8 @@ TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write("kept");
             }
-            ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+            ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup |
+                                                          QFile::ReadOther));
             QStringList refusals;
             QString typed;      // the dialog's name field as accepted
             QString shownAgain; // and when the dialog is seen again
@@ -77,9 +81,11 @@ TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
                         dialog->reject();
                         return;
                     }
-                    const auto loaded = [&, spy = std::make_shared<QSignalSpy>(model, &QFileSystemModel::directoryLoaded)] {
-                        return std::any_of(spy->cbegin(), spy->cend(),
-                                           [&](const QList<QVariant>& args) { return args.value(0).toString() == folder; });
+                    auto spy = std::make_shared<QSignalSpy>(model, &QFileSystemModel::directoryLoaded);
+                    const auto loaded = [&, spy] {
+                        return std::any_of(spy->cbegin(), spy->cend(), [&](const QList<QVariant>& args) {
+                            return args.value(0).toString() == folder;
+                        });
                     };
                     dialog->setDirectory(folder);
                     // Typed keys go straight to the name field, which has
@@ -105,7 +111,8 @@ TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
                         Qt::QueuedConnection);
                 } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                     refusals << box->text();
-                    box->button(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();
+                    const bool asks = box->standardButtons() & QMessageBox::Yes;
+                    box->button(asks ? QMessageBox::Yes : QMessageBox::Ok)->click();
                 }
             });
             // Should the dialog stay open unseen by the watcher after a
@@ -124,7 +131,8 @@ TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
             ASSERT_EQ(refusals.size(), 1) << refusals.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(refusals[0].startsWith(c.refusal)) << refusals[0].toStdString();
             EXPECT_EQ(typed.toStdString(), c.name.toStdString()) << "the name as typed";
-            EXPECT_EQ(shownAgain.toStdString(), typed.toStdString()) << "the name stays for the user to change";
+            EXPECT_EQ(shownAgain.toStdString(), typed.toStdString())
+                << "the name stays for the user to change";
             EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                       QStringList{QStringLiteral("Scenario01")});
             QFile file(locked);

@@ -27,10 +27,10 @@ inline constexpr uid_t kUid = 65534;
 
 /// As root: runs the current test once more, alone, in a new process of the
 /// test's own program that has dropped to kUid (with a home, temporary,
-/// configuration and runtime folder of that user's), waits for it, checks that the test
-/// ran there, was not skipped and passed, and returns true: the caller then
-/// returns at once. As any other user: returns false, and the test goes on
-/// in this process.
+/// configuration and runtime folder of that user's), waits for it, checks
+/// that the test ran there, was not skipped and passed, and returns true:
+/// the caller then returns at once. As any other user: returns false, and
+/// the test goes on in this process.
 inline bool RanTheTest()
 {
     if (::geteuid() != 0)
@@ -85,8 +85,12 @@ inline bool RanTheTest()
     std::filesystem::remove_all(home, error);
 
     EXPECT_GT(child, 0) << "cannot start a run as another user";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the test fails as user " << kUid << " (its output is above); wait status " << status;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127 && outcome.empty())
+        ADD_FAILURE() << "user " << kUid << " cannot run " << program
+                      << ": its folders must be open to other users";
+    else
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the test fails as user " << kUid << " (its output is above); wait status " << status;
     EXPECT_NE(outcome.find("\"result\": \"COMPLETED\""), std::string::npos) << "the test did not run there";
     EXPECT_EQ(outcome.find("\"result\": \"SKIPPED\""), std::string::npos) << "the test skipped there";
     return true;
