@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventWaits.h"
 #include "ScriptedPrompter.h"
 #include "app/MainFrm.h"
 #include "app/print/ZPrintCommandsImpl.h"
@@ -50,7 +51,7 @@ protected:
     {
         ASSERT_TRUE(Start());
         Frame().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame(), kWaitLimitMs));
     }
     QString InstanceFolder() const { return m_runtimeDir.filePath(QStringLiteral("instance")); }
     CMainFrame& Frame() const { return *m_app->MainFrame(); }

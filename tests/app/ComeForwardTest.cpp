@@ -30,7 +30,7 @@ TEST_F(ComeForwardTest, MinimisedMainWindowIsRestoredAndActivated)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
 
     StartLaterCopy();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Frame(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Frame(); }, kWaitLimitMs));
     EXPECT_FALSE(Frame().isMinimized());
     EXPECT_TRUE(m_prompter.m_messages.empty());
 }
@@ -48,6 +48,6 @@ TEST_F(ComeForwardTest, OpenModalDialogComesForwardInsteadOfTheMainWindow)
     ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
 
     StartLaterCopy();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, kWaitLimitMs));
     EXPECT_FALSE(Frame().isMinimized());
 }

@@ -44,7 +44,7 @@ TEST_F(DesignerAidsTest, StatusBarAndMapShowWhatTheNextPressDoes)
         [&] {
             return ViewPixel({ 13 * 60 - 1, 400 }) == QColor::fromRgb(ZMapPainter::kUsZoneColour);
         },
-        2000));
+        kWaitLimitMs));
     PressCell(9, 12);
     EXPECT_EQ(Doc().m_zoneRect[1], (ZRect { 480, 300, 780, 600 }));
     HoverCell(7, 10);
@@ -86,7 +86,8 @@ TEST_F(DesignerAidsTest, CheckListsAGermanTankOutsideTheRedZoneAndShowsItsCell)
     auto* slotList = Control<QListWidget>(Deploy(), "slotList");
     QLabel* count = Pane("checkPane");
     ASSERT_TRUE(count);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("No findings"); }, 1000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return count->text() == QStringLiteral("No findings"); }, kWaitLimitMs));
 
     // A tank into "GERMAN     SIDE 0" slot 1, placed at three cells right of
     // GE 1 (columns 0 to 4): the placement goes through as it always did.
@@ -97,14 +98,14 @@ TEST_F(DesignerAidsTest, CheckListsAGermanTankOutsideTheRedZoneAndShowsItsCell)
     Click(Control<QAbstractButton>(Deploy(), "insertButton"));
     ChooseEntry(slotList, 0);
     // An insert asks for no repaint; the check runs again all the same.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("1 error"); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("1 error"); }, kWaitLimitMs));
     ChooseEntry(slotList, 0);
     Click(Control<QAbstractButton>(Deploy(), "placeButton"));
     PressCell(7, 20);
     PressCell(7, 21);
     PressCell(7, 22);
     EXPECT_EQ(Doc().m_slotPositions[1][0][2].colText.Str(), "22");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("3 errors"); }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("3 errors"); }, kWaitLimitMs))
         << count->text().toStdString();
 
     // F7 opens the list beside the panes, not as a dialog.
@@ -136,8 +137,8 @@ TEST_F(DesignerAidsTest, CheckListsAGermanTankOutsideTheRedZoneAndShowsItsCell)
     const QRect cellRect(20 * 60, 7 * 60, 60, 60);
     EXPECT_TRUE(QRect(ScrollPosition(), View().viewport()->size()).contains(cellRect));
     const QPoint ring(cellRect.left() - ZMapOverlay::kMarkGap - 1, cellRect.center().y());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return ViewPixel(ring) == QColor::fromRgb(ZMapOverlay::kMarkColour); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ViewPixel(ring) == QColor::fromRgb(ZMapOverlay::kMarkColour); }, kWaitLimitMs));
     EXPECT_EQ(TilePane(), QStringLiteral("Tile Selected=%1 ").arg(ZGeometry::GridCellIndex(7, 22)))
         << "the mark presses nothing on the map";
 
@@ -147,7 +148,7 @@ TEST_F(DesignerAidsTest, CheckListsAGermanTankOutsideTheRedZoneAndShowsItsCell)
     ChooseEntry(Control<QListWidget>(Scenario(), "zoneList"), 5);
     PressCell(6, 19);
     PressCell(8, 23);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("No findings"); }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("No findings"); }, kWaitLimitMs))
         << count->text().toStdString();
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.item(0)->text(), QStringLiteral("No findings"));
@@ -158,7 +159,7 @@ TEST_F(DesignerAidsTest, CheckFollowsTheNameTypedAndTheYesNoWord)
 {
     QLabel* count = Pane("checkPane");
     const auto shows = [count](const char* text) {
-        return QTest::qWaitFor([&] { return count->text() == QLatin1String(text); }, 1000);
+        return QTest::qWaitFor([&] { return count->text() == QLatin1String(text); }, kWaitLimitMs);
     };
     ASSERT_TRUE(shows("No findings"));
     auto* name = Control<QLineEdit>(Scenario(), "nameEdit");

@@ -23,7 +23,7 @@ QString AllowedActions(const QWidget& window)
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"),
                 {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
-    EXPECT_TRUE(xprop.waitForFinished(5000));
+    EXPECT_TRUE(xprop.waitForFinished(kWaitLimitMs));
     return QString::fromLocal8Bit(xprop.readAllStandardOutput());
 }
 } // namespace
@@ -49,10 +49,12 @@ protected:
     /// Waits until the window manager has framed dialog, which is shown.
     void WaitFramed(QDialog& dialog)
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.windowHandle()->frameMargins().isNull(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kWaitLimitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !dialog.windowHandle()->frameMargins().isNull(); }, kWaitLimitMs))
             << "no window manager framed the dialog";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return AllowedActions(dialog).contains(QLatin1String("_ACTION_")); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return AllowedActions(dialog).contains(QLatin1String("_ACTION_")); }, kWaitLimitMs));
     }
 };
 
@@ -70,12 +72,12 @@ TEST_F(DesktopDialogFrameTest, VictoryDialogsHaveACloseBoxOnly)
         EXPECT_FALSE(actions.contains(QLatin1String("_NET_WM_ACTION_FULLSCREEN"))) << actions.toStdString();
         EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
         // Still a dialog to the user: it takes the focus from the main window.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, kWaitLimitMs));
         dialog->reject();
     }
     // The victory dialog takes keys in its name field at once.
     ShowFramed(victory);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&victory));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&victory, kWaitLimitMs));
     EXPECT_EQ(QApplication::focusWidget(), victory.findChild<QLineEdit*>(QStringLiteral("victoryName")));
     victory.reject();
 }
@@ -92,11 +94,11 @@ TEST_F(DesktopDialogFrameTest, MessagesHaveACloseBoxOnly)
             return;
         WaitFramed(*box);
         actions = AllowedActions(*box);
-        active = QTest::qWaitForWindowActive(box);
+        active = QTest::qWaitForWindowActive(box, kWaitLimitMs);
         box->accept();
     });
     // Should the box never come up framed, nothing is left waiting.
-    QTimer::singleShot(20000, [] {
+    QTimer::singleShot(4 * kWaitLimitMs, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });

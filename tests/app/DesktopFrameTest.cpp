@@ -19,7 +19,8 @@ QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(kWaitLimitMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
                       << " failed: " << process.readAllStandardError().toStdString();
         return {};
@@ -46,9 +47,10 @@ protected:
         AppFixture::SetUp();
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run through tests/support/run-on-desktop";
         StartActive();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame(), kWaitLimitMs));
         // Without a window manager framing the window nothing here is tested.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Frame().windowHandle()->frameMargins().isNull(); }, 5000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !Frame().windowHandle()->frameMargins().isNull(); }, kWaitLimitMs))
             << "no window manager framed the window";
     }
 
@@ -77,7 +79,7 @@ protected:
     {
         const bool fits = QTest::qWaitFor(
             [&] { return Frame().frameGeometry() == Screen() && (client.isNull() || Frame().geometry() == client); },
-            5000);
+            kWaitLimitMs);
         EXPECT_TRUE(fits) << step << ": the window with its frame is " << Describe(Frame().frameGeometry())
                           << ", its client area " << Describe(Frame().geometry()) << ", on a screen of "
                           << Describe(Screen());
@@ -157,22 +159,22 @@ TEST_F(DesktopFrameTest, MaximiseRestoreAndMinimiseKeepTheStatusBarOnScreen)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         way.maximise();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return WmMaximised(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WmMaximised(); }, kWaitLimitMs))
             << "the window manager did not maximise the window: " << WmState().toStdString();
         // The maximised window has its own place, the screen less the title bar.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Frame().geometry() != normal; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Frame().geometry() != normal; }, kWaitLimitMs));
         EXPECT_TRUE(Screen().contains(Frame().geometry())) << Describe(Frame().geometry());
         ExpectStatusBarOnScreen("maximised");
 
         way.restore();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !WmMaximised(); }, 5000)) << WmState().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !WmMaximised(); }, kWaitLimitMs)) << WmState().toStdString();
         ExpectFillsTheScreen("restored", normal);
     }
 
     Frame().showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Frame().windowHandle()->isExposed(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Frame().windowHandle()->isExposed(); }, kWaitLimitMs));
     EXPECT_TRUE(WmState().contains(QLatin1String("_NET_WM_STATE_HIDDEN"))) << WmState().toStdString();
     Frame().showNormal();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frame(), kWaitLimitMs));
     ExpectFillsTheScreen("restored after minimising", normal);
 }

@@ -73,7 +73,8 @@ protected:
     void ExpectScreenShowsDocument(const char* step)
     {
         using EditingRun::DifferentPixels;
-        const bool shown = QTest::qWaitFor([&] { return DifferentPixels(OnScreen(), Expected()) == 0; }, 3000);
+        const bool shown =
+            QTest::qWaitFor([&] { return DifferentPixels(OnScreen(), Expected()) == 0; }, kWaitLimitMs);
         EXPECT_TRUE(shown) << step << ": " << DifferentPixels(OnScreen(), Expected())
                            << " pixels of the map view differ from the document's map";
     }

@@ -27,7 +27,7 @@ protected:
     {
         AppFixture::SetUp();
         StartActive();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame(), kWaitLimitMs));
     }
 
     template <typename T> T* Control(const QWidget& form, const char* name) const

@@ -3,6 +3,7 @@
 // hears from it; a profile that is no small regular file does not hang
 // start-up; a lock that nobody can hold does not keep the editor out.
 #include "EditorCopies.h"
+#include "EventWaits.h"
 #include "ForeignListener.h"
 #include "SpareUser.h"
 
@@ -31,7 +32,7 @@ TEST_F(InstanceProcessTest, SecondCopyEndsQuietlyAndTheFirstKeepsRunning)
     ASSERT_TRUE(m_editors.WaitUntilServing(first));
 
     QProcess& second = *m_editors.Launch();
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(kWaitLimitMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().isEmpty());
@@ -79,7 +80,7 @@ TEST_F(InstanceProcessTest, AnotherUsersFolderNeitherKeepsTheEditorFromStartingN
         }
 
         QProcess& editor = *m_editors.Launch();
-        ASSERT_TRUE(editor.waitForStarted(5000));
+        ASSERT_TRUE(editor.waitForStarted(kWaitLimitMs));
         if (!c.theirs) {
             // The folder is made private, and the guard works there.
             EXPECT_TRUE(m_editors.WaitUntilServing(editor));
@@ -88,10 +89,13 @@ TEST_F(InstanceProcessTest, AnotherUsersFolderNeitherKeepsTheEditorFromStartingN
             EXPECT_EQ(info.st_mode, S_IFDIR | 0700u);
             EXPECT_EQ(info.st_uid, ::geteuid());
         } else {
-            QTest::qWait(1500);
+            QByteArray said;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return (said += editor.readAllStandardError()).contains("not a private folder"); },
+                kWaitLimitMs))
+                << c.name << ": " << said.toStdString();
             EXPECT_EQ(editor.state(), QProcess::Running) << c.name << ": the editor did not start";
             EXPECT_EQ(listener.Received(), 0) << c.name << ": the other user heard from the editor";
-            EXPECT_TRUE(editor.readAllStandardError().contains("not a private folder")) << c.name;
         }
         editor.kill();
         editor.waitForFinished(5000);
@@ -124,7 +128,7 @@ TEST_F(InstanceProcessTest, ProfileThatIsNoSmallRegularFileIsIgnored)
         QProcess& first = *m_editors.Launch();
         EXPECT_TRUE(m_editors.WaitUntilServing(first, 5000)) << c.name << ": start-up hangs";
         first.terminate();
-        ASSERT_TRUE(first.waitForFinished(5000)) << c.name;
+        ASSERT_TRUE(first.waitForFinished(kWaitLimitMs)) << c.name;
         EXPECT_EQ(first.readAllStandardError().count("profile"), 1) << c.name;
 
         struct stat info {};
@@ -174,7 +178,7 @@ TEST(InstanceLockTest, LockNobodyCanHoldDoesNotKeepTheEditorOut)
                 editors.m_childSetup = SpareUser::Become;
                 editors.m_env.insert(QStringLiteral("HOME"), editors.m_tempDir.path());
                 for (const QTemporaryDir* dir : {&editors.m_runtimeDir, &editors.m_tempDir, &editors.m_configDir}) {
-                    ASSERT_TRUE(SpareUser::Give(dir->path()));
+                    ASSERT_TRUE(SpareUser::Give(QFile::encodeName(dir->path()).toStdString()));
                 }
             }
             const QString folder = QFileInfo(editors.SocketPath()).path();
@@ -182,7 +186,7 @@ TEST(InstanceLockTest, LockNobodyCanHoldDoesNotKeepTheEditorOut)
             ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
             ASSERT_TRUE(lock.make(lockPath));
             if (spare) {
-                ASSERT_TRUE(SpareUser::Give(folder) && SpareUser::Give(QFile::decodeName(lockPath)));
+                ASSERT_TRUE(SpareUser::Give(QFile::encodeName(folder).toStdString()) && SpareUser::Give(lockPath.toStdString()));
             }
 
             QProcess& first = *editors.Launch();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EventWaits.h"
+
 #include "app/ZSingleInstance.h"
 
 #include <QElapsedTimer>
@@ -24,7 +26,7 @@ public:
     bool Claimed()
     {
         const auto ready = [this] { return m_result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-        EXPECT_TRUE(QTest::qWaitFor(ready, 20000));
+        EXPECT_TRUE(QTest::qWaitFor(ready, kWaitLimitMs));
         m_nMs = m_timer.elapsed();
         return m_result.get();
     }

@@ -79,7 +79,7 @@ TEST_F(PaneTest, PrintIsOfferedOnlyWhileTheMapViewIsActive)
         // Ctrl+P with a form active does nothing at all.
         ModalWatcher watcher;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-        QTest::qWait(50);
+        HandlePostedEvents();
         EXPECT_TRUE(watcher.Seen().isEmpty());
     }
 
@@ -180,9 +180,10 @@ TEST_F(PaneTest, FormsRepaintTheMapView)
     const std::function<void()> requests[] = {[this] { emit Frame().DeployForm().repaintRequested(); },
                                               [this] { emit Frame().ScenarioForm().repaintRequested(); }};
     for (const auto& request : requests) {
-        QTest::qWait(20);
+        HandlePostedEvents();
         PaintCounter counter(viewport);
         request();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.m_nPaints > 0; }, 2000));
+        HandlePostedEvents();
+        EXPECT_GT(counter.m_nPaints, 0);
     }
 }

@@ -11,8 +11,11 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,74 +25,121 @@
 
 // Names the save dialog refuses inside itself: it shows why, stays open with
 // the name, and nothing is made or changed on disk. A read-only file is
-// refused for root too.
+// refused for root too. The name is typed as a person types it, once the
+// name field has the focus: after the dialog's folder has loaded, and at
+// once, before that load ends (which must not take the name away).
 TEST(QtPrompterTest, SaveDialogRefusesWhatCannotBeSaved)
 {
     QTemporaryDir dir;
-    const QString locked = dir.filePath(QStringLiteral("Scenario01"));
-    {
-        QFile file(locked);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("kept");
-    }
-    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(dir.isValid());
     struct Case {
         const char* what;
-        QString path;
+        QString name; ///< typed in the case's own folder, which holds a read-only Scenario01
         QString refusal;
     };
     const Case cases[] = {
-        {"read-only file", locked, QStringLiteral("Scenario01\nThis file is set to read-only.")},
-        {"folder missing", dir.filePath(QStringLiteral("missing/Scenario02")), QStringLiteral("Scenario02\nPath does not exist.")},
-        {"below a file", locked + QStringLiteral("/Scenario03"), QStringLiteral("Scenario03\nPath does not exist.")},
+        {"read-only file", QStringLiteral("Scenario01"),
+         QStringLiteral("Scenario01\nThis file is set to read-only.")},
+        {"folder missing", QStringLiteral("missing/Scenario02"), QStringLiteral("Scenario02\nPath does not exist.")},
+        {"below a file", QStringLiteral("Scenario01/Scenario03"),
+         QStringLiteral("Scenario03\nPath does not exist.")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QStringList refusals;
-        QString typed;        // the dialog's name field as accepted
-        QString shownAgain;   // and when the dialog is seen again
-        int dialogs = 0;
-        ModalWatcher watcher([&](QWidget* modal) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (++dialogs == 1) {
-                    dialog->selectFile(c.path);
-                    typed = name ? name->text() : QString();
-                    // Queued: accepting opens a message box, a modal loop of its own.
-                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-                } else {
-                    shownAgain = name ? name->text() : QString();
-                    dialog->reject();
-                }
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                refusals << box->text();
-                box->button(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    int folders = 0;
+    for (const bool typedFirst : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (typedFirst ? ", typed before the folder loaded" : ", typed after"));
+            // A folder of the case's own, which the dialog has never shown,
+            // so that it loads it anew.
+            const QString folder = dir.filePath(QString::number(++folders));
+            ASSERT_TRUE(QDir().mkdir(folder));
+            const QString locked = folder + QStringLiteral("/Scenario01");
+            {
+                QFile file(locked);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("kept");
             }
-        });
-        // Should the dialog come back unseen by the watcher, it is closed
-        // after a while instead of holding the test.
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
-                    dialog->reject();
-        });
-        deadline.start(10000);
-        ZQtPrompter prompter;
-        EXPECT_EQ(prompter.SaveFileName({"Save Scenario", "Scenario files", ""}), std::nullopt);
-        EXPECT_EQ(dialogs, 2) << "the same dialog, still open after the refusal";
-        ASSERT_EQ(refusals.size(), 1) << refusals.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(refusals[0].startsWith(c.refusal)) << refusals[0].toStdString();
-        EXPECT_FALSE(typed.isEmpty());
-        EXPECT_EQ(shownAgain.toStdString(), typed.toStdString()) << "the name stays for the user to change";
+            ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup |
+                                                          QFile::ReadOther));
+            QStringList refusals;
+            QString typed;      // the dialog's name field as accepted
+            QString shownAgain; // and when the dialog is seen again
+            int dialogs = 0;
+            ModalWatcher watcher([&](QWidget* modal) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    auto* model = dialog->findChild<QFileSystemModel*>();
+                    if (++dialogs > 1 || !name || !model) {
+                        shownAgain = name ? name->text() : QString();
+                        dialog->reject();
+                        return;
+                    }
+                    // The dialog is up and its name field has the focus, as
+                    // it has for a person who starts typing.
+                    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == name; }, kWaitLimitMs)) {
+                        ADD_FAILURE() << "the name field never had the focus";
+                        dialog->reject();
+                        return;
+                    }
+                    auto spy = std::make_shared<QSignalSpy>(model, &QFileSystemModel::directoryLoaded);
+                    const auto loaded = [&, spy] {
+                        return std::any_of(spy->cbegin(), spy->cend(), [&](const QList<QVariant>& args) {
+                            return args.value(0).toString() == folder;
+                        });
+                    };
+                    dialog->setDirectory(folder);
+                    // Typed keys go straight to the name field, which has
+                    // the focus, and no event is handled in between.
+                    const auto type = [&] {
+                        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClicks(name, c.name);
+                    };
+                    if (typedFirst) {
+                        // So the load of the folder ends after the typing.
+                        type();
+                        EXPECT_FALSE(loaded()) << "typed before the folder loaded";
+                    }
+                    EXPECT_TRUE(QTest::qWaitFor(loaded, kWaitLimitMs)) << "the folder loads";
+                    if (!typedFirst)
+                        type();
+                    typed = name->text();
+                    // Return as a person presses it, through the window (to
+                    // the name completer's list should that be open);
+                    // queued: the refusal is a message box, a modal loop of its own.
+                    QMetaObject::invokeMethod(
+                        dialog, [dialog] { QTest::keyClick(dialog->windowHandle(), Qt::Key_Return); },
+                        Qt::QueuedConnection);
+                } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    refusals << box->text();
+                    const bool asks = box->standardButtons() & QMessageBox::Yes;
+                    box->button(asks ? QMessageBox::Yes : QMessageBox::Ok)->click();
+                }
+            });
+            // Should the dialog stay open unseen by the watcher after a
+            // failure, it is closed instead of holding the test.
+            QTimer deadline;
+            deadline.setSingleShot(true);
+            QObject::connect(&deadline, &QTimer::timeout, [] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                        dialog->reject();
+            });
+            deadline.start(2 * kWaitLimitMs);
+            ZQtPrompter prompter;
+            EXPECT_EQ(prompter.SaveFileName({"Save Scenario", "Scenario files", ""}), std::nullopt);
+            EXPECT_EQ(dialogs, 2) << "the same dialog, still open after the refusal";
+            ASSERT_EQ(refusals.size(), 1) << refusals.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(refusals[0].startsWith(c.refusal)) << refusals[0].toStdString();
+            EXPECT_EQ(typed.toStdString(), c.name.toStdString()) << "the name as typed";
+            EXPECT_EQ(shownAgain.toStdString(), typed.toStdString())
+                << "the name stays for the user to change";
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{QStringLiteral("Scenario01")});
+            QFile file(locked);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), "kept");
+        }
     }
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("Scenario01")});
-    QFile file(locked);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "kept");
 }
 
 namespace {
@@ -176,7 +226,7 @@ TEST(QtPrompterTest, DialogsListAFolderWithoutOpeningItsFiles)
             QTest::keyClicks(name, dir.path() + QLatin1Char('/'));
             const QModelIndex folder = model->index(dir.path());
             // The pipe is no file the dialogs show; the other five are.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == 5; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == 5; }, kWaitLimitMs));
             for (int row = 0; row < model->rowCount(folder); ++row) {
                 const QModelIndex entry = model->index(row, 0, folder);
                 model->data(entry, Qt::DecorationRole);

@@ -72,7 +72,8 @@ TEST_F(ListeningCopyTest, LaterCopyIsAnsweredAndEnds)
     LaterCopy later(folder);
     EXPECT_FALSE(later.Claimed());
     EXPECT_EQ(calls, 1);
-    EXPECT_LT(later.Ms(), 3000) << "the later copy gave up instead of being answered";
+    EXPECT_LT(later.Ms(), ZSingleInstance::kAnswerWait.count())
+        << "the later copy gave up instead of being answered";
 
     // A bare connection without the request is not a request.
     EXPECT_TRUE(CanConnect(m_first.SocketPath()));
@@ -119,7 +120,8 @@ TEST_F(ListeningCopyTest, OnlyTheExactRequestLineCounts)
     // Still listening after all that.
     LaterCopy later(folder);
     EXPECT_FALSE(later.Claimed());
-    EXPECT_LT(later.Ms(), 3000);
+    EXPECT_LT(later.Ms(), ZSingleInstance::kAnswerWait.count())
+        << "the later copy gave up instead of being answered";
 }
 
 TEST(SingleInstanceTest, FolderAndSocketAreTheUsersAloneWhateverTheUmask)

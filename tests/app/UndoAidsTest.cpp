@@ -23,7 +23,7 @@ protected:
     /// Waits for the check, which runs once the event loop is back, to show text.
     void ExpectFindings(const char* text)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Findings() == QLatin1String(text); }, 1000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Findings() == QLatin1String(text); }, kWaitLimitMs))
             << "expected " << text << ", shown " << Findings().toStdString();
     }
 
@@ -138,11 +138,11 @@ TEST_F(UndoAidsTest, TheHoverTextAndTheCaptureBandFollowTheStatePutBack)
     EXPECT_EQ(Message().toStdString(), "Row 7, Column 10 (cell 185): US 1");
     const QPoint corner(9 * 60 + 1, 6 * 60 + 1);
     const QColor band = QColor::fromRgb(ZMapPainter::kUsZoneColour);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPixel(corner) == band; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPixel(corner) == band; }, kWaitLimitMs));
     UndoAct()->trigger();
     EXPECT_EQ(Message().toStdString(), bothZones);
     const QColor map = QColor::fromRgb(ZMapPainter::Render(Doc()).pixel(corner));
     ASSERT_NE(map, band);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPixel(corner) == map; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPixel(corner) == map; }, kWaitLimitMs));
 }
 } // namespace

@@ -217,10 +217,10 @@ TEST_F(UndoTest, UndoShowsTheStateAgainInOneRepaint)
 {
     CaptureZone(0, 1, 1, 5, 5);
     QWidget* viewport = Frame().View().viewport();
-    QTest::qWait(50);
+    HandlePostedEvents(); // the capture's own repaint is done
     PaintCounter paints(viewport);
     UndoAct()->trigger();
-    QTest::qWait(50);
+    HandlePostedEvents();
     EXPECT_EQ(paints.m_nPaints, 1);
     EXPECT_EQ(Doc().m_zoneRect[0], ZRect{});
 }

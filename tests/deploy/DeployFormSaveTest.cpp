@@ -1,11 +1,13 @@
 // The "SAVE" button: the dialog, the bytes written and failed saves.
 #include "DeployFormFixture.h"
+#include "SpareUser.h"
 
 #include "doc/ZFileWriter.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -129,13 +131,15 @@ TEST_F(DeploySaveTest, UnwritableTargetsAreReported)
 
 TEST_F(DeploySaveTest, ReadOnlyFolderKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
+    if (SpareUser::RanTheTest())
+        return;
     const QString folder = m_dir.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/deploy.txt");
     { std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << "old\r\n"; }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_TRUE(::access(QFile::encodeName(folder).constData(), W_OK) != 0 && errno == EACCES)
+        << "this user may still write in the folder";
     EXPECT_EQ(SaveTo(path), "Deploy file can not be written!");
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadBytes(path), "old\r\n");

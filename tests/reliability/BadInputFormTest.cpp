@@ -3,6 +3,7 @@
 // scripted prompter.
 #include "BadInputSupport.h"
 #include "ScriptedPrompter.h"
+#include "SpareUser.h"
 
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
@@ -44,11 +45,12 @@ protected:
     }
 
     /// Makes the row's input, chooses it in the dialog of the button and
-    /// clicks the button; false when the row does not apply here.
+    /// clicks the button; false when the test ran as another user instead
+    /// (SpareUser), and the caller returns.
     bool Run(const char* buttonName)
     {
         const Row& row = GetParam();
-        if (row.needsPermissions && BadInput::PermissionsDoNotBite())
+        if (row.needsPermissions && SpareUser::RanTheTest())
             return false;
         EXPECT_TRUE(m_dir.isValid());
         const std::string path = row.make(m_dir.path().toStdString());
@@ -103,7 +105,7 @@ TEST_P(LoadMapTest, GivesItsOutcome)
     // An earlier map, so that a failed load shows what it leaves.
     m_doc.m_mapCells[0].tile = 5;
     if (!Run("loadMapButton"))
-        GTEST_SKIP() << "runs as root: permission bits do not stop a read";
+        return;
     const Row& row = GetParam();
     if (row.unopenable) {
         ExpectCannotOpen();
@@ -121,7 +123,7 @@ TEST_P(LoadMapTest, GivesItsOutcome)
 TEST_P(OpenScenarioTest, GivesItsOutcome)
 {
     if (!Run("openButton"))
-        GTEST_SKIP() << "runs as root: permission bits do not stop a read";
+        return;
     const Row& row = GetParam();
     if (row.unopenable) {
         ExpectCannotOpen();

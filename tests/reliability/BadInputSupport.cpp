@@ -2,10 +2,13 @@
 
 #include "StaleSocket.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -100,11 +103,14 @@ std::vector<Row> UnopenableRows(const std::string& file)
                     true});
     // A device is no file: a terminal would keep the read waiting.
     rows.push_back({"device", [](const std::string&) { return std::string("/dev/zero"); }, true});
-    // Root reads the file whatever its permission bits say: skipped there.
+    // Root reads the file whatever its permission bits say: the row runs as
+    // another user there (SpareUser).
     rows.push_back({"no_read_permission", [file](const std::string& dir) {
                         const std::string path = dir + "/" + file;
                         WriteFile(path, "29\tSecret\r\n");
                         ::chmod(path.c_str(), 0);
+                        EXPECT_TRUE(::access(path.c_str(), R_OK) != 0 && errno == EACCES)
+                            << "this user may still read the file";
                         return path;
                     },
                     true, true});

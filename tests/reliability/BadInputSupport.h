@@ -53,7 +53,7 @@ struct Row {
     std::string name; ///< the row's name: letters, digits and _ only
     Make make;
     bool unopenable;       ///< expected: "File can not be opened."
-    bool needsPermissions; ///< the row means nothing as root: skipped there
+    bool needsPermissions; ///< tests what permission bits refuse: as root, run as another user
     bool huge;             ///< bigger than a reader may slurp
     /// For a clean read: checks the document state (EXPECTs inside).
     Check check;

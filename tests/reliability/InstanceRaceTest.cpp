@@ -92,7 +92,7 @@ TEST_P(InstanceRaceTest, NeverTwoWindows)
     for (int i = 0; i < c.copies; ++i)
         copies.push_back(m_editors.Launch());
     for (QProcess* copy : copies)
-        ASSERT_TRUE(copy->waitForStarted(10000));
+        ASSERT_TRUE(copy->waitForStarted(kWaitLimitMs));
     if (c.first == First::StoppedThenKilled) {
         QTest::qWait(1000);
         first->kill();
@@ -103,7 +103,8 @@ TEST_P(InstanceRaceTest, NeverTwoWindows)
     const bool firstGone = c.first == First::None || c.first == First::Crashed || c.first == First::StoppedThenKilled ||
                            c.first == First::LockIsAFolder;
     const long expected = firstGone ? 1 : 0;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return EditorCopies::Running(copies) <= expected; }, 30000));
+    // Thirty copies start, wait for the first and give up: slow on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditorCopies::Running(copies) <= expected; }, 4 * kWaitLimitMs));
     QTest::qWait(1000); // settle: a late second survivor would show now
     EXPECT_EQ(EditorCopies::Running(copies), expected);
     for (QProcess* copy : copies) {

@@ -2,6 +2,7 @@
 // map file, and as its scenario file over a good map. It must end on its
 // own, with a picture or with its "cannot read" line, never by a signal.
 #include "BadInputSupport.h"
+#include "SpareUser.h"
 
 #include <QDir>
 #include <QImage>
@@ -91,8 +92,8 @@ protected:
     void Check(bool asScenario)
     {
         const Row& row = GetParam();
-        if (row.needsPermissions && BadInput::PermissionsDoNotBite())
-            GTEST_SKIP() << "runs as root: permission bits do not stop a read";
+        if (row.needsPermissions && SpareUser::RanTheTest())
+            return;
         ASSERT_TRUE(m_dir.isValid());
         const std::string dir = m_dir.path().toStdString();
         const std::string input = row.make(dir);

@@ -5,6 +5,7 @@
 // another owner keep the link, the owner and the mode.
 #include "BadInputSupport.h"
 #include "ScriptedPrompter.h"
+#include "SpareUser.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZFileWriter.h"
@@ -23,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +104,8 @@ std::vector<Fault> Faults()
              ::mkdir(folder.c_str(), 0755);
              BadInput::WriteFile(folder + "/old.txt", kOldBytes);
              ::chmod(folder.c_str(), 0555);
+             EXPECT_TRUE(::access(folder.c_str(), W_OK) != 0 && errno == EACCES)
+                 << "this user may still write in the folder";
              return folder + "/old.txt";
          },
          true},
@@ -219,8 +223,8 @@ std::string ParamName(const ::testing::TestParamInfo<std::tuple<SaveCommand, Fau
 TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
 {
     const auto& [command, fault] = GetParam();
-    if (fault.needsPermissions && BadInput::PermissionsDoNotBite())
-        GTEST_SKIP() << "runs as root: permission bits do not stop a write";
+    if (fault.needsPermissions && SpareUser::RanTheTest())
+        return;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string root = dir.path().toStdString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EventWaits.h"
+
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -79,7 +81,7 @@ public:
     }
 
     /// Waits until the copy serves its event loop; false if it ended first.
-    bool WaitUntilServing(QProcess& copy, int timeoutMs = 10000) const
+    bool WaitUntilServing(QProcess& copy, int timeoutMs = kWaitLimitMs) const
     {
         return copy.waitForStarted(timeoutMs) &&
                QTest::qWaitFor([&] { return copy.state() != QProcess::Running || Answers(200); }, timeoutMs) &&

@@ -2,6 +2,7 @@
 // text and tooltip, the zone band of a pending capture, the flag cursors,
 // the next placement and the marked cell, all on screen only.
 #include "DocSnapshot.h"
+#include "EventWaits.h"
 #include "PaintCounter.h"
 #include "ScriptedPrompter.h"
 #include "doc/ZEditMode.h"
@@ -76,7 +77,7 @@ protected:
         View().OnInitialUpdate();
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-        QTest::qWait(20);
+        HandlePostedEvents();
     }
 
     void MoveTo(QPoint point) { QTest::mouseMove(View().viewport(), point); }
@@ -108,7 +109,7 @@ TEST_F(MapHover, TellsTheCellUnderTheMouseOncePerCellWithoutRepainting)
     ShowAt(QSize(600, 400));
     View().horizontalScrollBar()->setValue(300);
     View().verticalScrollBar()->setValue(120);
-    QTest::qWait(20);
+    HandlePostedEvents();
     const std::string before = DocSnapshot(doc);
     PaintCounter paints(View().viewport());
 
@@ -116,7 +117,7 @@ TEST_F(MapHover, TellsTheCellUnderTheMouseOncePerCellWithoutRepainting)
     MoveTo(QPoint(20, 40));
     MoveTo(QPoint(49, 49)); // map 349, 169: the same cell
     MoveTo(QPoint(70, 10)); // map 370, 130: column 6
-    QTest::qWait(50);
+    HandlePostedEvents();
     EXPECT_EQ(m_hovered,
         (std::vector<Hovered> {
             { 55, "Row 2, Column 5 (cell 55)" },
@@ -134,7 +135,7 @@ TEST_F(MapHover, LeavingTheMapOrMovingBesideItEndsTheHover)
     MoveTo(QPoint(1550, 890)); // beside the map, still on the view
     MoveTo(QPoint(1490, 10));
     QTest::mouseMove(m_pBeside, QPoint(50, 50));
-    QTest::qWait(20);
+    HandlePostedEvents();
     EXPECT_EQ(m_hovered,
         (std::vector<Hovered> { { 374, "Row 14, Column 24 (cell 374)" }, { -1, QString() },
             { 24, "Row 0, Column 24 (cell 24)" }, { -1, QString() } }));
@@ -220,10 +221,10 @@ TEST_F(MapHover, APendingZoneShowsItsFirstCellAndABandToTheMouse)
 
     PaintCounter paints(View().viewport());
     MoveTo(QPoint(250, 190)); // row 3, column 4
-    QTest::qWait(50);
+    HandlePostedEvents();
     EXPECT_EQ(paints.m_nPaints, 1);
     MoveTo(QPoint(290, 230)); // the same cell
-    QTest::qWait(50);
+    HandlePostedEvents();
     EXPECT_EQ(paints.m_nPaints, 1);
     // The band runs from the first cell's corner to the hovered cell's far
     // corner, two pixels wide, over a light fill in the zone's colour.
@@ -238,7 +239,7 @@ TEST_F(MapHover, APendingZoneShowsItsFirstCellAndABandToTheMouse)
 
     paints.m_nPaints = 0; // grab() paints too
     MoveTo(QPoint(410, 190)); // row 3, column 6
-    QTest::qWait(50);
+    HandlePostedEvents();
     EXPECT_EQ(paints.m_nPaints, 1);
     EXPECT_NE(OnScreen(QPoint(299, 150)), kBlue) << "the band moved on";
     EXPECT_EQ(OnScreen(QPoint(419, 150)), kBlue);
@@ -263,7 +264,6 @@ TEST_F(MapHover, OverlaysStayOffPrintingAndTheRenderer)
     ShowAt(QSize(600, 400));
     MoveTo(QPoint(310, 310));
     View().MarkCell(28); // row 1, column 3
-    QTest::qWait(50);
     const QImage shot = View().viewport()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(122, 150), kBlue) << "the first cell is outlined on screen";
     EXPECT_EQ(shot.pixelColor(175, 90), QColor::fromRgb(ZMapOverlay::kMarkColour))
@@ -316,11 +316,12 @@ TEST_F(MapHover, AMarkedCellIsScrolledIntoViewAndRingedForAMoment)
     EXPECT_EQ(scroll, QPoint(View().horizontalScrollBar()->maximum(), View().verticalScrollBar()->maximum()));
     const QPoint ring = QPoint(1440 - ZMapOverlay::kMarkGap - 1, 870) - scroll;
     const QColor mark = QColor::fromRgb(ZMapOverlay::kMarkColour);
-    QTest::qWait(20);
+    // No event is handled before the grab, so the mark's timer cannot have
+    // ended it yet, however slow the machine.
     EXPECT_EQ(OnScreen(ring), mark);
     EXPECT_EQ(View().MarkedCell(), 374);
-    QTRY_COMPARE_WITH_TIMEOUT(View().MarkedCell(), -1, CZovraneView::kMarkMilliseconds + 2000);
-    QTest::qWait(20);
+    QTRY_COMPARE_WITH_TIMEOUT(View().MarkedCell(), -1, CZovraneView::kMarkMilliseconds + kWaitLimitMs);
+    HandlePostedEvents();
     EXPECT_NE(OnScreen(ring), mark);
 
     // A cell already whole in view is marked where it is.

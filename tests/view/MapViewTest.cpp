@@ -1,4 +1,5 @@
 #include "DocSnapshot.h"
+#include "EventWaits.h"
 #include "PaintCounter.h"
 #include "ScriptedPrompter.h"
 #include "doc/ZEditMode.h"
@@ -43,7 +44,7 @@ protected:
         view.OnInitialUpdate();
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        QTest::qWait(20);
+        HandlePostedEvents();
     }
 
     void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton)
@@ -76,7 +77,7 @@ TEST_F(MapView, ScrollBarsSpanTheMapMinusTheViewport)
     EXPECT_EQ(view.verticalScrollBar()->singleStep(), 1);
 
     view.resize(1700, 1000);
-    QTest::qWait(20);
+    HandlePostedEvents();
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
 }
@@ -133,7 +134,7 @@ TEST_F(MapView, OnePressPaintsOnceHoweverManyModesAskForIt)
 {
     ShowAt(QSize(600, 400));
     PaintCounter counter(view.viewport());
-    QTest::qWait(20);
+    HandlePostedEvents();
     counter.m_nPaints = 0;
 
     // Clearing, two second corners and a unit position each ask for a repaint.
@@ -143,18 +144,18 @@ TEST_F(MapView, OnePressPaintsOnceHoweverManyModesAskForIt)
     doc.m_zoneMode[7] = kZoneSecondArmed;
     doc.m_nUnitPlaceMode = kPlaceArmed;
     Click(QPoint(10, 10));
-    QTest::qWait(50);
+    HandlePostedEvents();
     EXPECT_EQ(counter.m_nPaints, 1);
 
     counter.m_nPaints = 0;
     Click(QPoint(10, 10)); // nothing armed but the unit's second position
-    QTest::qWait(50);
+    HandlePostedEvents();
     EXPECT_EQ(counter.m_nPaints, 1);
 
     counter.m_nPaints = 0;
     doc.m_nUnitPlaceMode = kPlaceIdle;
     Click(QPoint(10, 10)); // nothing armed: no repaint
-    QTest::qWait(50);
+    HandlePostedEvents();
     EXPECT_EQ(counter.m_nPaints, 0);
 }
 
@@ -164,7 +165,7 @@ TEST_F(MapView, PaintsTheMapShiftedByTheScrollPosition)
     ShowAt(QSize(600, 400));
     view.horizontalScrollBar()->setValue(300);
     view.verticalScrollBar()->setValue(120);
-    QTest::qWait(20);
+    HandlePostedEvents();
     const QImage shot = view.viewport()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(0, 30), QColor(255, 0, 0));   // the zone's left edge at map x 300
     EXPECT_EQ(shot.pixelColor(59, 30), QColor(255, 0, 0));  // its right edge at map x 359
