@@ -1,5 +1,7 @@
 #include "ZReadProblem.h"
 
+#include "ZReadRefusal.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -30,13 +32,16 @@ std::string CannotRead(const std::string& what, const std::string& path, const s
     return "cannot read " + what + " '" + path + "': " + reason;
 }
 
-std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path)
+std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path,
+                        const ZReadRefusal* refusal)
 {
     switch (outcome) {
     case ZReadOutcome::kRead:
         return {};
     case ZReadOutcome::kCannotOpen:
         return CannotRead(what, path, UnopenableReason(path));
+    case ZReadOutcome::kRefused:
+        return CannotRead(what, path, refusal ? refusal->Reason() : "it is a file of another kind");
     case ZReadOutcome::kReadError:
         break;
     }

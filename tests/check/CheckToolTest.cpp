@@ -204,9 +204,12 @@ TEST_F(CheckToolTest, ScenarioFindingsComeBeforeDeployFindings)
 TEST_F(CheckToolTest, DeployFileTheReaderRefusesExitsWithTwo)
 {
     const std::string s = File("Scenario1", Scenario());
-    const std::string d = File("Deploy1", "29\tRidge\r\n");
+    const std::string d = File("Deploy1", "Ridge\r\n");
+    const std::string s2 = File("Deploy2", "29\tRidge\r\n");
     const std::pair<std::string, std::string> cases[] = {
         { d, "zovrane-check: cannot read deploy file '" + d + "': This is not a deploy file. Line 1: " },
+        { s2, "zovrane-check: cannot read deploy file '" + s2 + "': it looks like a scenario file, not a deploy file "
+              "(line 1 begins with \"29\" and a tab)\n" },
         { Path("missing"), "zovrane-check: cannot read deploy file '" + Path("missing") + "': No such file" },
         // A regular file whose read fails: the tool's own memory at address 0.
         { "/proc/self/mem", "zovrane-check: cannot read deploy file '/proc/self/mem': read error" },

@@ -132,8 +132,9 @@ TEST_F(RenderToolTest, ScenarioAddsItsZonesAndFlags)
 
 TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
 {
-    // Random bytes, long lines and huge or negative numbers: the readers
-    // take what they can and the picture is drawn all the same.
+    // Long lines and huge or negative numbers: the readers take what they
+    // can and the picture is drawn all the same. Random bytes are no text:
+    // refused as a binary file, in either place, with status 2.
     QByteArray junk;
     quint32 state = 12345;
     for (int i = 0; i < 200000; ++i) {
@@ -145,10 +146,16 @@ TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
     ASSERT_TRUE(WriteBytes(Path("numbers"), numbers));
     for (const char* map : {"junk", "numbers"})
         for (const char* scenario : {"junk", "numbers"}) {
+            QFile::remove(Path("out.png"));
             const Result r = RunRender({Path(map), Path("out.png"), QStringLiteral("--scenario"), Path(scenario)});
             ASSERT_TRUE(r.normalExit) << map << " " << scenario;
-            EXPECT_EQ(r.status, 0) << map << " " << scenario << ": " << r.err.toStdString();
-            EXPECT_EQ(QImage(Path("out.png")).size(), QSize(1500, 900)) << map << " " << scenario;
+            const bool binary = QByteArray(map) == "junk" || QByteArray(scenario) == "junk";
+            EXPECT_EQ(r.status, binary ? 2 : 0) << map << " " << scenario << ": " << r.err.toStdString();
+            EXPECT_EQ(r.err.contains("looks like a binary file"), binary) << r.err.toStdString();
+            EXPECT_EQ(QFile::exists(Path("out.png")), !binary) << map << " " << scenario;
+            if (!binary) {
+                EXPECT_EQ(QImage(Path("out.png")).size(), QSize(1500, 900)) << map << " " << scenario;
+            }
         }
 }
 

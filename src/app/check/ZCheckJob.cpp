@@ -4,6 +4,7 @@
 #include "check/core/ZFindingLine.h"
 #include "deploy/core/DeployToolInput.h"
 #include "doc/ZReadProblem.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
@@ -31,12 +32,13 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
     std::string error;
+    ZReadRefusal refusal;
     if (!m_strMapPath.empty())
-        error = ReadProblem(LoadMapFile(*doc, m_strMapPath), "map file", m_strMapPath);
+        error = ReadProblem(LoadMapFile(*doc, m_strMapPath, &refusal), "map file", m_strMapPath, &refusal);
     if (error.empty()) {
         ZSilentFormOps form;
-        error = ReadProblem(
-            LoadScenarioFile(*doc, m_strScenarioPath, form), "scenario file", m_strScenarioPath);
+        error = ReadProblem(LoadScenarioFile(*doc, m_strScenarioPath, form, &refusal), "scenario file",
+                            m_strScenarioPath, &refusal);
     }
     ZDeployReadResult deploy;
     if (error.empty() && !m_strDeployPath.empty())

@@ -24,7 +24,8 @@ const char kUsage[] = "Usage: zovrane-check [--map MAPFILE] --scenario SCENARIOF
                       "  -h, --help               show this help and exit\n"
                       "\n"
                       "Exit status: 0 when no finding is an error, 1 when one is, 2 for wrong\n"
-                      "arguments or a file that cannot be read.\n";
+                      "arguments, a file that cannot be read or one plainly of another kind\n"
+                      "(a deploy file given as the scenario, say).\n";
 
 int UsageError(const std::string& message)
 {

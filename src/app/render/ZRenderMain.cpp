@@ -27,7 +27,8 @@ const char kUsage[] =
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written (a\n"
     "deploy file the reader refuses, a tile picture that is not 800 x 600),\n"
-    "2 for wrong arguments.\n";
+    "2 for wrong arguments or a file plainly of another kind (a scenario\n"
+    "given as the map, say).\n";
 
 int UsageError(const std::string& message)
 {
@@ -89,10 +90,11 @@ int main(int argc, char** argv)
     job.m_strMapPath = positional[0];
     job.m_strOutputPath = positional[1];
 
-    const std::string error = job.Run(stderr);
+    bool otherKind = false;
+    const std::string error = job.Run(stderr, &otherKind);
     if (!error.empty()) {
         std::fprintf(stderr, "zovrane-render: %s\n", error.c_str());
-        return 1;
+        return otherKind ? 2 : 1;
     }
     return 0;
 }

@@ -10,6 +10,8 @@ std::string LoadDeployForTool(CZovraneDoc& doc, const std::string& path, ZDeploy
     result = LoadDeployFile(path);
     if (result.m_status == ZDeployReadResult::Status::kUnreadable)
         return ReadProblem(result.m_readOutcome, "deploy file", path);
+    if (result.m_status == ZDeployReadResult::Status::kOtherKind)
+        return CannotRead("deploy file", path, result.m_refusal.Reason());
     if (!result.Accepted())
         return CannotRead("deploy file", path, ZWindows1252::ToUtf8(result.m_strMessage));
     ApplyDeployFile(doc, result);

@@ -4,6 +4,7 @@
 #include "ui/core/ZPrompter.h"
 #include "doc/ZAtomicSave.h"
 #include "doc/ZFileWriter.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
@@ -58,14 +59,26 @@ ZCheckInput ZScenarioForm::CheckInput() const
 void ZScenarioForm::OnLoadMap()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
+    ZReadRefusal refusal;
+    const ZReadOutcome outcome = path ? LoadMapFile(m_doc, *path, &refusal) : ZReadOutcome::kRead;
+    if (outcome == ZReadOutcome::kRefused) {
+        ShowRefusal(*path, refusal);
+        return;
+    }
     // A read error part way is told as a failed open, and leaves the map as a failed open does.
-    if (path && LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
+    if (outcome != ZReadOutcome::kRead) {
         ShowMessage(kCannotOpen, 0);
     } else {
         ShowMapFileName();
         RequestRepaint();
     }
     emit stepDone(ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString()));
+}
+
+// A file plainly of another kind: nothing changed, and the message says what it looks like.
+void ZScenarioForm::ShowRefusal(const std::string& path, const ZReadRefusal& refusal)
+{
+    ShowMessage(refusal.Message(ZPathText::FileName(path).toStdString()), 16);
 }
 
 // File names are bytes in the locale's encoding: the field shows the name as
@@ -114,7 +127,11 @@ void ZScenarioForm::OnOpenScenario()
     const std::optional<std::string> path = m_prompter.OpenFileName(ScenarioOpenDialog());
     if (!path)
         return;
-    if (LoadScenarioFile(m_doc, *path, *this) != ZReadOutcome::kRead)
+    ZReadRefusal refusal;
+    const ZReadOutcome outcome = LoadScenarioFile(m_doc, *path, *this, &refusal);
+    if (outcome == ZReadOutcome::kRefused)
+        ShowRefusal(*path, refusal);
+    else if (outcome != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, 0);
     else
         emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(*path)));
