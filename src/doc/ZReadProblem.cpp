@@ -1,5 +1,6 @@
 #include "ZReadProblem.h"
 
+#include "ZPrintable.h"
 #include "ZReadRefusal.h"
 
 #include <cerrno>
@@ -29,7 +30,7 @@ std::string UnopenableReason(const std::string& path)
 
 std::string CannotRead(const std::string& what, const std::string& path, const std::string& reason)
 {
-    return "cannot read " + what + " '" + path + "': " + reason;
+    return "cannot read " + what + " '" + Printable(path) + "': " + Printable(reason);
 }
 
 std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path,

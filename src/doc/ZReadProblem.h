@@ -13,7 +13,8 @@ struct ZReadRefusal;
 std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path,
                         const ZReadRefusal* refusal = nullptr);
 
-/// For the command-line tools: "cannot read WHAT 'PATH': REASON".
+/// For the command-line tools: "cannot read WHAT 'PATH': REASON", the path
+/// and the reason with their control characters escaped (Printable).
 std::string CannotRead(const std::string& what, const std::string& path, const std::string& reason);
 
 /// Why the file at path cannot be opened for reading, as the system says it

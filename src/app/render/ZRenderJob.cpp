@@ -4,6 +4,7 @@
 #include "deploy/core/DeployToolInput.h"
 #include "doc/ZAtomicSave.h"
 #include "doc/ZFileWriter.h"
+#include "doc/ZPrintable.h"
 #include "doc/ZReadProblem.h"
 #include "doc/ZReadRefusal.h"
 #include "doc/ZovraneDoc.h"
@@ -28,11 +29,11 @@ std::string Write(const QImage& image, const std::string& path)
 {
     const QByteArray png = EncodeMapPng(image);
     if (png.isEmpty())
-        return "cannot write '" + path + "': the picture could not be encoded";
+        return "cannot write '" + Printable(path) + "': the picture could not be encoded";
     std::string error;
     const std::string_view bytes(png.constData(), std::size_t(png.size()));
     if (!SaveAtomically(path, [bytes](ZFileWriter& file) { return file.Write(bytes); }, &error))
-        return "cannot write '" + path + "': " + error;
+        return "cannot write '" + Printable(path) + "': " + error;
     return {};
 }
 
@@ -48,7 +49,7 @@ std::string UseTilePicture(const std::string& path)
         // The reason is the system's, or "read error".
         return CannotRead("tile picture", path, picture.Reason());
     default:
-        return "cannot use tile picture '" + path + "': " + picture.Reason();
+        return "cannot use tile picture '" + Printable(path) + "': " + picture.Reason();
     }
 }
 } // namespace

@@ -4,6 +4,8 @@
 // display.
 #include "app/ZToolOptions.h"
 #include "app/render/ZRenderJob.h"
+#include "app/ZToolOutput.h"
+#include "doc/ZPrintable.h"
 
 #include <cstdio>
 #include <string>
@@ -28,7 +30,14 @@ const char kUsage[] =
     "Exit status: 0 on success, 1 when a file cannot be read or written (a\n"
     "deploy file the reader refuses, a tile picture that is not 800 x 600),\n"
     "2 for wrong arguments or a file plainly of another kind (a scenario\n"
-    "given as the map, say).\n";
+    "given as the map, say). Messages that cannot be written count as a\n"
+    "file that cannot be written.\n";
+
+// Messages that did not get written are a file that could not be written.
+int Finish(int status)
+{
+    return OutputWritten("zovrane-render") || status != 0 ? status : 1;
+}
 
 int UsageError(const std::string& message)
 {
@@ -67,7 +76,7 @@ int main(int argc, char** argv)
         }
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
-            return 0;
+            return Finish(0);
         }
         const Option* option = nullptr;
         std::string value;
@@ -79,7 +88,7 @@ int main(int argc, char** argv)
             }
         }
         if (!option)
-            return UsageError("unknown option " + arg);
+            return UsageError("unknown option " + Printable(arg));
         // A missing value and "--name=" alike leave value empty.
         if (value.empty())
             return UsageError(std::string(option->name) + " needs a file");
@@ -92,9 +101,7 @@ int main(int argc, char** argv)
 
     bool otherKind = false;
     const std::string error = job.Run(stderr, &otherKind);
-    if (!error.empty()) {
+    if (!error.empty())
         std::fprintf(stderr, "zovrane-render: %s\n", error.c_str());
-        return otherKind ? 2 : 1;
-    }
-    return 0;
+    return Finish(error.empty() ? 0 : otherKind ? 2 : 1);
 }
