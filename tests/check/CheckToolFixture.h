@@ -59,13 +59,16 @@ protected:
     std::string Path(const char* name) const { return m_dir.Path(name); }
     std::string File(const char* name, const std::string& bytes) const { return m_dir.File(name, bytes); }
 
-    /// Runs the tool with args, its input empty, its outputs caught.
-    Result Run(const std::vector<std::string>& args) const
+    /// Runs the tool with args, its input empty, its outputs caught; out and
+    /// err name where its standard output and error go instead of the files
+    /// the result is read from (/dev/full, say).
+    Result Run(const std::vector<std::string>& args, const std::string& out = "", const std::string& err = "") const
     {
         std::string command = Quoted(ZOVRANE_CHECK_EXE);
         for (const std::string& arg : args)
             command += " " + Quoted(arg);
-        command += " >" + Quoted(Path("out")) + " 2>" + Quoted(Path("err")) + " </dev/null";
+        command += " >" + Quoted(out.empty() ? Path("out") : out) + " 2>" + Quoted(err.empty() ? Path("err") : err)
+                   + " </dev/null";
         const int raw = std::system(command.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -2,6 +2,7 @@
 // parses back and holds the findings the text output lists, as valid UTF-8
 // whatever bytes the names and paths hold.
 #include "CheckToolFixture.h"
+#include "doc/ZPrintable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,14 +43,15 @@ std::string PathBytes(const json& finding)
     return bytes;
 }
 
-/// The line the text output prints for a finding of the document.
+/// The line the text output prints for a finding of the document: the path
+/// and the text with their control characters escaped.
 std::string TextLine(const json& finding)
 {
-    std::string line = PathBytes(finding);
+    std::string line = Printable(PathBytes(finding));
     if (!finding.at("line").is_null())
         line += ":" + std::to_string(finding.at("line").get<int>());
     return line + ": " + finding.at("severity").get<std::string>() + ": "
-        + finding.at("text").get<std::string>() + "\n";
+        + Printable(finding.at("text").get<std::string>()) + "\n";
 }
 
 class CheckToolJsonTest : public CheckToolTest {

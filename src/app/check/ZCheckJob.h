@@ -24,7 +24,8 @@ public:
     /// the deploy reader's notes go to err as "FILE: note: text". With
     /// m_format kJson the findings, in that order, go to out as one JSON
     /// document instead (see CheckJson). Returns the exit status: 1 when a
-    /// finding is an error, else 0; 2 when a file cannot be read or the
-    /// deploy reader refuses it (the reason goes to err).
+    /// finding is an error, else 0; 2 when a file cannot be read, is plainly
+    /// a file of another kind, or the deploy reader refuses it (the reason
+    /// goes to err).
     int Run(std::FILE* out, std::FILE* err) const;
 };

@@ -2,6 +2,7 @@
 
 #include "doc/ZFileBytes.h"
 #include "doc/ZLineSource.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZWindows1252.h"
@@ -60,12 +61,25 @@ void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
     }
 }
 
-ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path)
+ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path, ZReadRefusal* refusal)
 {
-    doc.m_strMapName = std::filesystem::path(path).filename().string(); // byte for byte
+    const ZFileBytes file = ReadFileOfKind(path, kMapFileBytes, ZFileKind::Kind::kMap, refusal);
+    if (file.outcome == ZReadOutcome::kRefused)
+        return file.outcome;
+    const std::string name = std::filesystem::path(path).filename().string(); // byte for byte
+    // The scenario form shows the name and SAVE writes it into the scenario
+    // file, where the user cannot change it: a name the game's files cannot
+    // hold is refused here, once.
+    if (file.outcome == ZReadOutcome::kRead) {
+        if (const char32_t c = ZWindows1252::FirstUnheldChar(name); c != 0) {
+            if (refusal)
+                *refusal = {ZFileKind::Recognise(file.bytes), ZFileKind::Kind::kMap, c};
+            return ZReadOutcome::kRefused;
+        }
+    }
+    doc.m_strMapName = name;
     // What a scenario's map name is compared with: the game's bytes of the name.
     doc.m_szMapLoaded = ZWindows1252::FromUtf8(doc.m_strMapName);
-    const ZFileBytes file = ReadFileBytes(path, kMapFileBytes);
     doc.OnNewDocument();
     if (file.outcome == ZReadOutcome::kRead) {
         ZStringLineSource source(file.bytes);

@@ -7,6 +7,7 @@
 
 class CZovraneDoc;
 class ZLineSource;
+struct ZReadRefusal;
 
 /// The most bytes ReadMapFile looks at: 8 header reads of bound 50, 45 row
 /// reads of bound 600 and the trailer read of bound 10. A bounded read looks
@@ -22,9 +23,12 @@ inline constexpr std::size_t kMapFileBytes = 8 * 50 + 45 * 600 + 10;
 /// Tile numbers are stored as read, without a range test.
 void ReadMapFile(CZovraneDoc& doc, ZLineSource& source);
 
-/// Load Map once a file is chosen: names the map after path (m_strMapName
-/// without the folder, m_szMapLoaded cut to 7 characters), reads the file
-/// once into memory and runs the new-document reset, whether or not the
-/// file opened. Only when the read succeeded is the map then read from the
-/// bytes; otherwise it stays blank.
-ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path);
+/// Load Map once a file is chosen. A file that is plainly of another kind
+/// (ZFileKind), or one that reads but whose name holds a character without a
+/// Windows-1252 byte, is refused before anything changes: kRefused, and
+/// refusal (when given) says why. Otherwise names the map after path
+/// (m_strMapName without the folder, m_szMapLoaded cut to 7 characters),
+/// reads the file once into memory and runs the new-document reset. Only
+/// when the read succeeded is the map then read from the bytes; otherwise it
+/// stays blank.
+ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path, ZReadRefusal* refusal = nullptr);

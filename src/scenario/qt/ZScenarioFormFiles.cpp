@@ -4,6 +4,7 @@
 #include "ui/core/ZPrompter.h"
 #include "doc/ZAtomicSave.h"
 #include "doc/ZFileWriter.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
@@ -58,14 +59,26 @@ ZCheckInput ZScenarioForm::CheckInput() const
 void ZScenarioForm::OnLoadMap()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
+    ZReadRefusal refusal;
+    const ZReadOutcome outcome = path ? LoadMapFile(m_doc, *path, &refusal) : ZReadOutcome::kRead;
+    if (outcome == ZReadOutcome::kRefused) {
+        ShowRefusal(*path, refusal);
+        return;
+    }
     // A read error part way is told as a failed open, and leaves the map as a failed open does.
-    if (path && LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
+    if (outcome != ZReadOutcome::kRead) {
         ShowMessage(kCannotOpen, kMessageOk);
     } else {
         ShowMapFileName();
         RequestRepaint();
     }
     emit stepDone(ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString()));
+}
+
+// A file plainly of another kind: nothing changed, and the message says what it looks like.
+void ZScenarioForm::ShowRefusal(const std::string& path, const ZReadRefusal& refusal)
+{
+    ShowMessage(refusal.Message(ZPathText::FileName(path).toStdString()), kMessageStop);
 }
 
 // File names are bytes in the locale's encoding: the field shows the name as
@@ -82,9 +95,11 @@ void ZScenarioForm::OnSaveScenario()
     ZDialogExchange exchange(m_prompter);
     const std::optional<std::string> name = exchange.GameText(m_ui.m_pNameEdit);
     const std::optional<std::string> number = name ? exchange.GameText(m_ui.m_pNumberEdit) : std::nullopt;
-    const std::optional<std::string> mapName = number ? exchange.GameText(m_ui.m_pMapNameEdit) : std::nullopt;
-    if (!mapName)
+    if (!number)
         return;
+    // The map name is no field the user can change: never a reason to refuse.
+    // Load Map refuses a name without Windows-1252 bytes, so none is lost here.
+    const std::string mapName = GameBytes(m_ui.m_pMapNameEdit->text());
     m_doc.m_strScenarioName = *name;
     m_doc.m_szScenarioNumber = number->substr(0, 3);
     const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
@@ -95,7 +110,7 @@ void ZScenarioForm::OnSaveScenario()
 
     ZStringLineSink sink;
     const bool composed =
-        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), *mapName, sink);
+        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName, sink);
     const bool saved = composed
                        && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
     if (!saved)
@@ -113,7 +128,11 @@ void ZScenarioForm::OnOpenScenario()
     const std::optional<std::string> path = m_prompter.OpenFileName(ScenarioOpenDialog());
     if (!path)
         return;
-    if (LoadScenarioFile(m_doc, *path, *this) != ZReadOutcome::kRead)
+    ZReadRefusal refusal;
+    const ZReadOutcome outcome = LoadScenarioFile(m_doc, *path, *this, &refusal);
+    if (outcome == ZReadOutcome::kRefused)
+        ShowRefusal(*path, refusal);
+    else if (outcome != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, kMessageOk);
     else
         emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(*path)));
