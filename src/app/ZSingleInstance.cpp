@@ -1,5 +1,7 @@
 #include "ZSingleInstance.h"
 
+#include "ZHandedFiles.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -15,11 +17,17 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace {
-// The one request a later copy sends, and the running copy's answer.
+// The request a later copy sends, and the running copy's answer. A later
+// copy with files to open sends their list right after the request, and the
+// running copy answers it too once it has the list whole. A copy that knows
+// no list answers the request alone, as before.
 constexpr char kComeForward[] = "come-forward\n";
 constexpr char kCameForward[] = "came-forward\n";
+constexpr char kTookFiles[] = "took-files\n";
 constexpr qint64 kMaxRequest = 64;
 // One step of waiting for the running copy, between looks at its lock.
 constexpr int kStepMs = 100;
@@ -79,8 +87,9 @@ bool ZSingleInstance::IsListening() const
     return m_pServer != nullptr;
 }
 
-bool ZSingleInstance::Claim()
+bool ZSingleInstance::Claim(const QStringList& files)
 {
+    m_filesToHand = files;
     QString problem;
     if (!UsableFolder(&problem)) {
         Warn(QStringLiteral("%1 is not a private folder of this user (%2); running without the single-instance guard")
@@ -191,6 +200,8 @@ bool ZSingleInstance::AskRunningCopy(QLocalSocket& socket)
             socket.connectToServer(SocketPath());
             if (socket.waitForConnected(kStepMs) && PeerIsThisUser(socket.socketDescriptor())) {
                 socket.write(kComeForward);
+                if (!m_filesToHand.isEmpty())
+                    socket.write(ZHandedFiles::Encode(m_filesToHand));
                 socket.flush();
             } else {
                 socket.abort();
@@ -206,27 +217,66 @@ bool ZSingleInstance::AskRunningCopy(QLocalSocket& socket)
     if (!socket.canReadLine())
         return false; // still waiting, or closed without an answer: asked again
     const bool answered = socket.readLine() == kCameForward;
+    if (answered && !m_filesToHand.isEmpty())
+        WaitUntilFilesTaken(socket);
     socket.abort();
     return answered;
+}
+
+// The running copy has come forward and reads the list sent with the
+// request; one that does not know lists only came forward.
+void ZSingleInstance::WaitUntilFilesTaken(QLocalSocket& socket)
+{
+    const QDeadlineTimer deadline(m_answerWait);
+    while (!socket.canReadLine() && !deadline.hasExpired() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    if (!socket.canReadLine() || socket.readLine() != kTookFiles)
+        Warn(QStringLiteral("the copy already running came forward but did not take the files to open"));
 }
 
 void ZSingleInstance::OnNewConnection()
 {
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto readRequest = [this, socket] {
-            if (!socket->canReadLine()) {
-                // Only one short line is ever expected.
-                if (socket->bytesAvailable() > kMaxRequest)
-                    socket->abort();
-                return;
-            }
-            const bool comeForward = socket->readLine() == kComeForward;
-            if (comeForward) {
+        // Only a caller of this user's own is heard: the list it may send
+        // names files to open.
+        if (!PeerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            continue;
+        }
+        auto files = std::make_shared<std::optional<ZHandedFiles>>();
+        auto readRequest = [this, socket, files] {
+            if (!files->has_value()) {
+                if (!socket->canReadLine()) {
+                    // Only one short line is expected first.
+                    if (socket->bytesAvailable() > kMaxRequest)
+                        socket->abort();
+                    return;
+                }
+                if (socket->readLine() != kComeForward) {
+                    socket->disconnectFromServer();
+                    return;
+                }
                 emit comeForwardRequested();
                 socket->write(kCameForward);
+                files->emplace();
             }
-            socket->disconnectFromServer(); // after the answer is written
+            // A list of files to open may follow; a caller without one
+            // reads the answer and closes.
+            if (socket->bytesAvailable() == 0)
+                return;
+            switch ((*files)->ReadFrom(*socket)) {
+            case ZHandedFiles::Status::kIncomplete:
+                return;
+            case ZHandedFiles::Status::kInvalid:
+                socket->disconnectFromServer();
+                return;
+            case ZHandedFiles::Status::kComplete:
+                socket->write(kTookFiles);
+                socket->disconnectFromServer(); // after the answer is written
+                emit openFilesRequested((*files)->Files());
+                return;
+            }
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequest);
         readRequest();

@@ -5,6 +5,7 @@
 #include "view/render/ZPictures.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 namespace {
@@ -17,14 +18,12 @@ QIcon ApplicationIcon()
     return icon;
 }
 
-// The document command line: the first argument that is not an option
-// names a file to open as the document.
-QString FileNameArgument(const QStringList& arguments)
+// FILE…: the map, scenario and deploy files to open.
+void AddFileArguments(QCommandLineParser& parser)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        if (!arguments[i].startsWith(QLatin1Char('-')))
-            return arguments[i];
-    return {};
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A map, scenario or deploy file to open; several open in one go."),
+                                 QStringLiteral("[FILE…]"));
 }
 } // namespace
 
@@ -38,7 +37,10 @@ int main(int argc, char** argv)
 
     ZQtPrompter prompter;
     CZovraneApp theApp(prompter);
-    if (!theApp.InitInstance(FileNameArgument(QApplication::arguments())))
+    QCommandLineParser parser;
+    AddFileArguments(parser);
+    parser.parse(QApplication::arguments()); // an option it does not know is passed over
+    if (!theApp.InitInstance(parser.positionalArguments()))
         return theApp.MainFrame() ? 1 : 0; // a second copy ends quietly
     prompter.SetParent(theApp.MainFrame());
     return theApp.ExitInstance(QApplication::exec());

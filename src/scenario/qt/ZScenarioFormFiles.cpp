@@ -58,14 +58,26 @@ ZCheckInput ZScenarioForm::CheckInput() const
 void ZScenarioForm::OnLoadMap()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
+    if (path) {
+        LoadMap(*path);
+        return;
+    }
+    // A cancelled dialog shows the map's name again and is a step too.
+    ShowMapFileName();
+    RequestRepaint();
+    emit stepDone(ZStepNames::LoadMap(QString()));
+}
+
+void ZScenarioForm::LoadMap(const std::string& path)
+{
     // A read error part way is told as a failed open, and leaves the map as a failed open does.
-    if (path && LoadMapFile(m_doc, *path) != ZReadOutcome::kRead) {
+    if (LoadMapFile(m_doc, path) != ZReadOutcome::kRead) {
         ShowMessage(kCannotOpen, 0);
     } else {
         ShowMapFileName();
         RequestRepaint();
     }
-    emit stepDone(ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString()));
+    emit stepDone(ZStepNames::LoadMap(ZPathText::FileName(path)));
 }
 
 // File names are bytes in the locale's encoding: the field shows the name as
@@ -112,10 +124,14 @@ bool ZScenarioForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
 void ZScenarioForm::OnOpenScenario()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(ScenarioOpenDialog());
-    if (!path)
-        return;
-    if (LoadScenarioFile(m_doc, *path, *this) != ZReadOutcome::kRead)
+    if (path)
+        OpenScenario(*path);
+}
+
+void ZScenarioForm::OpenScenario(const std::string& path)
+{
+    if (LoadScenarioFile(m_doc, path, *this) != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, 0);
     else
-        emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(*path)));
+        emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));
 }
