@@ -8,8 +8,21 @@
 #include "app/ZSingleInstance.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSignalSpy>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace std::chrono_literals;
 
@@ -117,4 +130,111 @@ TEST(HandOffProtocolTest, RequestWithoutAListOnlyComesForward)
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.state() == QLocalSocket::UnconnectedState; }, 3000));
     EXPECT_EQ(forward.size(), 1);
     EXPECT_EQ(open.size(), 0);
+}
+
+namespace {
+// Connects to socketPath as uid, sends bytes, and tells whether the running
+// copy answered: a child process, as only root can be another user.
+bool CallerAsUserIsAnswered(uid_t uid, const QString& socketPath, const QByteArray& bytes)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath);
+    std::memcpy(
+        address.sun_path, path.constData(), std::min(sizeof(address.sun_path) - 1, std::size_t(path.size())));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only async-signal-safe calls from here on.
+        if ((uid != ::geteuid() && (::setgid(uid) != 0 || ::setuid(uid) != 0)))
+            ::_exit(2);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (socket < 0
+            || ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+            ::_exit(3);
+        if (::write(socket, bytes.constData(), std::size_t(bytes.size())) != bytes.size())
+            ::_exit(4);
+        char answer[13] = {};
+        pollfd input { socket, POLLIN, 0 };
+        const bool answered = ::poll(&input, 1, 3000) > 0 && ::read(socket, answer, sizeof(answer)) == 13
+            && std::memcmp(answer, "came-forward\n", 13) == 0;
+        ::_exit(answered ? 0 : 1);
+    }
+    int status = -1;
+    // The running copy answers from this thread's event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "the caller could not connect: " << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+// The list names files to open: a caller of another user's is not heard
+// even where the folder and the socket would let it connect.
+TEST(HandOffProtocolTest, CallerOfAnotherUserIsNotHeard)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can run a process as another user";
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("instance"));
+    ZSingleInstance first(folder);
+    ASSERT_TRUE(first.Claim());
+    QSignalSpy forward(&first, &ZSingleInstance::comeForwardRequested);
+    QSignalSpy open(&first, &ZSingleInstance::openFilesRequested);
+    for (const QString& path : { dir.path(), folder })
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(first.SocketPath()).constData(), 0666), 0);
+    const QByteArray request = "come-forward\n" + ZHandedFiles::Encode({ QStringLiteral("/tmp/Map01") });
+
+    EXPECT_FALSE(CallerAsUserIsAnswered(65534, first.SocketPath(), request));
+    EXPECT_EQ(forward.size(), 0);
+    EXPECT_EQ(open.size(), 0);
+
+    // The same caller as this user is heard.
+    EXPECT_TRUE(CallerAsUserIsAnswered(::geteuid(), first.SocketPath(), request));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 3000));
+    EXPECT_EQ(forward.size(), 1);
+}
+
+// A list far larger than a socket's buffer reaches the running copy whole:
+// the later copy stays until it is taken.
+TEST(HandOffProtocolTest, LongListArrivesWhole)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("instance"));
+    ZSingleInstance first(folder);
+    ASSERT_TRUE(first.Claim());
+    QSignalSpy open(&first, &ZSingleInstance::openFilesRequested);
+    QStringList files;
+    for (int i = 0; i < ZHandedFiles::kMaxFiles; ++i)
+        files << QStringLiteral("/%1/Map%2").arg(QString(2000, u'd')).arg(i);
+
+    LaterCopy later(folder, ZSingleInstance::kAnswerWait, files);
+    EXPECT_FALSE(later.Claimed());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 10000));
+    EXPECT_EQ(open.at(0).at(0).toStringList(), files);
+}
+
+// A running copy that knows no lists answers the request alone and closes:
+// a later copy with files ends at once, without waiting out its deadline.
+TEST(HandOffProtocolTest, LaterCopyEndsWhenTheRunningCopyOnlyComesForward)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("instance"));
+    ASSERT_TRUE(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QLockFile holder(folder + QStringLiteral("/MarrowfenClass.lock"));
+    ASSERT_TRUE(holder.tryLock(0));
+    QLocalServer old;
+    ASSERT_TRUE(old.listen(folder + QStringLiteral("/MarrowfenClass")));
+    QObject::connect(&old, &QLocalServer::newConnection, [&old] {
+        QLocalSocket* caller = old.nextPendingConnection();
+        QObject::connect(caller, &QLocalSocket::readyRead, [caller] {
+            if (caller->canReadLine() && caller->readLine() == "come-forward\n") {
+                caller->write("came-forward\n");
+                caller->disconnectFromServer();
+            }
+        });
+    });
+
+    LaterCopy later(folder, 4000ms, { QStringLiteral("/tmp/Map01") });
+    EXPECT_FALSE(later.Claimed());
+    EXPECT_LT(later.Ms(), 2000);
 }
