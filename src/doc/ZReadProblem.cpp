@@ -1,5 +1,8 @@
 #include "ZReadProblem.h"
 
+#include "ZPrintable.h"
+#include "ZReadRefusal.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -27,16 +30,19 @@ std::string UnopenableReason(const std::string& path)
 
 std::string CannotRead(const std::string& what, const std::string& path, const std::string& reason)
 {
-    return "cannot read " + what + " '" + path + "': " + reason;
+    return "cannot read " + what + " '" + Printable(path) + "': " + Printable(reason);
 }
 
-std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path)
+std::string ReadProblem(ZReadOutcome outcome, const std::string& what, const std::string& path,
+                        const ZReadRefusal* refusal)
 {
     switch (outcome) {
     case ZReadOutcome::kRead:
         return {};
     case ZReadOutcome::kCannotOpen:
         return CannotRead(what, path, UnopenableReason(path));
+    case ZReadOutcome::kRefused:
+        return CannotRead(what, path, refusal ? refusal->Reason() : "it is a file of another kind");
     case ZReadOutcome::kReadError:
         break;
     }

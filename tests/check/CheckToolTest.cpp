@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,12 +61,15 @@ protected:
     std::string Path(const char* name) const { return m_dir.Path(name); }
     std::string File(const char* name, const std::string& bytes) const { return m_dir.File(name, bytes); }
 
-    Result Run(const std::vector<std::string>& args) const
+    /// Runs the tool; out and err name where its standard output and error
+    /// go instead of the files the result is read from (/dev/full, say).
+    Result Run(const std::vector<std::string>& args, const std::string& out = "", const std::string& err = "") const
     {
         std::string command = Quoted(ZOVRANE_CHECK_EXE);
         for (const std::string& arg : args)
             command += " " + Quoted(arg);
-        command += " >" + Quoted(Path("out")) + " 2>" + Quoted(Path("err")) + " </dev/null";
+        command += " >" + Quoted(out.empty() ? Path("out") : out) + " 2>" + Quoted(err.empty() ? Path("err") : err)
+                   + " </dev/null";
         const int raw = std::system(command.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -204,9 +208,12 @@ TEST_F(CheckToolTest, ScenarioFindingsComeBeforeDeployFindings)
 TEST_F(CheckToolTest, DeployFileTheReaderRefusesExitsWithTwo)
 {
     const std::string s = File("Scenario1", Scenario());
-    const std::string d = File("Deploy1", "29\tRidge\r\n");
+    const std::string d = File("Deploy1", "Ridge\r\n");
+    const std::string s2 = File("Deploy2", "29\tRidge\r\n");
     const std::pair<std::string, std::string> cases[] = {
         { d, "zovrane-check: cannot read deploy file '" + d + "': This is not a deploy file. Line 1: " },
+        { s2, "zovrane-check: cannot read deploy file '" + s2 + "': it looks like a scenario file, not a deploy file "
+              "(line 1 begins with \"29\" and a tab)\n" },
         { Path("missing"), "zovrane-check: cannot read deploy file '" + Path("missing") + "': No such file" },
         // A regular file whose read fails: the tool's own memory at address 0.
         { "/proc/self/mem", "zovrane-check: cannot read deploy file '/proc/self/mem': read error" },
@@ -266,6 +273,77 @@ TEST_F(CheckToolTest, UnreadableFilesExitWithTwo)
         EXPECT_EQ(r.status, 2) << message;
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("zovrane-check: " + message, 0), 0u) << r.err;
+    }
+}
+
+// A path is printed with its control characters escaped: a name holding a
+// line feed cannot forge a finding of its own, and one finding is one line.
+TEST_F(CheckToolTest, PathsPrintTheirControlCharactersEscaped)
+{
+    const std::string forged = "S\n/etc/passwd:1: error: forged\t\x1b[2K\\";
+    const std::string quoted = "S\\n/etc/passwd:1: error: forged\\t\\x1b[2K\\\\";
+    const std::string dir = m_dir.Path("");
+    const std::string scenario = dir + forged;
+    fs::create_directories(fs::path(scenario).parent_path());
+    {
+        std::ofstream file(scenario, std::ios::binary);
+        file << Scenario({ { 1, "29\t" } });
+    }
+    const std::string deploy = scenario + "D";
+    {
+        std::ofstream file(deploy, std::ios::binary);
+        file << "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n";
+    }
+    const Result r = Run({ "--scenario", scenario, "--deploy", deploy });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+        dir + quoted + ":1: warning: the scenario has no name: read back it is named \"29\"\n" + dir + quoted
+            + "D:1: warning: AMERICAN SIDE 0 is set to NO but holds 1 unit: saved without the section's "
+              "header and closing line\n");
+    EXPECT_EQ(r.err.rfind(dir + quoted + "D: note: Line 1 has no section header", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+
+    const Result missing = Run({ "--scenario", scenario + "\n" });
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "zovrane-check: cannot read scenario file '" + dir + quoted + "\\n': No such file or directory\n");
+    const Result option = Run({ "--bogus\nx" });
+    EXPECT_EQ(option.err, "zovrane-check: unknown option --bogus\\nx (try --help)\n");
+}
+
+// What the tool writes must get there: findings or help that cannot be
+// written to standard output are told on standard error with status 2, and
+// notes that cannot be written to standard error give status 2 too. A run
+// that has nothing to write succeeds wherever its output goes.
+TEST_F(CheckToolTest, OutputThatCannotBeWrittenIsAnError)
+{
+    const std::string quiet = File("Scenario1", Scenario());
+    const std::string warned = File("Scenario2", Scenario({ { 1, "29\t" } }));
+    const std::string noted = File("Deploy1", "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n");
+    const std::string full = "No space left on device";
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* out;
+        const char* err;
+        int status;
+        std::string errText; ///< standard error, when it is read
+    } cases[] = {
+        { "findings to a full disk", { "--scenario", warned }, "/dev/full", "", 2,
+            "zovrane-check: cannot write to standard output: " + full + "\n" },
+        { "help to a full disk", { "--help" }, "/dev/full", "", 2,
+            "zovrane-check: cannot write to standard output: " + full + "\n" },
+        { "nothing to write", { "--scenario", quiet }, "/dev/full", "", 0, "" },
+        { "notes to a full disk", { "--scenario", quiet, "--deploy", noted }, "", "/dev/full", 2, "" },
+        { "findings written, status kept", { "--scenario", warned }, "", "", 0, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(Path("err"));
+        const Result r = Run(c.args, c.out, c.err);
+        EXPECT_EQ(r.status, c.status);
+        if (*c.err == '\0') {
+            EXPECT_EQ(r.err, c.errText);
+        }
     }
 }
 

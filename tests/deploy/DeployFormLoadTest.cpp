@@ -235,7 +235,10 @@ TEST_F(DeployLoadTest, RefusedOrUnreadableFileChangesNothing)
     } rows[] = {
         {"not a deploy file", File("notes.txt", "Shopping list\r\nbread\r\n"), nullptr, 16},
         {"a position outside the grid", File("Deploy02", outside), nullptr, 16},
-        {"a binary file", File("Deploy03", std::string("BEGIN-DEPLOY US 50\r\n\0\x01\x02", 23)), nullptr, 16},
+        {"a binary file", File("Deploy03", std::string("BEGIN-DEPLOY US 50\r\n\0\x01\x02", 23)),
+         "Deploy03 looks like a binary file, not a deploy file.\nByte 21 is a NUL.", 16},
+        {"a scenario file", File("Scenario03", "29\tRidge\r\n"),
+         "Scenario03 looks like a scenario file, not a deploy file.\nLine 1 begins with \"29\" and a tab.", 16},
         {"no such file", m_dir.filePath(QStringLiteral("missing")).toStdString(), "File can not be opened.", 0},
         {"a folder", m_dir.path().toStdString(), "File can not be opened.", 0},
     };

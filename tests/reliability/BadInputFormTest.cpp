@@ -52,6 +52,7 @@ protected:
             return false;
         EXPECT_TRUE(m_dir.isValid());
         const std::string path = row.make(m_dir.path().toStdString());
+        m_strFileName = QFile::decodeName(QByteArray::fromStdString(path)).section(QLatin1Char('/'), -1).toStdString();
         m_prompter.AnswerOpen(path);
         auto* button = m_form.findChild<QPushButton*>(QString::fromLatin1(buttonName));
         EXPECT_NE(button, nullptr);
@@ -80,6 +81,14 @@ protected:
         EXPECT_EQ(m_prompter.m_messages[0].type, 0);
     }
 
+    /// The one message of a file refused as plainly of another kind than wanted.
+    void ExpectRefused(const char* wanted) const
+    {
+        ASSERT_EQ(m_prompter.m_messages.size(), 1u);
+        EXPECT_EQ(m_prompter.m_messages[0].text, BadInput::RefusalMessage(GetParam(), wanted, m_strFileName));
+        EXPECT_EQ(m_prompter.m_messages[0].type, 16);
+    }
+
     QString EditText(const char* name) const
     {
         const auto* edit = m_form.findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -92,6 +101,7 @@ protected:
     ScriptedPrompter m_prompter;
     ZScenarioForm m_form{m_doc, m_prompter};
     int m_nRepaints = 0;
+    std::string m_strFileName; ///< the name of the row's file, as the dialog shows it
 };
 
 class LoadMapTest : public FormCommandTest {};
@@ -105,6 +115,15 @@ TEST_P(LoadMapTest, GivesItsOutcome)
     if (!Run("loadMapButton"))
         GTEST_SKIP() << "runs as root: permission bits do not stop a read";
     const Row& row = GetParam();
+    if (!row.looksLike.empty()) {
+        ExpectRefused("map");
+        EXPECT_EQ(m_doc.m_mapCells[0].tile, 5) << "the map stays";
+        EXPECT_EQ(m_doc.m_strMapPath, "");
+        EXPECT_EQ(m_doc.m_nMapOpenResult, 0);
+        EXPECT_EQ(EditText("mapNameEdit"), QStringLiteral("Map???"));
+        EXPECT_EQ(m_nRepaints, 0);
+        return;
+    }
     if (row.unopenable) {
         ExpectCannotOpen();
         EXPECT_EQ(m_doc.m_mapCells[0].tile, ZGeometry::kEmptyTile) << "the map is blanked before the message";
@@ -124,6 +143,14 @@ TEST_P(OpenScenarioTest, GivesItsOutcome)
     if (!Run("openButton"))
         GTEST_SKIP() << "runs as root: permission bits do not stop a read";
     const Row& row = GetParam();
+    if (!row.looksLike.empty()) {
+        ExpectRefused("scenario");
+        EXPECT_EQ(m_doc.m_strScenarioPath, "");
+        EXPECT_EQ(m_doc.m_strScenarioName, "Empty Name") << "the record is unchanged";
+        EXPECT_EQ(EditText("nameEdit"), QStringLiteral("Empty Name"));
+        EXPECT_EQ(m_nRepaints, 0);
+        return;
+    }
     if (row.unopenable) {
         ExpectCannotOpen();
         EXPECT_EQ(m_doc.m_nScenarioInResult, 0);

@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -109,6 +110,27 @@ std::vector<Row> UnopenableRows(const std::string& file)
                     },
                     true, true});
     return rows;
+}
+
+Row RefusedRow(std::string name, Row::Make make, std::string looksLike, std::string why)
+{
+    Row row(std::move(name), std::move(make));
+    row.looksLike = std::move(looksLike);
+    row.why = std::move(why);
+    return row;
+}
+
+std::string RefusalMessage(const Row& row, const std::string& wanted, const std::string& fileName)
+{
+    std::string why = row.why;
+    why[0] = char(std::toupper(static_cast<unsigned char>(why[0])));
+    return fileName + " looks like a " + row.looksLike + " file, not a " + wanted + " file.\n" + why + ".";
+}
+
+std::string RefusalLine(const Row& row, const std::string& wanted, const std::string& path)
+{
+    return "cannot read " + wanted + " file '" + path + "': it looks like a " + row.looksLike + " file, not a " +
+           wanted + " file (" + row.why + ")\n";
 }
 
 Row ReadErrorRow()

@@ -60,7 +60,20 @@ struct Row {
     /// For a clean read: the messages it shows, in order; nothing when they
     /// are not known in advance (noise), and then only their kind is checked.
     std::optional<std::vector<std::string>> messages;
+    /// For a file refused as plainly of another kind: that kind ("binary")
+    /// and the recogniser's reason; empty for every other row.
+    std::string looksLike;
+    std::string why;
 };
+
+/// A row whose file every reader of another kind refuses, changing nothing.
+Row RefusedRow(std::string name, Row::Make make, std::string looksLike, std::string why);
+/// What the editor says of such a row's file named fileName, read by a
+/// reader of wanted ("map"): "Map001 looks like a binary file, not a map
+/// file." and the reason on a line of its own.
+std::string RefusalMessage(const Row& row, const std::string& wanted, const std::string& fileName);
+/// What the tools say of it at path, after their own name and a colon.
+std::string RefusalLine(const Row& row, const std::string& wanted, const std::string& path);
 
 /// Map files, for Load Map and the renderer's map argument.
 std::vector<Row> MapRows();
@@ -71,6 +84,30 @@ std::vector<Row> ScenarioRows();
 /// The rows that apply everywhere: nothing there, a folder, no read
 /// permission. file is the name to use in dir.
 std::vector<Row> UnopenableRows(const std::string& file);
+
+/// A file of one kind, or of no plain kind, for every reader.
+struct KindRow {
+    std::string name;      ///< letters, digits and _ only
+    std::string bytes;     ///< the file
+    std::string looksLike; ///< its kind ("map", "binary"), empty when it has no plain kind
+    std::string why;       ///< the recogniser's reason, for a file of a plain kind
+};
+/// The files of the kind table.
+std::vector<KindRow> KindRows();
+/// The readers of the table: "map", "scenario" and "deploy".
+std::vector<std::string> KindReaders();
+
+/// How gtest shows a kind row: by its name.
+inline void PrintTo(const KindRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+/// The row of a refusal as the bad-input rows state it.
+inline Row AsRefusedRow(const KindRow& row)
+{
+    return RefusedRow(row.name, {}, row.looksLike, row.why);
+}
 
 /// How gtest shows a row: by its name.
 inline void PrintTo(const Row& row, std::ostream* os)

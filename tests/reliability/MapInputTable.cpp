@@ -72,18 +72,14 @@ std::vector<Row> MapRows()
                         EXPECT_TRUE(doc.m_mapHeader[0].Empty());
                         EXPECT_TRUE(doc.m_mapTrailer.Empty());
                     }});
-    rows.push_back({"binary_bytes", FileOf(NoiseBytes(64 * 1024, 7)), false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        for (int c = 0; c < kMapColumns; ++c)
-                            for (int r = 0; r < kMapRows; ++r)
-                                ASSERT_EQ(doc.m_mapCells[MapCellIndex(c, r)].tile, doc.m_mapTiles[r][c]);
-                    }});
-    // A NUL ends the text of its line, as in the game's own reading.
-    rows.push_back({"nul_bytes", FileOf(MapText(std::string("3\0 45", 5), {std::string("7\0 8", 4), std::string("\0 9", 3), "5 6"}, "END\r\n")),
-                    false, false, false, [](const CZovraneDoc& doc) {
-                        ExpectTiles(doc, {{7}, {}, {5, 6}});
-                        EXPECT_EQ(doc.m_mapTrailer, "END\n");
-                    }});
+    // No text at all, and a map holding NUL bytes: not files the game
+    // writes, refused before anything changes.
+    const std::string noise = NoiseBytes(64 * 1024, 7);
+    rows.push_back(RefusedRow("binary_bytes", FileOf(noise), "binary",
+                              "byte " + std::to_string(noise.find('\0') + 1) + " is a NUL"));
+    rows.push_back(RefusedRow("nul_bytes",
+                              FileOf(MapText(std::string("3\0 45", 5), {std::string("7\0 8", 4), "5 6"}, "END\r\n")),
+                              "binary", "byte 16 is a NUL"));
     // One line of ten million digits: read in 49- and 599-character pieces,
     // each a number too big for an int.
     rows.push_back({"ten_megabyte_line", FileOf(std::string(std::size_t(kHugeFileBytes), '7')), false, false, true,

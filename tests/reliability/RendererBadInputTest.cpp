@@ -2,6 +2,7 @@
 // map file, and as its scenario file over a good map. It must end on its
 // own, with a picture or with its "cannot read" line, never by a signal.
 #include "BadInputSupport.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QImage>
@@ -10,80 +11,26 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <set>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using BadInput::Row;
 
 namespace {
-struct Outcome {
-    bool finished = false; ///< ended by itself within the time allowed
-    bool signalled = false;
-    int exitCode = -1;
-    std::string errorText;
-};
+using Outcome = ToolOutcome;
 
-/// Runs the renderer with args passed byte for byte (file names with bytes
-/// above 127 stay as they are), its standard error into errorFile. A
-/// fileSizeLimit above 0 makes the kernel refuse its writes past that many
-/// bytes of a file.
+/// Runs the renderer, its standard error into errorFile; see ToolRunSetup.
 Outcome RunRenderer(const std::vector<std::string>& args, const std::string& errorFile, long fileSizeLimit = 0)
 {
-    std::vector<char*> argv;
-    std::string program = ZOVRANE_RENDER;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& arg : copies)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    Outcome outcome;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int fd = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0)
-            ::dup2(fd, 2);
-        if (fileSizeLimit > 0) {
-            ::signal(SIGXFSZ, SIG_IGN); // a refused write fails instead of ending the process
-            rlimit limit{};
-            ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = rlim_t(fileSizeLimit);
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    if (pid < 0)
-        return outcome;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return outcome;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    outcome.finished = true;
-    outcome.signalled = WIFSIGNALED(status);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.errorText = BadInput::ReadFile(errorFile);
-    return outcome;
+    return RunTool(ZOVRANE_RENDER, args, {errorFile, "", fileSizeLimit});
 }
 
 class RendererTest : public ::testing::TestWithParam<Row> {
@@ -104,6 +51,13 @@ protected:
         const Outcome outcome = RunRenderer(args, dir + "/stderr.txt");
         ASSERT_TRUE(outcome.finished) << "the renderer hung";
         ASSERT_FALSE(outcome.signalled) << "the renderer crashed: " << outcome.errorText;
+        if (!row.looksLike.empty()) {
+            const char* wanted = asScenario ? "scenario" : "map";
+            EXPECT_EQ(outcome.exitCode, 2) << outcome.errorText;
+            EXPECT_EQ(outcome.errorText, "zovrane-render: " + BadInput::RefusalLine(row, wanted, input));
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(picture)));
+            return;
+        }
         if (row.unopenable) {
             EXPECT_EQ(outcome.exitCode, 1) << outcome.errorText;
             EXPECT_EQ(outcome.errorText.rfind("zovrane-render: cannot read ", 0), 0u) << outcome.errorText;

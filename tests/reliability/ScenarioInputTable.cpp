@@ -93,27 +93,12 @@ std::vector<Row> ScenarioRows()
                         ExpectNoFlags(doc);
                     },
                     std::vector<std::string>{Mismatch("None")}});
-    rows.push_back({"binary_bytes", FileOf(NoiseBytes(64 * 1024, 11)), false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        EXPECT_EQ(doc.m_nFlagsLeft + doc.m_nFlagsPlaced, 15);
-                        EXPECT_GE(doc.m_nFlagsLeft, 0);
-                        EXPECT_LE(doc.m_strScenarioName.size(), 59u);
-                    },
-                    std::nullopt});
-    // A NUL ends the text of its line.
-    rows.push_back({"nul_bytes",
-                    FileOf("29\tNa\0me\r\n1\0 2\r\nMap???\r\n8\t0\0\t12\t14\t1\r\n"s +
-                           Joined({"-1", "-1", "-1", "-1", "-1", "-1", "-1"}, "\r\n") + "Church\t\t\t10\t5\t2\0" "0\r\n"s),
-                    false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        EXPECT_EQ(doc.m_strScenarioName, "Na");
-                        EXPECT_EQ(doc.m_szScenarioNumber, "1");
-                        ExpectZoneTexts(doc, 0, "0", "8", "-1", "-1");
-                        EXPECT_EQ(doc.m_victory[0].name, "Church");
-                        EXPECT_EQ(doc.m_victory[0].pointsText, "2");
-                        EXPECT_EQ(doc.m_nFlagsPlaced, 1);
-                        EXPECT_EQ(doc.m_flagCells[GridCellIndex(5, 10)].hasFlag, 1);
-                    }});
+    // No text at all, and a scenario holding NUL bytes: not files the game
+    // writes, refused before anything changes.
+    const std::string noise = NoiseBytes(64 * 1024, 11);
+    rows.push_back(RefusedRow("binary_bytes", FileOf(noise), "binary",
+                              "byte " + std::to_string(noise.find('\0') + 1) + " is a NUL"));
+    rows.push_back(RefusedRow("nul_bytes", FileOf("29\tNa\0me\r\n1 2\r\nMap???\r\n"s), "binary", "byte 6 is a NUL"));
     // One line of ten million letters: 26 pieces of 59, each cut to its field.
     rows.push_back({"ten_megabyte_line", FileOf(std::string(std::size_t(kHugeFileBytes), 'A')), false, false, true,
                     [](const CZovraneDoc& doc) {

@@ -31,9 +31,15 @@ struct Result {
     QByteArray err;
 };
 
-Result RunRender(const QStringList& args)
+/// Runs the renderer; out and err, when given, are files its standard
+/// output and error go to instead of the result (/dev/full, say).
+Result RunRender(const QStringList& args, const QString& out = QString(), const QString& err = QString())
 {
     QProcess process;
+    if (!out.isEmpty())
+        process.setStandardOutputFile(out);
+    if (!err.isEmpty())
+        process.setStandardErrorFile(err);
     process.start(QStringLiteral(ZOVRANE_RENDER_EXE), args);
     Result r;
     if (!process.waitForFinished(30000))
@@ -132,8 +138,9 @@ TEST_F(RenderToolTest, ScenarioAddsItsZonesAndFlags)
 
 TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
 {
-    // Random bytes, long lines and huge or negative numbers: the readers
-    // take what they can and the picture is drawn all the same.
+    // Long lines and huge or negative numbers: the readers take what they
+    // can and the picture is drawn all the same. Random bytes are no text:
+    // refused as a binary file, in either place, with status 2.
     QByteArray junk;
     quint32 state = 12345;
     for (int i = 0; i < 200000; ++i) {
@@ -145,11 +152,61 @@ TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
     ASSERT_TRUE(WriteBytes(Path("numbers"), numbers));
     for (const char* map : {"junk", "numbers"})
         for (const char* scenario : {"junk", "numbers"}) {
+            QFile::remove(Path("out.png"));
             const Result r = RunRender({Path(map), Path("out.png"), QStringLiteral("--scenario"), Path(scenario)});
             ASSERT_TRUE(r.normalExit) << map << " " << scenario;
-            EXPECT_EQ(r.status, 0) << map << " " << scenario << ": " << r.err.toStdString();
-            EXPECT_EQ(QImage(Path("out.png")).size(), QSize(1500, 900)) << map << " " << scenario;
+            const bool binary = QByteArray(map) == "junk" || QByteArray(scenario) == "junk";
+            EXPECT_EQ(r.status, binary ? 2 : 0) << map << " " << scenario << ": " << r.err.toStdString();
+            EXPECT_EQ(r.err.contains("looks like a binary file"), binary) << r.err.toStdString();
+            EXPECT_EQ(QFile::exists(Path("out.png")), !binary) << map << " " << scenario;
+            if (!binary) {
+                EXPECT_EQ(QImage(Path("out.png")).size(), QSize(1500, 900)) << map << " " << scenario;
+            }
         }
+}
+
+// Messages must get where they go: help that cannot be written to standard
+// output is told on standard error, and notes that cannot be written to
+// standard error fail the run, both with status 1 (a file that cannot be
+// written); an error keeps its own status.
+TEST_F(RenderToolTest, MessagesThatCannotBeWrittenAreAnError)
+{
+    ASSERT_TRUE(WriteBytes(Path("Map101"), kWorkedMap));
+    ASSERT_TRUE(WriteBytes(Path("Deploy1"), "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n"));
+    const QString full = QStringLiteral("/dev/full");
+    const struct {
+        const char* what;
+        QStringList args;
+        QString out;
+        QString err;
+        int status;
+        QByteArray errText; ///< standard error, when it is read
+    } cases[] = {
+        {"help to a full disk", {QStringLiteral("--help")}, full, {}, 1,
+         "zovrane-render: cannot write to standard output: No space left on device\n"},
+        {"notes to a full disk", {Path("Map101"), Path("out.png"), QStringLiteral("--deploy"), Path("Deploy1")}, {}, full, 1, {}},
+        {"an error to a full disk", {Path("missing"), Path("out.png")}, {}, full, 1, {}},
+        {"a picture with nothing to say", {Path("Map101"), Path("out.png")}, full, full, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = RunRender(c.args, c.out, c.err);
+        ASSERT_TRUE(r.normalExit);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        if (c.err.isEmpty()) {
+            EXPECT_EQ(r.err, c.errText);
+        }
+    }
+}
+
+// A path holding a line feed is printed escaped: one message is one line.
+TEST_F(RenderToolTest, PathsInMessagesPrintTheirControlCharactersEscaped)
+{
+    const Result r = RunRender({Path("missing\nzovrane-render: forged"), Path("out\t.png")});
+    ASSERT_TRUE(r.normalExit);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zovrane-render: cannot read map file '" + Path("missing").toUtf8()
+                         + "\\nzovrane-render: forged': No such file or directory\n");
 }
 
 TEST_F(RenderToolTest, HelpExplainsTheUsage)

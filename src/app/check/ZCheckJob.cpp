@@ -3,7 +3,9 @@
 #include "check/core/ZDeploymentCheck.h"
 #include "check/core/ZFindingLine.h"
 #include "deploy/core/DeployToolInput.h"
+#include "doc/ZPrintable.h"
 #include "doc/ZReadProblem.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
@@ -31,12 +33,13 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
     std::string error;
+    ZReadRefusal refusal;
     if (!m_strMapPath.empty())
-        error = ReadProblem(LoadMapFile(*doc, m_strMapPath), "map file", m_strMapPath);
+        error = ReadProblem(LoadMapFile(*doc, m_strMapPath, &refusal), "map file", m_strMapPath, &refusal);
     if (error.empty()) {
         ZSilentFormOps form;
-        error = ReadProblem(
-            LoadScenarioFile(*doc, m_strScenarioPath, form), "scenario file", m_strScenarioPath);
+        error = ReadProblem(LoadScenarioFile(*doc, m_strScenarioPath, form, &refusal), "scenario file",
+                            m_strScenarioPath, &refusal);
     }
     ZDeployReadResult deploy;
     if (error.empty() && !m_strDeployPath.empty())
@@ -55,10 +58,11 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
         return a.where.file != b.where.file ? a.where.file < b.where.file : a.where.line < b.where.line;
     });
     for (const ZPrintedFinding& p : printed) {
-        const std::string& file = p.where.file == ZCheckFile::kDeploy ? m_strDeployPath : m_strScenarioPath;
+        // One finding is one line, whatever the path or a name holds.
+        const std::string file = Printable(p.where.file == ZCheckFile::kDeploy ? m_strDeployPath : m_strScenarioPath);
         const char* severity = p.finding->severity == ZSeverity::kError ? "error" : "warning";
         // A finding quotes names in the files' Windows-1252 bytes; the terminal reads UTF-8.
-        const std::string text = ZWindows1252::ToUtf8(p.finding->text);
+        const std::string text = Printable(ZWindows1252::ToUtf8(p.finding->text));
         if (p.where.line > 0)
             std::fprintf(out, "%s:%d: %s: %s\n", file.c_str(), p.where.line, severity, text.c_str());
         else

@@ -16,6 +16,7 @@ public:
     /// "FILE:LINE: warning: text", scenario file first, each in line order;
     /// the deploy reader's notes go to err as "FILE: note: text". Returns
     /// the exit status: 1 when a finding is an error, else 0; 2 when a file
-    /// cannot be read or the deploy reader refuses it (the reason goes to err).
+    /// cannot be read, is plainly a file of another kind, or the deploy
+    /// reader refuses it (the reason goes to err).
     int Run(std::FILE* out, std::FILE* err) const;
 };

@@ -3,7 +3,9 @@
 // break the game (errors) and what is likely a mistake (warnings), one a
 // line, as compilers do. Needs no display.
 #include "app/ZToolOptions.h"
+#include "app/ZToolOutput.h"
 #include "app/check/ZCheckJob.h"
+#include "doc/ZPrintable.h"
 
 #include <cstdio>
 #include <string>
@@ -24,7 +26,15 @@ const char kUsage[] = "Usage: zovrane-check [--map MAPFILE] --scenario SCENARIOF
                       "  -h, --help               show this help and exit\n"
                       "\n"
                       "Exit status: 0 when no finding is an error, 1 when one is, 2 for wrong\n"
-                      "arguments or a file that cannot be read.\n";
+                      "arguments, a file that cannot be read or one plainly of another kind\n"
+                      "(a deploy file given as the scenario, say), and when the findings\n"
+                      "cannot be written.\n";
+
+// A run whose output did not get written has failed, whatever it found.
+int Finish(int status)
+{
+    return OutputWritten("zovrane-check") ? status : 2;
+}
 
 int UsageError(const std::string& message)
 {
@@ -44,7 +54,7 @@ int main(int argc, char** argv)
         bool missing = false;
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
-            return 0;
+            return Finish(0);
         }
         if (TakeOption("--scenario", argc, argv, i, job.m_strScenarioPath, missing))
             bScenario = true;
@@ -53,16 +63,16 @@ int main(int argc, char** argv)
         else if (TakeOption("--deploy", argc, argv, i, job.m_strDeployPath, missing))
             bDeploy = true;
         else if (arg.size() > 1 && arg[0] == '-')
-            return UsageError("unknown option " + arg);
+            return UsageError("unknown option " + Printable(arg));
         else
-            return UsageError("unexpected argument " + arg);
+            return UsageError("unexpected argument " + Printable(arg));
         if (missing)
-            return UsageError(arg + " needs a file");
+            return UsageError(Printable(arg) + " needs a file");
     }
     if (!bScenario)
         return UsageError("needs --scenario FILE");
     if ((bScenario && job.m_strScenarioPath.empty()) || (bMap && job.m_strMapPath.empty())
         || (bDeploy && job.m_strDeployPath.empty()))
         return UsageError("an empty file name");
-    return job.Run(stdout, stderr);
+    return Finish(job.Run(stdout, stderr));
 }

@@ -4,7 +4,9 @@
 #include "deploy/core/DeployToolInput.h"
 #include "doc/ZAtomicSave.h"
 #include "doc/ZFileWriter.h"
+#include "doc/ZPrintable.h"
 #include "doc/ZReadProblem.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
@@ -27,11 +29,11 @@ std::string Write(const QImage& image, const std::string& path)
 {
     const QByteArray png = EncodeMapPng(image);
     if (png.isEmpty())
-        return "cannot write '" + path + "': the picture could not be encoded";
+        return "cannot write '" + Printable(path) + "': the picture could not be encoded";
     std::string error;
     const std::string_view bytes(png.constData(), std::size_t(png.size()));
     if (!SaveAtomically(path, [bytes](ZFileWriter& file) { return file.Write(bytes); }, &error))
-        return "cannot write '" + path + "': " + error;
+        return "cannot write '" + Printable(path) + "': " + error;
     return {};
 }
 
@@ -47,31 +49,41 @@ std::string UseTilePicture(const std::string& path)
         // The reason is the system's, or "read error".
         return CannotRead("tile picture", path, picture.Reason());
     default:
-        return "cannot use tile picture '" + path + "': " + picture.Reason();
+        return "cannot use tile picture '" + Printable(path) + "': " + picture.Reason();
     }
 }
 } // namespace
 
-std::string ZRenderJob::Run(std::FILE* notes) const
+std::string ZRenderJob::Run(std::FILE* notes, bool* otherKind) const
 {
+    ZReadRefusal refusal;
+    // A file plainly of another kind is the wrong file given, as a bad argument is.
+    const auto problem = [&](ZReadOutcome outcome, const char* what, const std::string& path) {
+        if (otherKind)
+            *otherKind = outcome == ZReadOutcome::kRefused;
+        return ReadProblem(outcome, what, path, &refusal);
+    };
     auto doc = std::make_unique<CZovraneDoc>();
     // As after start-up: the new-document reset and both forms' defaults.
     doc->OnNewDocument();
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
-    const ZReadOutcome map = LoadMapFile(*doc, m_strMapPath);
-    if (std::string error = ReadProblem(map, "map file", m_strMapPath); !error.empty())
+    const ZReadOutcome map = LoadMapFile(*doc, m_strMapPath, &refusal);
+    if (std::string error = problem(map, "map file", m_strMapPath); !error.empty())
         return error;
     if (!m_strScenarioPath.empty()) {
         ZSilentFormOps form;
-        const ZReadOutcome outcome = LoadScenarioFile(*doc, m_strScenarioPath, form);
-        if (std::string error = ReadProblem(outcome, "scenario file", m_strScenarioPath); !error.empty())
+        const ZReadOutcome outcome = LoadScenarioFile(*doc, m_strScenarioPath, form, &refusal);
+        if (std::string error = problem(outcome, "scenario file", m_strScenarioPath); !error.empty())
             return error;
     }
     if (!m_strDeployPath.empty()) {
         ZDeployReadResult deploy;
-        if (std::string error = LoadDeployForTool(*doc, m_strDeployPath, deploy, notes); !error.empty())
+        if (std::string error = LoadDeployForTool(*doc, m_strDeployPath, deploy, notes); !error.empty()) {
+            if (otherKind)
+                *otherKind = deploy.m_status == ZDeployReadResult::Status::kOtherKind;
             return error;
+        }
         ShowDeployMarkers(*doc);
     }
     if (!m_strTilesPath.empty())

@@ -16,7 +16,8 @@ public:
     /// Reads the files into a fresh document as the editor would after
     /// start-up (Load Map, Open scenario, the deploy form's Load, the tile
     /// picture) and writes the 1500 x 900 picture atomically. Returns an
-    /// empty text on success, else the reason, one line. The deploy
-    /// reader's notes go to notes.
-    std::string Run(std::FILE* notes) const;
+    /// empty text on success, else the reason, one line; otherKind (when
+    /// given) then tells whether a file was refused as plainly of another
+    /// kind. The deploy reader's notes go to notes.
+    std::string Run(std::FILE* notes, bool* otherKind = nullptr) const;
 };

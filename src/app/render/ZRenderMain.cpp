@@ -4,6 +4,8 @@
 // display.
 #include "app/ZToolOptions.h"
 #include "app/render/ZRenderJob.h"
+#include "app/ZToolOutput.h"
+#include "doc/ZPrintable.h"
 
 #include <cstdio>
 #include <string>
@@ -27,7 +29,15 @@ const char kUsage[] =
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written (a\n"
     "deploy file the reader refuses, a tile picture that is not 800 x 600),\n"
-    "2 for wrong arguments.\n";
+    "2 for wrong arguments or a file plainly of another kind (a scenario\n"
+    "given as the map, say). Messages that cannot be written count as a\n"
+    "file that cannot be written.\n";
+
+// Messages that did not get written are a file that could not be written.
+int Finish(int status)
+{
+    return OutputWritten("zovrane-render") || status != 0 ? status : 1;
+}
 
 int UsageError(const std::string& message)
 {
@@ -66,7 +76,7 @@ int main(int argc, char** argv)
         }
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
-            return 0;
+            return Finish(0);
         }
         const Option* option = nullptr;
         std::string value;
@@ -78,7 +88,7 @@ int main(int argc, char** argv)
             }
         }
         if (!option)
-            return UsageError("unknown option " + arg);
+            return UsageError("unknown option " + Printable(arg));
         // A missing value and "--name=" alike leave value empty.
         if (value.empty())
             return UsageError(std::string(option->name) + " needs a file");
@@ -89,10 +99,9 @@ int main(int argc, char** argv)
     job.m_strMapPath = positional[0];
     job.m_strOutputPath = positional[1];
 
-    const std::string error = job.Run(stderr);
-    if (!error.empty()) {
+    bool otherKind = false;
+    const std::string error = job.Run(stderr, &otherKind);
+    if (!error.empty())
         std::fprintf(stderr, "zovrane-render: %s\n", error.c_str());
-        return 1;
-    }
-    return 0;
+    return Finish(error.empty() ? 0 : otherKind ? 2 : 1);
 }

@@ -3,6 +3,7 @@
 #include "deploy/core/ZDeployParser.h"
 #include "doc/ZFileBytes.h"
 #include "doc/ZLineSource.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZStringLineSource.h"
 
 #include <cstring>
@@ -71,8 +72,13 @@ ZDeployReadResult LoadDeployFile(const std::string& path)
     // of a longer file holds a line too many or a line too long, so the
     // reader refuses it from that part alone.
     constexpr std::size_t kMaxFileBytes = kMaxLines * (kMaxLineLength + 2) + 1;
-    const ZFileBytes file = ReadFileBytes(path, kMaxFileBytes);
     ZDeployReadResult result;
+    const ZFileBytes file = ReadFileOfKind(path, kMaxFileBytes, ZFileKind::Kind::kDeploy, &result.m_refusal);
+    if (file.outcome == ZReadOutcome::kRefused) {
+        result.m_status = ZDeployReadResult::Status::kOtherKind;
+        result.m_strMessage = result.m_refusal.Reason();
+        return result;
+    }
     if (file.outcome != ZReadOutcome::kRead) {
         result.m_status = ZDeployReadResult::Status::kUnreadable;
         result.m_readOutcome = file.outcome;

@@ -26,7 +26,8 @@ class ZLineSource;
 ZDeployReadResult ReadDeployFile(ZLineSource& source);
 
 /// Reads the deploy file at path once, whole, before any of it is parsed,
-/// then as ReadDeployFile. A file that cannot be opened (missing, not a
+/// then as ReadDeployFile. A file that is plainly of another kind
+/// (ZFileKind) comes back kOtherKind, saying what it looks like. A file that cannot be opened (missing, not a
 /// regular file, no permission) or gives a read error part way comes back
 /// kUnreadable with "File can not be opened."; one longer than any deploy
 /// file is refused.

@@ -4,6 +4,7 @@
 #include "doc/ZFixedText.h"
 #include "doc/ZGeometry.h"
 #include "doc/ZReadOutcome.h"
+#include "doc/ZReadRefusal.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ public:
         kAccepted,   ///< the roster below is the file's
         kRefused,    ///< not a deploy file, or a bad line: see m_strMessage
         kUnreadable, ///< the file did not open, or reading it failed part way
+        kOtherKind,  ///< plainly a file of another kind: see m_refusal
     };
 
     /// One unit line: the slot it fills is its place in its section.
@@ -50,6 +52,8 @@ public:
     Status m_status = Status::kRefused;
     /// For kUnreadable, whether the file did not open or a read failed.
     ZReadOutcome m_readOutcome = ZReadOutcome::kRead;
+    /// For kOtherKind, what the file looks like.
+    ZReadRefusal m_refusal;
     /// Why the file was refused, naming the line; empty when accepted.
     std::string m_strMessage;
     /// For the user even when accepted: unknown unit types kept as read,

@@ -42,6 +42,10 @@ void ZDeployForm::OnLoad()
 void ZDeployForm::LoadDeploy(const std::string& path)
 {
     const ZDeployReadResult result = LoadDeployFile(path);
+    if (result.m_status == ZDeployReadResult::Status::kOtherKind) {
+        m_prompter.ShowMessage(result.m_refusal.Message(ZPathText::FileName(path).toStdString()), kMessageStop);
+        return;
+    }
     if (!ApplyDeployFile(m_doc, result)) {
         const bool unreadable = result.m_status == ZDeployReadResult::Status::kUnreadable;
         m_prompter.ShowMessage(ZWindows1252::ToUtf8(result.m_strMessage), unreadable ? kMessageOk : kMessageStop);

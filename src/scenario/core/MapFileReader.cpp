@@ -2,6 +2,7 @@
 
 #include "doc/ZFileBytes.h"
 #include "doc/ZLineSource.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZWindows1252.h"
@@ -63,13 +64,15 @@ void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
             doc.m_mapCells[MapCellIndex(c, r)].tile = doc.m_mapTiles[r][c];
 }
 
-ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path)
+ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path, ZReadRefusal* refusal)
 {
+    const ZFileBytes file = ReadFileOfKind(path, kMapFileBytes, ZFileKind::Kind::kMap, refusal);
+    if (file.outcome == ZReadOutcome::kRefused)
+        return file.outcome;
     doc.m_strMapPath = path;
     doc.m_strMapName = std::filesystem::path(path).filename().string(); // byte for byte
     // What a scenario's map name is compared with: the game's bytes of the name.
     doc.m_szMapLoaded = ZWindows1252::FromUtf8(doc.m_strMapName);
-    const ZFileBytes file = ReadFileBytes(path, kMapFileBytes);
     doc.m_nMapOpenResult = file.outcome == ZReadOutcome::kCannotOpen ? 0 : 1;
     doc.OnNewDocument();
     if (file.outcome == ZReadOutcome::kRead) {

@@ -7,6 +7,7 @@
 
 class CZovraneDoc;
 class ZLineSource;
+struct ZReadRefusal;
 
 /// The most bytes ReadMapFile looks at: 8 header reads of bound 50, 45 row
 /// reads of bound 600 and the trailer read of bound 10. A bounded read looks
@@ -21,10 +22,12 @@ inline constexpr std::size_t kMapFileBytes = 8 * 50 + 45 * 600 + 10;
 /// Tile numbers are stored as read, without a range test.
 void ReadMapFile(CZovraneDoc& doc, ZLineSource& source);
 
-/// Load Map once a file is chosen: names the map after path (m_strMapPath,
+/// Load Map once a file is chosen. A file that is plainly of another kind
+/// (ZFileKind) is refused before anything changes: kRefused, and refusal
+/// (when given) says what it looks like. Otherwise names the map after path (m_strMapPath,
 /// m_strMapName without the folder, m_szMapLoaded cut to 7 characters),
 /// reads the file once into memory, sets m_nMapOpenResult to whether it
 /// opened and runs the new-document reset. Only when the read succeeded is
 /// the map then read from the bytes; otherwise m_mapTiles keeps the numbers
 /// of the previous map.
-ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path);
+ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path, ZReadRefusal* refusal = nullptr);

@@ -2,6 +2,7 @@
 
 #include "doc/ZFileBytes.h"
 #include "doc/ZLineSource.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZScenarioLines.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZTextNumber.h"
@@ -162,10 +163,13 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
     form.RequestRepaint();
 }
 
-ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form)
+ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form,
+                              ZReadRefusal* refusal)
 {
+    const ZFileBytes file = ReadFileOfKind(path, kScenarioFileBytes, ZFileKind::Kind::kScenario, refusal);
+    if (file.outcome == ZReadOutcome::kRefused)
+        return file.outcome;
     doc.m_strScenarioPath = path;
-    const ZFileBytes file = ReadFileBytes(path, kScenarioFileBytes);
     doc.m_nScenarioInResult = file.outcome == ZReadOutcome::kRead ? 1 : 0;
     if (file.outcome == ZReadOutcome::kRead) {
         ZStringLineSource source(file.bytes);

@@ -9,6 +9,7 @@
 class CZovraneDoc;
 class ZLineSource;
 class ZScenarioFormOps;
+struct ZReadRefusal;
 
 /// The most bytes ReadScenarioFile looks at: 26 reads of bound 60. A bounded
 /// read looks at no more bytes than its buffer holds, so a file cut after
@@ -28,8 +29,11 @@ void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& f
 /// empty one too.
 bool IsUnsetZoneLine(std::string_view line);
 
-/// Open once a file is chosen: sets m_strScenarioPath, reads the file once
+/// Open once a file is chosen. A file that is plainly of another kind
+/// (ZFileKind) is refused before anything changes: kRefused, and refusal
+/// (when given) says what it looks like. Otherwise sets m_strScenarioPath, reads the file once
 /// into memory and sets m_nScenarioInResult to whether that worked; only
 /// then are the lines applied with ReadScenarioFile. A file that does not
 /// open or does not read leaves the record and the form as they were.
-ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form);
+ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form,
+                              ZReadRefusal* refusal = nullptr);

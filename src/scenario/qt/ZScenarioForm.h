@@ -17,6 +17,7 @@ class QListWidget;
 class ZFileWriter;
 class ZPointsDlg;
 class ZPrompter;
+struct ZReadRefusal;
 struct ZScenarioFormState;
 
 /// The middle pane: names and numbers the scenario, loads a map file, opens
@@ -107,6 +108,7 @@ private:
     QLineEdit* EditOf(int editId) const;
     void ShowFlagCounts();
     void ShowMapFileName();
+    void ShowRefusal(const std::string& path, const ZReadRefusal& refusal);
 
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;

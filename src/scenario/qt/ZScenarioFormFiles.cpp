@@ -4,6 +4,7 @@
 #include "ui/core/ZPrompter.h"
 #include "doc/ZAtomicSave.h"
 #include "doc/ZFileWriter.h"
+#include "doc/ZReadRefusal.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
@@ -70,14 +71,26 @@ void ZScenarioForm::OnLoadMap()
 
 void ZScenarioForm::LoadMap(const std::string& path)
 {
+    ZReadRefusal refusal;
+    const ZReadOutcome outcome = LoadMapFile(m_doc, path, &refusal);
+    if (outcome == ZReadOutcome::kRefused) {
+        ShowRefusal(path, refusal);
+        return;
+    }
     // A read error part way is told as a failed open, and leaves the map as a failed open does.
-    if (LoadMapFile(m_doc, path) != ZReadOutcome::kRead) {
+    if (outcome != ZReadOutcome::kRead) {
         ShowMessage(kCannotOpen, 0);
     } else {
         ShowMapFileName();
         RequestRepaint();
     }
     emit stepDone(ZStepNames::LoadMap(ZPathText::FileName(path)));
+}
+
+// A file plainly of another kind: nothing changed, and the message says what it looks like.
+void ZScenarioForm::ShowRefusal(const std::string& path, const ZReadRefusal& refusal)
+{
+    ShowMessage(refusal.Message(ZPathText::FileName(path).toStdString()), 16);
 }
 
 // File names are bytes in the locale's encoding: the field shows the name as
@@ -130,7 +143,11 @@ void ZScenarioForm::OnOpenScenario()
 
 void ZScenarioForm::OpenScenario(const std::string& path)
 {
-    if (LoadScenarioFile(m_doc, path, *this) != ZReadOutcome::kRead)
+    ZReadRefusal refusal;
+    const ZReadOutcome outcome = LoadScenarioFile(m_doc, path, *this, &refusal);
+    if (outcome == ZReadOutcome::kRefused)
+        ShowRefusal(path, refusal);
+    else if (outcome != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, 0);
     else
         emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));
