@@ -1,6 +1,8 @@
 #include "ZSingleInstance.h"
 
+#include "ZFolderGuard.h"
 #include "ZHandedFiles.h"
+#include "ZInstanceCaller.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -11,24 +13,16 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
-#include <optional>
 
 namespace {
-// The request a later copy sends, and the running copy's answer. A later
-// copy with files to open sends their list right after the request, and the
-// running copy answers it too once it has the list whole. A copy that knows
-// no list answers the request alone, as before.
-constexpr char kComeForward[] = "come-forward\n";
-constexpr char kCameForward[] = "came-forward\n";
-constexpr char kTookFiles[] = "took-files\n";
-constexpr qint64 kMaxRequest = 64;
 // One step of waiting for the running copy, between looks at its lock.
 constexpr int kStepMs = 100;
 constexpr int kRetryMs = 20;
@@ -104,14 +98,14 @@ bool ZSingleInstance::Claim(const QStringList& files)
     QLocalSocket socket;
     const QDeadlineTimer deadline(m_answerWait);
     for (;;) {
-        if (m_pLock->tryLock(0)) {
-            Listen();
+        switch (TakeLock()) {
+        case Take::kTaken:
             return true;
-        }
-        if (m_pLock->error() != QLockFile::LockFailedError) {
-            Warn(QStringLiteral("cannot take the lock %1; running without the single-instance guard").arg(LockPath()));
+        case Take::kNoGuard:
             m_pLock.reset();
             return true;
+        case Take::kHeld:
+            break;
         }
         if (AskRunningCopy(socket)) {
             m_pLock.reset();
@@ -122,9 +116,126 @@ bool ZSingleInstance::Claim(const QStringList& files)
     }
     qint64 pid = 0;
     m_pLock->getLockInfo(&pid, nullptr, nullptr);
-    Warn(QStringLiteral("the copy already running (process %1) does not answer; this copy ends").arg(pid));
+    Warn(pid > 0 ? QStringLiteral("the copy already running (process %1) does not answer; this copy ends").arg(pid)
+                 : QStringLiteral("the copy already running does not answer; this copy ends"));
     m_pLock.reset();
     return false;
+}
+
+// One attempt at the lock, made while no other copy makes one: a copy that
+// takes the lock listens before the next copy looks, so a lock seen without
+// a listener is never one that a copy has only just taken.
+ZSingleInstance::Take ZSingleInstance::TakeLock()
+{
+    const ZFolderGuard guard(m_strFolder);
+    if (guard.IsBusy())
+        return Take::kHeld;
+    if (m_pLock->tryLock(0)) {
+        OnLockTaken();
+        return Take::kTaken;
+    }
+    if (m_pLock->error() != QLockFile::LockFailedError) {
+        Warn(QStringLiteral("cannot take the lock %1; running without the single-instance guard").arg(LockPath()));
+        return Take::kNoGuard;
+    }
+    // Something at the lock's path that no lock can be taken on or cleared
+    // from would keep every copy out for good. With no copy of this user's
+    // listening, nobody holds it: it makes way for a lock file. Without the
+    // guard (a file system that does not lock folders) it stays.
+    const QString unusable = UnusableLock();
+    if (unusable.isEmpty() || !guard.IsHeld() || CopyListens())
+        return Take::kHeld;
+    QString done;
+    if (!SetAside(&done)) {
+        Warn(QStringLiteral("%1 is %2 and cannot be moved away (%3); running without the single-instance guard")
+                 .arg(LockPath(), unusable, done));
+        return Take::kNoGuard;
+    }
+    Warn(QStringLiteral("%1 was %2, not a lock any copy holds; %3").arg(LockPath(), unusable, done));
+    if (!m_pLock->tryLock(0))
+        return Take::kHeld;
+    OnLockTaken();
+    return Take::kTaken;
+}
+
+void ZSingleInstance::OnLockTaken()
+{
+    // Whatever the creation mask, the lock stays one this user can open,
+    // so it is never taken for something no lock can be taken on.
+    QFile::setPermissions(LockPath(), QFile::ReadOwner | QFile::WriteOwner);
+    Listen();
+}
+
+// What is at the lock's path when it is something QLockFile can neither
+// take nor clear as stale: anything but a regular file, or a file this user
+// may not write. Empty when it is a lock file like any other, or gone.
+QString ZSingleInstance::UnusableLock() const
+{
+    const QByteArray name = QFile::encodeName(LockPath());
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("a link");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("no regular file");
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    if (errno != EACCES && errno != EPERM)
+        return {};
+    return QStringLiteral("a file of mode %1 that this user may not write").arg(info.st_mode & 07777, 3, 8, QLatin1Char('0'));
+}
+
+// Removes what is at the lock's path; a folder with anything in it is
+// moved aside instead, under a name of its own beside it. done receives
+// what was done, or the reason it could not be.
+bool ZSingleInstance::SetAside(QString* done) const
+{
+    const QByteArray name = QFile::encodeName(LockPath());
+    struct stat info {};
+    const bool folder = ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    if ((folder ? ::rmdir(name.constData()) : ::unlink(name.constData())) == 0) {
+        *done = QStringLiteral("removed it");
+        return true;
+    }
+    if (folder && (errno == ENOTEMPTY || errno == EEXIST)) {
+        // rename(2) puts a folder in place of an empty one.
+        QByteArray aside = name + "-set-aside-XXXXXX";
+        if (::mkdtemp(aside.data()) && ::rename(name.constData(), aside.constData()) == 0) {
+            *done = QStringLiteral("moved it to %1").arg(QFile::decodeName(aside));
+            return true;
+        }
+        const int reason = errno;
+        ::rmdir(aside.constData());
+        errno = reason;
+    }
+    *done = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+// Whether a copy of this user's listens at the socket: it takes the
+// connection, or its queue of callers is full. A connection taken and
+// closed at once is no request, and the copy asks nothing of it.
+bool ZSingleInstance::CopyListens() const
+{
+    const QByteArray path = QFile::encodeName(SocketPath());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (!IsOurSocketFile() || path.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true; // cannot tell: as if it listened, so nothing is moved
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const bool listens = connected ? PeerIsThisUser(fd) : errno == EAGAIN;
+    ::close(fd);
+    return listens;
 }
 
 // Makes the folder (mode 0700) if it is missing, then checks that it is a
@@ -199,7 +310,7 @@ bool ZSingleInstance::AskRunningCopy(QLocalSocket& socket)
         if (IsOurSocketFile()) {
             socket.connectToServer(SocketPath());
             if (socket.waitForConnected(kStepMs) && PeerIsThisUser(socket.socketDescriptor())) {
-                socket.write(kComeForward);
+                socket.write(ZInstanceCaller::kRequest);
                 if (!m_filesToHand.isEmpty())
                     socket.write(ZHandedFiles::Encode(m_filesToHand));
                 socket.flush();
@@ -216,7 +327,7 @@ bool ZSingleInstance::AskRunningCopy(QLocalSocket& socket)
         socket.waitForReadyRead(kStepMs);
     if (!socket.canReadLine())
         return false; // still waiting, or closed without an answer: asked again
-    const bool answered = socket.readLine() == kCameForward;
+    const bool answered = socket.readLine() == ZInstanceCaller::kAnswer;
     if (answered && !m_filesToHand.isEmpty())
         WaitUntilFilesTaken(socket);
     socket.abort();
@@ -230,55 +341,16 @@ void ZSingleInstance::WaitUntilFilesTaken(QLocalSocket& socket)
     const QDeadlineTimer deadline(m_answerWait);
     while (!socket.canReadLine() && !deadline.hasExpired() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
     }
-    if (!socket.canReadLine() || socket.readLine() != kTookFiles)
+    if (!socket.canReadLine() || socket.readLine() != ZInstanceCaller::kFilesTaken)
         Warn(QStringLiteral("the copy already running came forward but did not take the files to open"));
 }
 
 void ZSingleInstance::OnNewConnection()
 {
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // Only a caller of this user's own is heard: the list it may send
-        // names files to open.
-        if (!PeerIsThisUser(socket->socketDescriptor())) {
-            socket->abort();
-            continue;
-        }
-        auto files = std::make_shared<std::optional<ZHandedFiles>>();
-        auto readRequest = [this, socket, files] {
-            if (!files->has_value()) {
-                if (!socket->canReadLine()) {
-                    // Only one short line is expected first.
-                    if (socket->bytesAvailable() > kMaxRequest)
-                        socket->abort();
-                    return;
-                }
-                if (socket->readLine() != kComeForward) {
-                    socket->disconnectFromServer();
-                    return;
-                }
-                emit comeForwardRequested();
-                socket->write(kCameForward);
-                files->emplace();
-            }
-            // A list of files to open may follow; a caller without one
-            // reads the answer and closes.
-            if (socket->bytesAvailable() == 0)
-                return;
-            switch ((*files)->ReadFrom(*socket)) {
-            case ZHandedFiles::Status::kIncomplete:
-                return;
-            case ZHandedFiles::Status::kInvalid:
-                socket->disconnectFromServer();
-                return;
-            case ZHandedFiles::Status::kComplete:
-                socket->write(kTookFiles);
-                socket->disconnectFromServer(); // after the answer is written
-                emit openFilesRequested((*files)->Files());
-                return;
-            }
-        };
-        connect(socket, &QLocalSocket::readyRead, this, readRequest);
-        readRequest();
+        auto* caller = new ZInstanceCaller(socket);
+        caller->setParent(this);
+        connect(caller, &ZInstanceCaller::comeForwardRequested, this, &ZSingleInstance::comeForwardRequested);
+        connect(caller, &ZInstanceCaller::openFilesRequested, this, &ZSingleInstance::openFilesRequested);
     }
 }

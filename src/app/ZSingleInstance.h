@@ -18,6 +18,10 @@ class QLockFile;
 /// the files it was given to open, and ends once it has answered. The lock of a copy that has ended is stale and is taken
 /// over; a copy that is alive but does not answer (stopped, busy) is never
 /// replaced: the later copy waits for its answer a while, then ends.
+/// Something at the lock's path that no lock can be taken on (a folder, a
+/// link, a file the user may not write) is set aside when no copy of this
+/// user's listens on the socket. Copies take, clear and set aside the lock
+/// one at a time (see ZFolderGuard).
 class ZSingleInstance : public QObject {
     Q_OBJECT
 
@@ -58,7 +62,15 @@ signals:
     void openFilesRequested(const QStringList& paths);
 
 private:
+    /// What one attempt at the lock came to.
+    enum class Take { kTaken, kHeld, kNoGuard };
+
     bool UsableFolder(QString* problem) const;
+    Take TakeLock();
+    void OnLockTaken();
+    QString UnusableLock() const;
+    bool SetAside(QString* done) const;
+    bool CopyListens() const;
     void Listen();
     bool AskRunningCopy(QLocalSocket& socket);
     void WaitUntilFilesTaken(QLocalSocket& socket);

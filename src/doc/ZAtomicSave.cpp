@@ -120,7 +120,9 @@ bool SaveAtomically(const std::string& path, const std::function<bool(ZFileWrite
     if (name.empty())
         return FailWith(error, EISDIR);
 
-    std::string temp = folder + "/." + name + ".XXXXXX";
+    // Beside the target, so the rename stays within one file system; a
+    // short name of its own, so it fits whatever the target's length.
+    std::string temp = folder + "/.zovrane-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return FailWith(error, errno);

@@ -1,9 +1,10 @@
 // Real copies of the editor: a second copy ends quietly; what another user
 // puts in the temporary folder neither keeps the editor from starting nor
 // hears from it; a profile that is no small regular file does not hang
-// start-up.
+// start-up; a lock that nobody can hold does not keep the editor out.
 #include "EditorCopies.h"
 #include "ForeignListener.h"
+#include "SpareUser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <functional>
@@ -135,4 +137,72 @@ TEST_F(InstanceProcessTest, ProfileThatIsNoSmallRegularFileIsIgnored)
         next.kill();
         next.waitForFinished(5000);
     }
+}
+
+// Left at the lock's path, a folder or an old lock file the user may not
+// open neither keeps the editor out nor makes it wait: with no copy
+// running, it goes with one line on standard error, and the next copy is
+// kept out as ever. Tried as this user and, when the tests run as root, as
+// a normal user, whom the permission bits stop.
+TEST(InstanceLockTest, LockNobodyCanHoldDoesNotKeepTheEditorOut)
+{
+    struct Lock {
+        const char* name;
+        std::function<bool(const QByteArray& path)> make;
+        bool byPermission; ///< root opens it anyway, and its age makes it stale
+    };
+    const Lock locks[] = {
+        {"a folder", [](const QByteArray& p) { return ::mkdir(p.constData(), 0755) == 0; }, false},
+        {"an old lock file of mode 000",
+         [](const QByteArray& p) {
+             const timeval dayAgo[2] = {{::time(nullptr) - 86400, 0}, {::time(nullptr) - 86400, 0}};
+             QFile file(QFile::decodeName(p));
+             return file.open(QIODevice::WriteOnly) && file.write("4242\nzovrane\n") > 0 && file.flush() &&
+                    ::utimes(p.constData(), dayAgo) == 0 && ::chmod(p.constData(), 0) == 0;
+         },
+         true},
+    };
+    std::vector<bool> spareUser{false};
+    if (::geteuid() == 0)
+        spareUser.push_back(true);
+    for (const bool spare : spareUser)
+        for (const Lock& lock : locks) {
+            SCOPED_TRACE(std::string(lock.name) + (spare ? ", as a normal user" : ", as this user"));
+            EditorCopies editors;
+            if (spare) {
+                editors.m_uid = SpareUser::kUid;
+                editors.m_childSetup = SpareUser::Become;
+                editors.m_env.insert(QStringLiteral("HOME"), editors.m_tempDir.path());
+                for (const QTemporaryDir* dir : {&editors.m_runtimeDir, &editors.m_tempDir, &editors.m_configDir}) {
+                    ASSERT_TRUE(SpareUser::Give(dir->path()));
+                }
+            }
+            const QString folder = QFileInfo(editors.SocketPath()).path();
+            const QByteArray lockPath = QFile::encodeName(folder + QStringLiteral("/MarrowfenClass.lock"));
+            ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+            ASSERT_TRUE(lock.make(lockPath));
+            if (spare) {
+                ASSERT_TRUE(SpareUser::Give(folder) && SpareUser::Give(QFile::decodeName(lockPath)));
+            }
+
+            QProcess& first = *editors.Launch();
+            const bool serving = editors.WaitUntilServing(first);
+            EXPECT_TRUE(serving) << "kept out: " << first.readAllStandardError().toStdString();
+            if (!serving)
+                continue;
+            struct stat socket {};
+            ASSERT_EQ(::lstat(QFile::encodeName(editors.SocketPath()).constData(), &socket), 0);
+            EXPECT_EQ(socket.st_uid, editors.m_uid) << "the editor runs as the user meant";
+            QProcess& second = *editors.Launch();
+            ASSERT_TRUE(second.waitForFinished(10000));
+            EXPECT_EQ(second.exitCode(), 0);
+            EXPECT_EQ(second.readAllStandardError(), QByteArray());
+            first.terminate();
+            ASSERT_TRUE(first.waitForFinished(5000));
+
+            const QByteArray errors = first.readAllStandardError();
+            const bool setAside = !lock.byPermission || spare || ::geteuid() != 0;
+            EXPECT_EQ(errors.count("MarrowfenClass.lock"), setAside ? 1 : 0) << errors.toStdString();
+            EXPECT_FALSE(errors.contains("does not answer")) << errors.toStdString();
+        }
 }

@@ -5,6 +5,7 @@
 #include "ForeignListener.h"
 #include "LaterCopy.h"
 #include "StaleSocket.h"
+#include "WarningLog.h"
 #include "app/ZSingleInstance.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QMutex>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,35 +38,6 @@ mode_t ModeOf(const QString& path)
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
 }
-
-// Collects the warnings written while it lives, from any thread.
-class WarningLog {
-public:
-    WarningLog() { s_previous = qInstallMessageHandler(&WarningLog::Handle); }
-    ~WarningLog()
-    {
-        qInstallMessageHandler(s_previous);
-        const QMutexLocker lock(&s_mutex);
-        s_lines.clear();
-    }
-    QString Text() const
-    {
-        const QMutexLocker lock(&s_mutex);
-        return s_lines.join(QLatin1Char('\n'));
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type != QtWarningMsg)
-            return;
-        const QMutexLocker lock(&s_mutex);
-        s_lines << message;
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
-};
 
 // A private folder of the user's own (as the guard makes it) in a
 // temporary folder.
@@ -163,6 +134,7 @@ TEST(SingleInstanceTest, FolderAndSocketAreTheUsersAloneWhateverTheUmask)
     ASSERT_TRUE(first.IsListening());
     EXPECT_EQ(ModeOf(folder), S_IFDIR | 0700u);
     EXPECT_EQ(ModeOf(first.SocketPath()), S_IFSOCK | 0600u);
+    EXPECT_EQ(ModeOf(first.LockPath()), S_IFREG | 0600u);
 }
 
 TEST(SingleInstanceTest, SocketAndLockGoWithTheCopy)

@@ -5,7 +5,9 @@
 // gone.
 #include "EditorCopies.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@ enum class First {
     Stopped,           // alive, not answering
     StoppedQueueFull,  // alive, not answering, and its queue of callers full
     StoppedThenKilled, // alive, not answering, then gone while the copies wait
+    LockIsAFolder,     // none, and a folder left where the lock goes
 };
 
 struct RaceCase {
@@ -65,7 +68,11 @@ TEST_P(InstanceRaceTest, NeverTwoWindows)
     const RaceCase& c = GetParam();
     QProcess* first = nullptr;
     std::vector<int> queue;
-    if (c.first != First::None) {
+    if (c.first == First::LockIsAFolder) {
+        const QString folder = QFileInfo(m_editors.SocketPath()).path();
+        ASSERT_TRUE(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("/MarrowfenClass.lock")));
+    } else if (c.first != First::None) {
         first = m_editors.Launch();
         ASSERT_TRUE(m_editors.WaitUntilServing(*first));
         if (c.first == First::Crashed) {
@@ -93,7 +100,8 @@ TEST_P(InstanceRaceTest, NeverTwoWindows)
     }
 
     // A copy runs only where the first is gone (or never was).
-    const bool firstGone = c.first == First::None || c.first == First::Crashed || c.first == First::StoppedThenKilled;
+    const bool firstGone = c.first == First::None || c.first == First::Crashed || c.first == First::StoppedThenKilled ||
+                           c.first == First::LockIsAFolder;
     const long expected = firstGone ? 1 : 0;
     EXPECT_TRUE(QTest::qWaitFor([&] { return EditorCopies::Running(copies) <= expected; }, 30000));
     QTest::qWait(1000); // settle: a late second survivor would show now
@@ -125,5 +133,6 @@ INSTANTIATE_TEST_SUITE_P(Starts, InstanceRaceTest,
                                            RaceCase{"TenAfterACrash", First::Crashed, 10},
                                            RaceCase{"ThirtyBesideAStoppedCopy", First::Stopped, 30},
                                            RaceCase{"ThirtyBesideAStoppedCopyWithAFullQueue", First::StoppedQueueFull, 30},
-                                           RaceCase{"ThirtyWhileAStoppedCopyIsKilled", First::StoppedThenKilled, 30}),
+                                           RaceCase{"ThirtyWhileAStoppedCopyIsKilled", First::StoppedThenKilled, 30},
+                                           RaceCase{"TenTogetherOverAFolderAtTheLock", First::LockIsAFolder, 10}),
                          [](const ::testing::TestParamInfo<RaceCase>& info) { return std::string(info.param.name); });

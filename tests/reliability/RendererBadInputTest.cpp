@@ -140,6 +140,27 @@ TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
     }
 }
 
+// The longest name a file can have (255 bytes) takes the picture in place of
+// the old one, with nothing left beside it.
+TEST(RendererOutputTest, LongestNameTakesThePicture)
+{
+    QTemporaryDir dir;
+    QTemporaryDir logs;
+    ASSERT_TRUE(dir.isValid() && logs.isValid());
+    const std::string name = std::string(251, 'o') + ".png";
+    const std::string target = dir.path().toStdString() + "/" + name;
+    ASSERT_TRUE(BadInput::WriteFile(target, "old picture"));
+
+    const Outcome outcome =
+        RunRenderer({ZOVRANE_FIXTURES "/map_worked_example.txt", target}, logs.path().toStdString() + "/stderr.txt");
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errorText;
+    EXPECT_EQ(outcome.errorText, "");
+    EXPECT_EQ(QImage(QString::fromStdString(target)).size(), QSize(1500, 900));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{QString::fromStdString(name)});
+}
+
 // Why a file cannot be used is told as the system told it, and every path
 // from the command line reaches the file system byte for byte, also one
 // that is not valid UTF-8 (a Latin-1 "é" here).

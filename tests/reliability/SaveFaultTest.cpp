@@ -193,6 +193,21 @@ void PrintTo(const Fault& fault, std::ostream* os)
     *os << fault.name;
 }
 
+/// Clicks the form's SAVE with path chosen and expects no error message.
+void SavesWithoutError(const SaveCommand& command, const std::string& path)
+{
+    auto doc = std::make_unique<CZovraneDoc>();
+    ScriptedPrompter prompter;
+    std::unique_ptr<QWidget> form = command.make(*doc, prompter, -1);
+    form->show();
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    ASSERT_NE(save, nullptr);
+    prompter.AnswerSave(path);
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    for (const auto& message : prompter.m_messages)
+        EXPECT_NE(message.type, 16) << message.text;
+}
+
 class SaveFaultTest : public ::testing::TestWithParam<std::tuple<SaveCommand, Fault>> {};
 
 std::string ParamName(const ::testing::TestParamInfo<std::tuple<SaveCommand, Fault>>& info)
@@ -249,20 +264,29 @@ TEST(SaveFaultControl, SameSavesSucceedWithoutTheFault)
         SCOPED_TRACE(command.name);
         QTemporaryDir dir;
         const std::string path = OldFile(dir.path().toStdString());
-        auto doc = std::make_unique<CZovraneDoc>();
-        ScriptedPrompter prompter;
-        std::unique_ptr<QWidget> form = command.make(*doc, prompter, -1);
-        form->show();
-        auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
-        ASSERT_NE(save, nullptr);
-        prompter.AnswerSave(path);
-        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
-        for (const auto& message : prompter.m_messages)
-            EXPECT_NE(message.type, 16) << message.text;
+        SavesWithoutError(command, path);
         const std::string bytes = BadInput::ReadFile(path);
         EXPECT_NE(bytes, kOldBytes);
         EXPECT_GT(bytes.size(), 100u) << "longer than the limit and the half-way cut above";
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
+    }
+}
+
+TEST(SaveNameTest, LongestNameSavesOverTheOldFile)
+{
+    // 255 bytes is the longest name a file can have.
+    const std::string name = std::string(251, 'n') + ".txt";
+    for (const SaveCommand& command : SaveCommands()) {
+        SCOPED_TRACE(command.name);
+        QTemporaryDir dir;
+        const std::string path = dir.path().toStdString() + "/" + name;
+        ASSERT_TRUE(BadInput::WriteFile(path, kOldBytes));
+        SavesWithoutError(command, path);
+        const std::string bytes = BadInput::ReadFile(path);
+        EXPECT_NE(bytes, kOldBytes);
+        EXPECT_GT(bytes.size(), 100u);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{QString::fromStdString(name)});
     }
 }
 

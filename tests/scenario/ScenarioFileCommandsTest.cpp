@@ -176,10 +176,8 @@ TEST_F(FileCommands, FailedSaveReportsAndLeavesTheTargetAlone)
 {
     QDir(m_dir.path()).mkdir("Folder");
     WriteBytes(Path("Folder/inside"), "kept");
-    // A name at the file system's limit leaves no room for the temporary
-    // file written beside it, so the replacement cannot be made.
-    const QString longName = QString(255, QLatin1Char('S'));
-    WriteBytes(m_dir.filePath(longName), "old scenario");
+    // One byte past the longest name the file system takes.
+    const QString longName = QString(256, QLatin1Char('S'));
 
     const QString targets[] = {Path("NoSuchFolder/Scenario1"), Path("Folder"), m_dir.filePath(longName)};
     for (const QString& target : targets) {
@@ -194,8 +192,7 @@ TEST_F(FileCommands, FailedSaveReportsAndLeavesTheTargetAlone)
     EXPECT_TRUE(QFileInfo(Path("Folder")).isDir());
     EXPECT_EQ(ReadBytes(Path("Folder/inside")), "kept");
     EXPECT_EQ(QDir(Path("Folder")).entryList(QDir::Files), QStringList({"inside"}));
-    EXPECT_EQ(ReadBytes(m_dir.filePath(longName)), "old scenario");
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({longName}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)

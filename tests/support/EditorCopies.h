@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     {
         auto copy = std::make_unique<QProcess>();
         copy->setProcessEnvironment(m_env);
+        if (m_childSetup)
+            copy->setChildProcessModifier(m_childSetup);
         copy->start(QStringLiteral(ZOVRANE_EDITOR), QStringList());
         m_copies.push_back(std::move(copy));
         return m_copies.back().get();
@@ -54,7 +57,7 @@ public:
     QString SocketPath() const
     {
         const QString base = m_env.contains(QStringLiteral("XDG_RUNTIME_DIR")) ? m_runtimeDir.path() : m_tempDir.path();
-        return base + QStringLiteral("/zovrane-%1/MarrowfenClass").arg(::geteuid());
+        return base + QStringLiteral("/zovrane-%1/MarrowfenClass").arg(m_uid);
     }
 
     /// Asks the copy listening at the socket to come forward, as a later
@@ -91,6 +94,10 @@ public:
     static void Signal(const QProcess& copy, int signal) { ::kill(static_cast<pid_t>(copy.processId()), signal); }
 
     QProcessEnvironment m_env;
+    /// Run in each copy's process before the editor starts (e.g. to drop to
+    /// another user, m_uid).
+    std::function<void()> m_childSetup;
+    uid_t m_uid = ::geteuid();
     QTemporaryDir m_runtimeDir;
     QTemporaryDir m_tempDir;
     QTemporaryDir m_configDir;
