@@ -50,7 +50,10 @@ bool CZovraneApp::InitInstance(const QStringList& files)
     m_pFrame->InitialUpdatePanes();
     m_pFrame->show();
     m_pFrame->SetActivePane(CMainFrame::kDeployPane);
-    OpenFiles(absolute);
+    // From the event loop, once the window is up: a message the files give
+    // then belongs to the window.
+    if (!absolute.isEmpty())
+        QMetaObject::invokeMethod(this, [this, absolute] { OpenFiles(absolute); }, Qt::QueuedConnection);
     return true;
 }
 

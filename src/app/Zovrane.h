@@ -29,9 +29,10 @@ public:
 
     /// Start-up: the single-instance check, the document, the frame with its
     /// panes and status bar, the new-document reset, every pane's initial
-    /// update, the window shown, then files opened with OpenFiles. False
-    /// when this copy must end: another copy runs (it has been asked to come
-    /// forward and been handed files, made absolute).
+    /// update, the window shown, then files opened with OpenFiles as soon as
+    /// the event loop runs. False when this copy must end: another copy runs
+    /// (it has been asked to come forward and been handed files, made
+    /// absolute).
     bool InitInstance(const QStringList& files = {});
     /// The end: writes the recent-file list back. Returns exitCode.
     int ExitInstance(int exitCode = 0);

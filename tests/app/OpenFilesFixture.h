@@ -75,5 +75,7 @@ protected:
         m_app.reset();
         m_prompter.m_messages.clear();
         EXPECT_TRUE(Start(files));
+        // The files open from the event loop.
+        QCoreApplication::sendPostedEvents(m_app.get(), QEvent::MetaCall);
     }
 };
