@@ -34,7 +34,9 @@ ZInstanceCaller::ZInstanceCaller(QLocalSocket* socket)
         return;
     }
     connect(socket, &QLocalSocket::readyRead, this, &ZInstanceCaller::Read);
-    Read();
+    // What arrived with the connection is read from the event loop, once
+    // whoever made this caller has connected to its signals.
+    QMetaObject::invokeMethod(this, &ZInstanceCaller::Read, Qt::QueuedConnection);
 }
 
 void ZInstanceCaller::Read()

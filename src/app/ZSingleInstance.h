@@ -15,7 +15,8 @@ class QLockFile;
 /// for as long as it runs and listens on a local socket beside it, both in a
 /// folder of the user's own (mode 0700). A later copy that finds the lock
 /// held asks the running copy over the socket to come forward, handing it
-/// the files it was given to open, and ends once it has answered. The lock of a copy that has ended is stale and is taken
+/// the files it was given to open (see ZInstanceCaller), and ends once it
+/// has answered. The lock of a copy that has ended is stale and is taken
 /// over; a copy that is alive but does not answer (stopped, busy) is never
 /// replaced: the later copy waits for its answer a while, then ends.
 /// Something at the lock's path that no lock can be taken on (a folder, a
