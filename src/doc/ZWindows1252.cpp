@@ -3,6 +3,8 @@
 #include <array>
 
 namespace {
+constexpr char32_t kNoUtf8 = 0xFFFD; // what a byte that is no UTF-8 stands for
+
 // The characters of 0x80-0x9F; the five undefined bytes keep their own value.
 constexpr std::array<char32_t, 32> kChars80To9F = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80-0x87
@@ -60,19 +62,28 @@ std::string ZWindows1252::ToUtf8(std::string_view bytes)
 {
     std::string utf8;
     utf8.reserve(bytes.size());
-    for (const char byte : bytes) {
-        // Every character of the table lies below U+10000: three bytes at most.
-        const char32_t c = DecodeByte(static_cast<unsigned char>(byte));
-        if (c < 0x80) {
-            utf8.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+    for (const char byte : bytes)
+        utf8 += CharToUtf8(DecodeByte(static_cast<unsigned char>(byte)));
+    return utf8;
+}
+
+std::string ZWindows1252::CharToUtf8(char32_t c)
+{
+    std::string utf8;
+    if (c < 0x80) {
+        utf8.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        utf8.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        utf8.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
     return utf8;
 }
@@ -91,33 +102,47 @@ std::size_t SequenceLength(unsigned char lead)
         return 4;
     return 0;
 }
-} // namespace
 
-std::string ZWindows1252::FromUtf8(std::string_view utf8)
+/// The character of the UTF-8 sequence at utf8[i], moving i past it; a byte
+/// that begins no valid sequence is skipped alone and gives U+FFFD.
+char32_t NextUtf8Char(std::string_view utf8, std::size_t& i)
 {
     // The smallest character each length may carry: a larger length for a
     // smaller one (an overlong form) is no UTF-8.
     static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = SequenceLength(lead);
+    bool valid = length > 0 && i + length <= utf8.size();
+    char32_t c = length > 1 ? lead & (0x7F >> length) : lead;
+    for (std::size_t k = 1; valid && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i + k]);
+        valid = (next & 0xC0) == 0x80;
+        c = (c << 6) | (next & 0x3F);
+    }
+    valid = valid && c >= kLeast[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+    i += valid ? length : 1;
+    return valid ? c : kNoUtf8;
+}
+} // namespace
+
+std::string ZWindows1252::FromUtf8(std::string_view utf8)
+{
     std::string bytes;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = SequenceLength(lead);
-        bool valid = length > 0 && i + length <= utf8.size();
-        char32_t c = length > 1 ? lead & (0x7F >> length) : lead;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        valid = valid && c >= kLeast[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        if (!valid) {
-            bytes.push_back('?');
-            ++i;
-            continue;
-        }
-        bytes.push_back(static_cast<char>(EncodeChar(c).value_or('?')));
-        i += length;
+        const char32_t c = NextUtf8Char(utf8, i);
+        bytes.push_back(c == kNoUtf8 ? '?' : static_cast<char>(EncodeChar(c).value_or('?')));
     }
     return bytes;
+}
+
+char32_t ZWindows1252::FirstUnheldChar(std::string_view utf8)
+{
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t c = NextUtf8Char(utf8, i);
+        if (c == kNoUtf8 || !EncodeChar(c))
+            return c;
+    }
+    return 0;
 }

@@ -43,4 +43,9 @@ public:
     /// character without a byte, and a byte that is no UTF-8, stand as "?".
     /// A map file's name is compared with a scenario's map name this way.
     static std::string FromUtf8(std::string_view utf8);
+    /// The first character of a name given in UTF-8 that has no byte
+    /// (U+FFFD for a byte that is no UTF-8), or 0 when every one has one.
+    static char32_t FirstUnheldChar(std::string_view utf8);
+    /// The UTF-8 form of one character.
+    static std::string CharToUtf8(char32_t c);
 };

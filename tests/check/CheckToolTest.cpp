@@ -347,6 +347,18 @@ TEST_F(CheckToolTest, OutputThatCannotBeWrittenIsAnError)
     }
 }
 
+// A map named with a character the game's files cannot hold is refused, as
+// the editor's Load Map refuses it: the scenario could never name it.
+TEST_F(CheckToolTest, MapNamedWithACharacterTheGameCannotHoldExitsWithTwo)
+{
+    const std::string map = File("Map\xc4\x81", "Map\r\n75\r\n1\r\n\r\n\r\n\r\n\r\n\r\n1 2 3\r\nend\r\n");
+    const Result r = Run({ "--map", map, "--scenario", File("Scenario1", Scenario()) });
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "zovrane-check: cannot read map file '" + map + "': its name holds the character \"\xc4\x81\" "
+                     "(U+0101), which the game's files cannot hold: rename the map file\n");
+}
+
 // The tool must run where no display libraries are installed.
 TEST_F(CheckToolTest, LinksNoQt)
 {

@@ -260,3 +260,12 @@ TEST(MapFileReader, LoadMapFileReadsAFileThatFillsEveryReadToItsLastByte)
         ASSERT_EQ(loaded->m_mapCells[i].tile, whole->m_mapCells[i].tile) << i;
     EXPECT_EQ(loaded->m_mapTiles[kMapRows - 1][kMapColumns - 1], 514);
 }
+
+// Load Map refuses a file holding NUL bytes; the reader itself, fed such
+// lines from any source, ends the text of a line at its NUL.
+TEST(MapFileReader, ANulEndsTheTextOfItsLine)
+{
+    const auto doc = ReadMap(MapFile(std::string("3\0 45", 5), {std::string("7\0 8", 4), std::string("\0 9", 3), "5 6"}));
+    ExpectCells(*doc, {{0, 7}, {2, 5}, {47, 6}});
+    EXPECT_EQ(doc->m_mapTrailer, "END\n");
+}

@@ -406,3 +406,24 @@ TEST(ScenarioReader, LoadScenarioFileReadsAFileThatFillsEveryReadToItsLastByte)
     EXPECT_EQ(loaded->m_scenarioLines[25].View().back(), '\n');
     EXPECT_EQ(loadedForm.m_calls, wholeForm.m_calls);
 }
+
+// Open refuses a file holding NUL bytes; the reader itself, fed such lines
+// from any source, ends the text of a line at its NUL.
+TEST(ScenarioReader, ANulEndsTheTextOfItsLine)
+{
+    auto doc = StartedDoc();
+    RecordingFormOps form;
+    std::vector<std::string> lines = {std::string("29\tNa\0me", 8), std::string("1\0 2", 4), "Map???",
+                                      std::string("8\t0\0\t12\t14\t1", 12), "-1", "-1", "-1", "-1", "-1", "-1", "-1",
+                                      std::string("Church\t\t\t10\t5\t2\0" "0", 18)};
+    Read(*doc, CrLfFile(lines), form);
+    EXPECT_EQ(doc->m_strScenarioName, "Na");
+    EXPECT_EQ(doc->m_szScenarioNumber, "1");
+    EXPECT_EQ(doc->m_zoneText[0][0], "0");
+    EXPECT_EQ(doc->m_zoneText[0][1], "8");
+    EXPECT_EQ(doc->m_zoneText[0][2], "-1");
+    EXPECT_EQ(doc->m_victory[0].name, "Church");
+    EXPECT_EQ(doc->m_victory[0].pointsText, "2");
+    EXPECT_EQ(doc->m_nFlagsPlaced, 1);
+    EXPECT_EQ(doc->m_flagCells[GridCellIndex(5, 10)].hasFlag, 1);
+}

@@ -115,23 +115,31 @@ TEST(ZWindows1252, NamesAreQuotedInUtf8)
 // scenario names it by, with "?" for what has no byte or is no UTF-8.
 TEST(ZWindows1252, FileNamesInUtf8BecomeTheGamesBytes)
 {
+    // unheld: the first character without a byte, which Load Map names.
     struct Row {
         std::string_view utf8;
         std::string_view bytes;
+        char32_t unheld;
     };
     const Row rows[] = {
-        {"Map01", "Map01"},
-        {"Map\xC3\xA9", "Map\xE9"},                                 // é, two bytes
-        {"\xE2\x82\xAC\xE2\x80\x93\xE2\x80\x99", "\x80\x96\x92"},   // € – ’, three bytes each
-        {"Map\xC5\x81", "Map?"},                                    // Ł has no byte
-        {"\xF0\x9F\x97\xBA" "1", "?1"},                             // four bytes, no byte
-        {"Map\xE9", "Map?"},                                        // a Latin-1 byte is no UTF-8
-        {"\xC3", "?"},                                              // cut short
-        {"\xC0\xA9", "??"},                                         // overlong
-        {"\xED\xA0\x80", "???"},                                    // a surrogate
-        {"\xC2\x81", "\x81"},                                       // an undefined byte's control
-        {"", ""},
+        {"Map01", "Map01", 0},
+        {"Map\xC3\xA9", "Map\xE9", 0},                                 // é, two bytes
+        {"\xE2\x82\xAC\xE2\x80\x93\xE2\x80\x99", "\x80\x96\x92", 0},   // € – ’, three bytes each
+        {"Map\xC5\x81", "Map?", 0x141},                                // Ł has no byte
+        {"\xF0\x9F\x97\xBA" "1", "?1", 0x1F5FA},                       // four bytes, no byte
+        {"Map\xE9", "Map?", 0xFFFD},                                    // a Latin-1 byte is no UTF-8
+        {"\xC3", "?", 0xFFFD},                                          // cut short
+        {"\xC0\xA9", "??", 0xFFFD},                                     // overlong
+        {"\xED\xA0\x80", "???", 0xFFFD},                                // a surrogate
+        {"\xC2\x81", "\x81", 0},                                       // an undefined byte's control
+        {"\xC3\xA9\xC4\x81\xC5\x81", "\xE9??", 0x101},                  // the first of two
+        {"", "", 0},
     };
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         EXPECT_EQ(ZWindows1252::FromUtf8(row.utf8), row.bytes) << row.utf8;
+        EXPECT_EQ(ZWindows1252::FirstUnheldChar(row.utf8), row.unheld) << row.utf8;
+        if (row.unheld > 0x7F) {
+            EXPECT_EQ(ZWindows1252::FromUtf8(ZWindows1252::CharToUtf8(row.unheld)), "?") << row.utf8;
+        }
+    }
 }

@@ -115,7 +115,7 @@ TEST_P(LoadMapTest, GivesItsOutcome)
     if (!Run("loadMapButton"))
         GTEST_SKIP() << "runs as root: permission bits do not stop a read";
     const Row& row = GetParam();
-    if (!row.looksLike.empty()) {
+    if (!row.looksLike.empty() || !row.nameChar.empty()) {
         ExpectRefused("map");
         EXPECT_EQ(m_doc.m_mapCells[0].tile, 5) << "the map stays";
         EXPECT_EQ(m_doc.m_strMapPath, "");
@@ -143,7 +143,7 @@ TEST_P(OpenScenarioTest, GivesItsOutcome)
     if (!Run("openButton"))
         GTEST_SKIP() << "runs as root: permission bits do not stop a read";
     const Row& row = GetParam();
-    if (!row.looksLike.empty()) {
+    if (!row.looksLike.empty() || !row.nameChar.empty()) {
         ExpectRefused("scenario");
         EXPECT_EQ(m_doc.m_strScenarioPath, "");
         EXPECT_EQ(m_doc.m_strScenarioName, "Empty Name") << "the record is unchanged";

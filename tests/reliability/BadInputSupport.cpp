@@ -120,8 +120,18 @@ Row RefusedRow(std::string name, Row::Make make, std::string looksLike, std::str
     return row;
 }
 
+Row RefusedNameRow(std::string name, Row::Make make, std::string nameChar)
+{
+    Row row(std::move(name), std::move(make));
+    row.nameChar = std::move(nameChar);
+    return row;
+}
+
 std::string RefusalMessage(const Row& row, const std::string& wanted, const std::string& fileName)
 {
+    if (!row.nameChar.empty())
+        return fileName + " is not loaded: its name holds the character " + row.nameChar +
+               ", which the game's files cannot hold.\nPlease rename the map file.";
     std::string why = row.why;
     why[0] = char(std::toupper(static_cast<unsigned char>(why[0])));
     return fileName + " looks like a " + row.looksLike + " file, not a " + wanted + " file.\n" + why + ".";
@@ -129,6 +139,9 @@ std::string RefusalMessage(const Row& row, const std::string& wanted, const std:
 
 std::string RefusalLine(const Row& row, const std::string& wanted, const std::string& path)
 {
+    if (!row.nameChar.empty())
+        return "cannot read " + wanted + " file '" + path + "': its name holds the character " + row.nameChar +
+               ", which the game's files cannot hold: rename the map file\n";
     return "cannot read " + wanted + " file '" + path + "': it looks like a " + row.looksLike + " file, not a " +
            wanted + " file (" + row.why + ")\n";
 }

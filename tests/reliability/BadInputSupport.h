@@ -64,11 +64,17 @@ struct Row {
     /// and the recogniser's reason; empty for every other row.
     std::string looksLike;
     std::string why;
+    /// For a map refused over its name: the character quoted and its code
+    /// point, "\"ā\" (U+0101)"; empty for every other row.
+    std::string nameChar;
 };
+
+/// A map row refused over its name's character nameChar, changing nothing.
+Row RefusedNameRow(std::string name, Row::Make make, std::string nameChar);
 
 /// A row whose file every reader of another kind refuses, changing nothing.
 Row RefusedRow(std::string name, Row::Make make, std::string looksLike, std::string why);
-/// What the editor says of such a row's file named fileName, read by a
+/// What the editor says of such a row's file (or a row refused over its name) named fileName, read by a
 /// reader of wanted ("map"): "Map001 looks like a binary file, not a map
 /// file." and the reason on a line of its own.
 std::string RefusalMessage(const Row& row, const std::string& wanted, const std::string& fileName);

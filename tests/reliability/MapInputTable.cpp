@@ -154,16 +154,23 @@ std::vector<Row> MapRows()
                     false, false, [](const CZovraneDoc& doc) {
                         ExpectTiles(doc, {{INT_MAX, INT_MIN, INT_MAX, -1, 1200, 1199, 5, 0}});
                     }});
-    // Name and content with bytes above 127; the name is kept byte for byte.
-    // These bytes are no UTF-8: the name the field shows, and so the copy a
-    // scenario is compared with, has no Windows-1252 byte for them.
-    rows.push_back({"bytes_above_127", FileOf(MapText("1", {"\xe9\xff 5 \x80" "7"}, "\xfe\r\n"), "Map\xe9\xff\x80.txt"),
+    // Content with bytes above 127, in a map whose name has Windows-1252
+    // letters; the name is kept byte for byte (UTF-8), its copy for the
+    // comparison in the game's bytes.
+    rows.push_back({"bytes_above_127", FileOf(MapText("1", {"\xe9\xff 5 \x80" "7"}, "\xfe\r\n"), "M\xc3\xa4p\xe2\x80\xa6.txt"),
                     false, false, false, [](const CZovraneDoc& doc) {
                         ExpectTiles(doc, {{0, 5, 0}});
-                        EXPECT_EQ(doc.m_strMapName, "Map\xe9\xff\x80.txt");
-                        EXPECT_EQ(doc.m_szMapLoaded, "Map???.");
+                        EXPECT_EQ(doc.m_strMapName, "M\xc3\xa4p\xe2\x80\xa6.txt");
+                        EXPECT_EQ(doc.m_szMapLoaded, "M\xe4p\x85.tx");
                         EXPECT_EQ(doc.m_mapTrailer, "\xfe\n");
                     }});
+    // A name the game's files cannot hold: SAVE would write it into every
+    // scenario, where nobody can change it. Refused, naming the character;
+    // bytes that are no UTF-8 name no character at all.
+    rows.push_back(RefusedNameRow("name_without_windows_1252_byte", FileOf(MapText("1", {"5"}, ""), "Map\xc4\x81"),
+                                  "\"\xc4\x81\" (U+0101)"));
+    rows.push_back(RefusedNameRow("name_not_utf8", FileOf(MapText("1", {"5"}, ""), "Map\xe9\xff\x80.txt"),
+                                  "\"\xef\xbf\xbd\" (U+FFFD)"));
     {
         // A header line of 60 characters is read as two lines, so the count
         // comes from the line above the third; a row of 1000 is two rows.

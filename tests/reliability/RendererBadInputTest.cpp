@@ -51,7 +51,7 @@ protected:
         const Outcome outcome = RunRenderer(args, dir + "/stderr.txt");
         ASSERT_TRUE(outcome.finished) << "the renderer hung";
         ASSERT_FALSE(outcome.signalled) << "the renderer crashed: " << outcome.errorText;
-        if (!row.looksLike.empty()) {
+        if (!row.looksLike.empty() || !row.nameChar.empty()) {
             const char* wanted = asScenario ? "scenario" : "map";
             EXPECT_EQ(outcome.exitCode, 2) << outcome.errorText;
             EXPECT_EQ(outcome.errorText, "zovrane-render: " + BadInput::RefusalLine(row, wanted, input));
@@ -185,13 +185,17 @@ TEST(RendererPathTest, ReasonsAreTheSystemsAndPathsKeepTheirBytes)
         const char* what;
         std::vector<std::string> args;
         std::string error; ///< the whole line, empty on success
+        int status = 1;    ///< the exit status with the error
     };
     const Case cases[] = {
         {"map is a link loop", {loop, out}, "cannot read map file '" + loop + "': " + loopText},
         {"scenario is a link loop", {map, out, "--scenario", loop}, "cannot read scenario file '" + loop + "': " + loopText},
         {"output is a link loop", {map, loop}, "cannot write '" + loop + "': " + loopText},
         {"map folder named in Latin-1", {latinFolder, out}, "cannot read map file '" + latinFolder + "': " + folderText},
-        {"map named in Latin-1", {latinMap, out}, ""},
+        // As the editor's Load Map: the name is no UTF-8, so no scenario can name it.
+        {"map named in Latin-1", {latinMap, out},
+         "cannot read map file '" + latinMap + "': its name holds the character \"\xef\xbf\xbd\" (U+FFFD), which the "
+         "game's files cannot hold: rename the map file", 2},
         {"scenario named in Latin-1", {map, out, "--scenario", latinMap}, ""},
         {"output named in Latin-1", {map, root + "/out\xe9.png"}, ""},
     };
@@ -203,7 +207,7 @@ TEST(RendererPathTest, ReasonsAreTheSystemsAndPathsKeepTheirBytes)
         ASSERT_TRUE(outcome.finished);
         ASSERT_FALSE(outcome.signalled) << outcome.errorText;
         if (!c.error.empty()) {
-            EXPECT_EQ(outcome.exitCode, 1);
+            EXPECT_EQ(outcome.exitCode, c.status);
             EXPECT_EQ(outcome.errorText, "zovrane-render: " + c.error + "\n");
             continue;
         }

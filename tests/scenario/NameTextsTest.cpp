@@ -290,19 +290,21 @@ TEST_F(NameTexts, NonAsciiMapNameShowsAsTheLocaleReadsItAndMatchesOnReading)
                              "to reflect the Senario information correctly."));
 }
 
-TEST_F(NameTexts, MapNameWithoutBytesIsRefusedOnSave)
+// The map-name field is none the user can edit: a map named with a
+// character the game's files cannot hold is refused at Load Map, naming
+// it, and SAVE goes on to ask for its file.
+TEST_F(NameTexts, MapNameWithoutBytesIsRefusedOnLoadNotOnSave)
 {
     Activate();
     const QString mapPath = m_dir.filePath(QStringLiteral("Mapж"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(kMapExample), mapPath));
     m_prompter.AnswerOpen(ZPathText::ToBytes(mapPath));
     Click("loadMapButton");
-    EXPECT_EQ(Edit("mapNameEdit")->text(), QStringLiteral("Mapж"));
+    ASSERT_EQ(m_prompter.m_messages.size(), 1u);
+    EXPECT_NE(m_prompter.m_messages[0].text.find("\"ж\" (U+0436)"), std::string::npos) << m_prompter.m_messages[0].text;
+    EXPECT_EQ(Edit("mapNameEdit")->text(), QStringLiteral("Map???"));
 
     Click("saveButton");
-    ASSERT_EQ(m_prompter.m_messages.size(), 1u);
-    EXPECT_NE(m_prompter.m_messages[0].text.find("U+0436"), std::string::npos) << m_prompter.m_messages[0].text;
-    EXPECT_TRUE(m_prompter.m_saveSpecs.empty());
-    EXPECT_EQ(QApplication::focusWidget(), Edit("mapNameEdit"));
-    EXPECT_EQ(Edit("mapNameEdit")->selectedText(), QStringLiteral("ж"));
+    EXPECT_EQ(m_prompter.m_messages.size(), 1u) << "SAVE refuses nothing";
+    EXPECT_EQ(m_prompter.m_saveSpecs.size(), 1u);
 }

@@ -279,6 +279,40 @@ TEST_F(FileCommands, SavedScenarioOpensWithTheLoadedMap)
     EXPECT_EQ(Edit("flagsPlacedEdit")->text(), "1");
 }
 
+// A map file named with a character the game's files cannot hold is refused
+// once, at Load Map, naming the character; SAVE then writes the map name
+// the field shows. SAVE never refuses the map-name field, which nobody can
+// edit, whatever it holds.
+TEST_F(FileCommands, MapNameTheGameCannotHoldIsRefusedAtLoadNotAtSave)
+{
+    const QString mapPath = m_dir.filePath(QStringLiteral("Map\u0101"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kMapExample), mapPath));
+    m_doc.m_mapCells[0].tile = 5;
+    m_prompter.AnswerOpen(ZPathText::ToBytes(mapPath));
+    Click("loadMapButton");
+    ASSERT_EQ(m_prompter.m_messages.size(), 1u);
+    EXPECT_EQ(m_prompter.m_messages[0].text,
+              "Map\xc4\x81 is not loaded: its name holds the character \"\xc4\x81\" (U+0101), which the game's files "
+              "cannot hold.\nPlease rename the map file.");
+    EXPECT_EQ(m_prompter.m_messages[0].type, 16);
+    EXPECT_EQ(m_doc.m_mapCells[0].tile, 5) << "the map is not loaded";
+    EXPECT_EQ(m_doc.m_strMapName, "");
+    EXPECT_EQ(Edit("mapNameEdit")->text(), "Map???");
+
+    const QString scenario = Path("Scenario4");
+    m_prompter.AnswerSave(ZPathText::ToBytes(scenario));
+    Click("saveButton");
+    EXPECT_EQ(m_prompter.m_messages.size(), 1u) << "SAVE says nothing";
+    EXPECT_TRUE(ReadBytes(scenario).contains("\r\nMap???\r\n"));
+
+    // Whatever comes to stand in the field, SAVE writes it as the game's bytes.
+    Edit("mapNameEdit")->setText(QStringLiteral("Map\u0101"));
+    m_prompter.AnswerSave(ZPathText::ToBytes(scenario));
+    Click("saveButton");
+    EXPECT_EQ(m_prompter.m_messages.size(), 1u) << "SAVE says nothing";
+    EXPECT_TRUE(ReadBytes(scenario).contains("\r\nMap?\r\n"));
+}
+
 TEST_F(FileCommands, UnreadableScenarioLeavesTheRecordAlone)
 {
     Click("openButton"); // cancelled: nothing happens

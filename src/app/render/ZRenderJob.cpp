@@ -54,13 +54,14 @@ std::string UseTilePicture(const std::string& path)
 }
 } // namespace
 
-std::string ZRenderJob::Run(std::FILE* notes, bool* otherKind) const
+std::string ZRenderJob::Run(std::FILE* notes, bool* refused) const
 {
     ZReadRefusal refusal;
-    // A file plainly of another kind is the wrong file given, as a bad argument is.
+    // A file refused before it is read (plainly of another kind, a map name the
+    // game cannot hold) is the wrong file given, as a bad argument is.
     const auto problem = [&](ZReadOutcome outcome, const char* what, const std::string& path) {
-        if (otherKind)
-            *otherKind = outcome == ZReadOutcome::kRefused;
+        if (refused)
+            *refused = outcome == ZReadOutcome::kRefused;
         return ReadProblem(outcome, what, path, &refusal);
     };
     auto doc = std::make_unique<CZovraneDoc>();
@@ -80,8 +81,8 @@ std::string ZRenderJob::Run(std::FILE* notes, bool* otherKind) const
     if (!m_strDeployPath.empty()) {
         ZDeployReadResult deploy;
         if (std::string error = LoadDeployForTool(*doc, m_strDeployPath, deploy, notes); !error.empty()) {
-            if (otherKind)
-                *otherKind = deploy.m_status == ZDeployReadResult::Status::kOtherKind;
+            if (refused)
+                *refused = deploy.m_status == ZDeployReadResult::Status::kOtherKind;
             return error;
         }
         ShowDeployMarkers(*doc);

@@ -16,8 +16,9 @@ public:
     /// Reads the files into a fresh document as the editor would after
     /// start-up (Load Map, Open scenario, the deploy form's Load, the tile
     /// picture) and writes the 1500 x 900 picture atomically. Returns an
-    /// empty text on success, else the reason, one line; otherKind (when
-    /// given) then tells whether a file was refused as plainly of another
-    /// kind. The deploy reader's notes go to notes.
-    std::string Run(std::FILE* notes, bool* otherKind = nullptr) const;
+    /// empty text on success, else the reason, one line; refused (when
+    /// given) then tells whether a file was refused before it was read:
+    /// plainly of another kind, or a map named with a character the game's
+    /// files cannot hold. The deploy reader's notes go to notes.
+    std::string Run(std::FILE* notes, bool* refused = nullptr) const;
 };

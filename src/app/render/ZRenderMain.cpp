@@ -99,9 +99,9 @@ int main(int argc, char** argv)
     job.m_strMapPath = positional[0];
     job.m_strOutputPath = positional[1];
 
-    bool otherKind = false;
-    const std::string error = job.Run(stderr, &otherKind);
+    bool refused = false;
+    const std::string error = job.Run(stderr, &refused);
     if (!error.empty())
         std::fprintf(stderr, "zovrane-render: %s\n", error.c_str());
-    return Finish(error.empty() ? 0 : otherKind ? 2 : 1);
+    return Finish(error.empty() ? 0 : refused ? 2 : 1);
 }

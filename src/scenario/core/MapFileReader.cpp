@@ -69,8 +69,19 @@ ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path, ZReadRefusal
     const ZFileBytes file = ReadFileOfKind(path, kMapFileBytes, ZFileKind::Kind::kMap, refusal);
     if (file.outcome == ZReadOutcome::kRefused)
         return file.outcome;
+    const std::string name = std::filesystem::path(path).filename().string(); // byte for byte
+    // The scenario form shows the name and SAVE writes it into the scenario
+    // file, where the user cannot change it: a name the game's files cannot
+    // hold is refused here, once.
+    if (file.outcome == ZReadOutcome::kRead) {
+        if (const char32_t c = ZWindows1252::FirstUnheldChar(name); c != 0) {
+            if (refusal)
+                *refusal = {ZFileKind::Recognise(file.bytes), ZFileKind::Kind::kMap, c};
+            return ZReadOutcome::kRefused;
+        }
+    }
     doc.m_strMapPath = path;
-    doc.m_strMapName = std::filesystem::path(path).filename().string(); // byte for byte
+    doc.m_strMapName = name;
     // What a scenario's map name is compared with: the game's bytes of the name.
     doc.m_szMapLoaded = ZWindows1252::FromUtf8(doc.m_strMapName);
     doc.m_nMapOpenResult = file.outcome == ZReadOutcome::kCannotOpen ? 0 : 1;

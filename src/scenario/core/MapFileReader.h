@@ -23,8 +23,9 @@ inline constexpr std::size_t kMapFileBytes = 8 * 50 + 45 * 600 + 10;
 void ReadMapFile(CZovraneDoc& doc, ZLineSource& source);
 
 /// Load Map once a file is chosen. A file that is plainly of another kind
-/// (ZFileKind) is refused before anything changes: kRefused, and refusal
-/// (when given) says what it looks like. Otherwise names the map after path (m_strMapPath,
+/// (ZFileKind), or one that reads but whose name holds a character without a
+/// Windows-1252 byte, is refused before anything changes: kRefused, and
+/// refusal (when given) says why. Otherwise names the map after path (m_strMapPath,
 /// m_strMapName without the folder, m_szMapLoaded cut to 7 characters),
 /// reads the file once into memory, sets m_nMapOpenResult to whether it
 /// opened and runs the new-document reset. Only when the read succeeded is

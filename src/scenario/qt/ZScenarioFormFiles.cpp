@@ -107,9 +107,11 @@ void ZScenarioForm::OnSaveScenario()
     ZDialogExchange exchange(m_prompter);
     const std::optional<std::string> name = exchange.GameText(m_ui.m_pNameEdit);
     const std::optional<std::string> number = name ? exchange.GameText(m_ui.m_pNumberEdit) : std::nullopt;
-    const std::optional<std::string> mapName = number ? exchange.GameText(m_ui.m_pMapNameEdit) : std::nullopt;
-    if (!mapName)
+    if (!number)
         return;
+    // The map name is no field the user can change: never a reason to refuse.
+    // Load Map refuses a name without Windows-1252 bytes, so none is lost here.
+    const std::string mapName = GameBytes(m_ui.m_pMapNameEdit->text());
     m_doc.m_strScenarioName = *name;
     m_doc.m_szScenarioNumber = number->substr(0, 3);
     const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
@@ -120,7 +122,7 @@ void ZScenarioForm::OnSaveScenario()
 
     ZStringLineSink sink;
     const bool composed =
-        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), *mapName, sink);
+        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName, sink);
     const bool saved = composed
                        && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
     m_doc.m_nScenarioOutResult = saved ? 1 : 0;
