@@ -66,6 +66,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     m_makePrintCommands = [](QString* error) { return ZPrintModule::MakeCommands(ZPrintModule::DefaultPlaces(), error); };
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
+    setAcceptDrops(true);
     CreatePanes();
     m_pHistory = new ZEditHistory(m_doc, *m_pDeployForm, *m_pScenarioForm, *m_pView, this);
     CreateCheck();

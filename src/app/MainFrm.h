@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -34,8 +35,8 @@ class ZScenarioForm;
 /// the scenario form and the map view side by side. The frame holds no
 /// editing state; it tracks which pane is active (the one last clicked or
 /// reached with F6), offers the print commands only while the map view is
-/// active, and keeps the recent-file list and the printer set up with Print
-/// Setup.
+/// active, keeps the recent-file list and the printer set up with Print
+/// Setup, and takes files dropped on it from a file manager.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -92,10 +93,17 @@ signals:
     void fileOpenRequested();
     void recentFileRequested(int index);
     void aboutRequested();
+    /// Local files were dropped on the window, anywhere in it: their paths,
+    /// in the order the drag carried them.
+    void filesDropped(const QStringList& paths);
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A drag of local files only is taken, as a copy (MainFrmDrop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The helpers of Qt's main-window example keep its names.
@@ -106,6 +114,10 @@ private:
 
     void CreatePanes();
     void WirePanes();
+    /// A drag over a control of the window that takes drops of its own (a
+    /// text field would take the paths as text) goes to the window when it
+    /// carries files; true when it was taken.
+    bool TakeFileDrag(QObject* watched, QEvent* event);
     // The deployment check (MainFrmCheck.cpp): its dock, File command and
     // status pane, run again after every change the user makes.
     void CreateCheck();

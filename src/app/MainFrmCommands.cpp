@@ -155,6 +155,8 @@ void CMainFrame::OnFocusChanged(QWidget* now)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (TakeFileDrag(watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         const int pane = PaneOf(static_cast<QWidget*>(watched));
         if (pane >= 0 && pane != m_nActivePane)

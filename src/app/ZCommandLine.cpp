@@ -18,8 +18,9 @@ void Describe(QCommandLineParser& parser)
         QStringLiteral("Edits the scenario and deploy files of the war game Close Combat."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to open as the document."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A map, scenario or deploy file to open; several open in one go."),
+                                 QStringLiteral("[FILE…]"));
 }
 } // namespace
 
@@ -31,7 +32,7 @@ std::optional<int> ZCommandLine::AnswerBeforeStart(int& argc, char** argv)
     QCommandLineParser parser;
     Describe(parser);
     // Qt's own options (-platform, -style ...) are unknown here: the errors
-    // wait for FileName, which sees the arguments without them.
+    // wait for Files, which sees the arguments without them.
     parser.parse(arguments);
     const bool help = parser.isSet(QStringLiteral("help"));
     const bool version = parser.isSet(QStringLiteral("version"));
@@ -49,10 +50,10 @@ std::optional<int> ZCommandLine::AnswerBeforeStart(int& argc, char** argv)
     return 0;
 }
 
-QString ZCommandLine::FileName(const QCoreApplication& app)
+QStringList ZCommandLine::Files(const QCoreApplication& app)
 {
     QCommandLineParser parser;
     Describe(parser);
     parser.process(app);
-    return parser.positionalArguments().value(0);
+    return parser.positionalArguments();
 }

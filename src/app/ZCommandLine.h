@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class QCoreApplication;
 
 /// The editor's command line: the options --help, --help-all and --version
-/// (Qt's own), and a file to open as the document.
+/// (Qt's own), and the files to open.
 class ZCommandLine {
 public:
     /// Answers --help and --version before the application object exists,
@@ -16,8 +16,8 @@ public:
     /// --help-all, whose Qt options only the application object knows).
     static std::optional<int> AnswerBeforeStart(int& argc, char** argv);
 
-    /// The file named on the command line of app, or an empty string. An
+    /// The files named on the command line of app, in the order given. An
     /// unknown option is reported on standard error and ends the program
     /// with exit code 1; --help-all prints and ends it with 0.
-    static QString FileName(const QCoreApplication& app);
+    static QStringList Files(const QCoreApplication& app);
 };

@@ -1,6 +1,8 @@
 #include "ZSingleInstance.h"
 
 #include "ZFolderGuard.h"
+#include "ZHandedFiles.h"
+#include "ZInstanceCaller.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -21,10 +23,6 @@
 #include <cstring>
 
 namespace {
-// The one request a later copy sends, and the running copy's answer.
-constexpr char kComeForward[] = "come-forward\n";
-constexpr char kCameForward[] = "came-forward\n";
-constexpr qint64 kMaxRequest = 64;
 // One step of waiting for the running copy, between looks at its lock.
 constexpr int kStepMs = 100;
 constexpr int kRetryMs = 20;
@@ -83,8 +81,9 @@ bool ZSingleInstance::IsListening() const
     return m_pServer != nullptr;
 }
 
-bool ZSingleInstance::Claim()
+bool ZSingleInstance::Claim(const QStringList& files)
 {
+    m_filesToHand = files;
     QString problem;
     if (!UsableFolder(&problem)) {
         Warn(QStringLiteral("%1 is not a private folder of this user (%2); running without the single-instance guard")
@@ -311,7 +310,9 @@ bool ZSingleInstance::AskRunningCopy(QLocalSocket& socket)
         if (IsOurSocketFile()) {
             socket.connectToServer(SocketPath());
             if (socket.waitForConnected(kStepMs) && PeerIsThisUser(socket.socketDescriptor())) {
-                socket.write(kComeForward);
+                socket.write(ZInstanceCaller::kRequest);
+                if (!m_filesToHand.isEmpty())
+                    socket.write(ZHandedFiles::Encode(m_filesToHand));
                 socket.flush();
             } else {
                 socket.abort();
@@ -326,30 +327,30 @@ bool ZSingleInstance::AskRunningCopy(QLocalSocket& socket)
         socket.waitForReadyRead(kStepMs);
     if (!socket.canReadLine())
         return false; // still waiting, or closed without an answer: asked again
-    const bool answered = socket.readLine() == kCameForward;
+    const bool answered = socket.readLine() == ZInstanceCaller::kAnswer;
+    if (answered && !m_filesToHand.isEmpty())
+        WaitUntilFilesTaken(socket);
     socket.abort();
     return answered;
+}
+
+// The running copy has come forward and reads the list sent with the
+// request; one that does not know lists only came forward.
+void ZSingleInstance::WaitUntilFilesTaken(QLocalSocket& socket)
+{
+    const QDeadlineTimer deadline(m_answerWait);
+    while (!socket.canReadLine() && !deadline.hasExpired() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    if (!socket.canReadLine() || socket.readLine() != ZInstanceCaller::kFilesTaken)
+        Warn(QStringLiteral("the copy already running came forward but did not take the files to open"));
 }
 
 void ZSingleInstance::OnNewConnection()
 {
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto readRequest = [this, socket] {
-            if (!socket->canReadLine()) {
-                // Only one short line is ever expected.
-                if (socket->bytesAvailable() > kMaxRequest)
-                    socket->abort();
-                return;
-            }
-            const bool comeForward = socket->readLine() == kComeForward;
-            if (comeForward) {
-                emit comeForwardRequested();
-                socket->write(kCameForward);
-            }
-            socket->disconnectFromServer(); // after the answer is written
-        };
-        connect(socket, &QLocalSocket::readyRead, this, readRequest);
-        readRequest();
+        auto* caller = new ZInstanceCaller(socket);
+        caller->setParent(this);
+        connect(caller, &ZInstanceCaller::comeForwardRequested, this, &ZSingleInstance::comeForwardRequested);
+        connect(caller, &ZInstanceCaller::openFilesRequested, this, &ZSingleInstance::openFilesRequested);
     }
 }

@@ -4,8 +4,11 @@
 #include "MainFrm.h"
 #include "ZEditHistory.h"
 #include "ui/core/ZPrompter.h"
+#include "ZOpenOrder.h"
 #include "ZSingleInstance.h"
+#include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
+#include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 
@@ -26,9 +29,13 @@ CZovraneApp::~CZovraneApp()
     m_pDoc.reset();
 }
 
-bool CZovraneApp::InitInstance(const QString& fileName)
+bool CZovraneApp::InitInstance(const QStringList& files)
 {
-    if (!IsFirstInstance())
+    // The running copy's working folder is not this one's.
+    QStringList absolute;
+    for (const QString& file : files)
+        absolute << QFileInfo(file).absoluteFilePath();
+    if (!IsFirstInstance(absolute))
         return false;
 
     m_pDoc = std::make_unique<CZovraneDoc>();
@@ -37,15 +44,16 @@ bool CZovraneApp::InitInstance(const QString& fileName)
     connect(m_pFrame.get(), &CMainFrame::fileOpenRequested, this, &CZovraneApp::OnFileOpen);
     connect(m_pFrame.get(), &CMainFrame::recentFileRequested, this, &CZovraneApp::OnOpenRecentFile);
     connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &CZovraneApp::OnAppAbout);
+    connect(m_pFrame.get(), &CMainFrame::filesDropped, this, &CZovraneApp::OpenFiles);
 
-    if (fileName.isEmpty()) {
-        m_pDoc->OnNewDocument();
-        m_pFrame->InitialUpdatePanes();
-    } else if (!OpenDocumentFile(fileName)) {
-        return false;
-    }
+    m_pDoc->OnNewDocument();
+    m_pFrame->InitialUpdatePanes();
     m_pFrame->show();
     m_pFrame->SetActivePane(CMainFrame::kDeployPane);
+    // From the event loop, once the window is up: a message the files give
+    // then belongs to the window.
+    if (!absolute.isEmpty())
+        QMetaObject::invokeMethod(this, [this, absolute] { OpenFiles(absolute); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -56,11 +64,16 @@ int CZovraneApp::ExitInstance(int exitCode)
     return exitCode;
 }
 
-bool CZovraneApp::IsFirstInstance()
+bool CZovraneApp::IsFirstInstance(const QStringList& files)
 {
     m_pInstance = std::make_unique<ZSingleInstance>(m_strInstanceFolder);
     connect(m_pInstance.get(), &ZSingleInstance::comeForwardRequested, this, &CZovraneApp::BringToFront);
-    if (m_pInstance->Claim())
+    // Queued: the files open once the socket that brought them is served,
+    // so that a message they give waits for the user without keeping the
+    // later copy waiting.
+    connect(m_pInstance.get(), &ZSingleInstance::openFilesRequested, this, &CZovraneApp::OpenFiles,
+            Qt::QueuedConnection);
+    if (m_pInstance->Claim(files))
         return true;
     m_pInstance.reset();
     return false;
@@ -123,6 +136,30 @@ bool CZovraneApp::OpenDocumentFile(const QString& path)
     m_pFrame->History().RecordStep(ZStepNames::OpenDocument(QFileInfo(fullPath).fileName()));
     m_pFrame->AddToRecentFileList(fullPath);
     return true;
+}
+
+// The one way files given at once are opened; each goes through the step of
+// its form that follows the form's own file dialog.
+void CZovraneApp::OpenFiles(const QStringList& paths)
+{
+    if (!m_pFrame || paths.isEmpty())
+        return;
+    const ZOpenOrder order = ZOpenOrder::Sort(paths);
+    for (const ZOpenOrder::File& file : order.Files()) {
+        switch (file.kind) {
+        case ZFileKind::Kind::kMap:
+            m_pFrame->ScenarioForm().LoadMap(file.path);
+            break;
+        case ZFileKind::Kind::kScenario:
+            m_pFrame->ScenarioForm().OpenScenario(file.path);
+            break;
+        default:
+            m_pFrame->DeployForm().LoadDeploy(file.path);
+            break;
+        }
+    }
+    if (!order.Refused().isEmpty())
+        m_prompter.ShowMessage(order.Refused().join(QLatin1Char('\n')).toStdString(), kMessageOk);
 }
 
 void CZovraneApp::OnAppAbout()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -11,8 +12,9 @@ class ZPrompter;
 class ZSingleInstance;
 
 /// The application: keeps the editor to one copy, creates the document and
-/// the main frame, and handles the commands that work on the document as a
-/// whole: New, Open, the recent files and About. The document stores and
+/// the main frame, opens the files it is given, and handles the commands
+/// that work on the document as a whole: New, Open, the recent files and
+/// About. The document stores and
 /// loads nothing of its own; a document path only names the file last
 /// opened.
 class CZovraneApp : public QObject {
@@ -26,17 +28,18 @@ public:
     ~CZovraneApp() override;
 
     /// Start-up: the single-instance check, the document, the frame with its
-    /// panes and status bar, the new-document reset (or the opening of
-    /// fileName), every pane's initial update, then the window is shown.
-    /// False when this copy must end: another copy runs (it has been asked
-    /// to come forward) or fileName cannot be opened.
-    bool InitInstance(const QString& fileName = {});
+    /// panes and status bar, the new-document reset, every pane's initial
+    /// update, the window shown, then files opened with OpenFiles as soon as
+    /// the event loop runs. False when this copy must end: another copy runs
+    /// (it has been asked to come forward and been handed files, made
+    /// absolute).
+    bool InitInstance(const QStringList& files = {});
     /// The end: writes the recent-file list back. Returns exitCode.
     int ExitInstance(int exitCode = 0);
 
     /// True when no other copy runs; otherwise asks that copy to come
-    /// forward and returns false.
-    bool IsFirstInstance();
+    /// forward, hands it files (absolute paths) and returns false.
+    bool IsFirstInstance(const QStringList& files = {});
     /// Brings this copy forward: restored if minimised, then the open modal
     /// dialog, or else the main window, raised and activated.
     void BringToFront();
@@ -52,6 +55,12 @@ public:
     /// list. A file that cannot be opened for reading is reported, and false
     /// returned.
     bool OpenDocumentFile(const QString& path);
+    /// Opens map, scenario and deploy files given at once (on the command
+    /// line, by a later copy, dropped on the window) as the scenario form's
+    /// Load Map and Open and the deployment form's Load do once their file
+    /// is chosen: the maps first, then the scenarios, then the deploy files
+    /// (ZOpenOrder). The files of no kind are named in one message.
+    void OpenFiles(const QStringList& paths);
     /// The About box, modal.
     void OnAppAbout();
 

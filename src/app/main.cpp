@@ -29,13 +29,13 @@ int main(int argc, char** argv)
         return *exitCode;
 
     QApplication app(argc, argv);
-    const QString fileName = ZCommandLine::FileName(app);
+    const QStringList files = ZCommandLine::Files(app);
 
     QApplication::setWindowIcon(ApplicationIcon());
 
     ZQtPrompter prompter;
     CZovraneApp theApp(prompter);
-    if (!theApp.InitInstance(fileName))
+    if (!theApp.InitInstance(files))
         return theApp.MainFrame() ? 1 : 0; // a second copy ends quietly
     prompter.SetParent(theApp.MainFrame());
     return theApp.ExitInstance(QApplication::exec());

@@ -32,11 +32,11 @@ protected:
     }
     void TearDown() override { m_app.reset(); }
 
-    /// Starts the editor; fileName is opened as the document when given.
-    bool Start(const QString& fileName = {})
+    /// Starts the editor with files to open, as on its command line.
+    bool Start(const QStringList& files = {})
     {
         m_app = std::make_unique<CZovraneApp>(m_prompter, InstanceFolder());
-        const bool started = m_app->InitInstance(fileName);
+        const bool started = m_app->InitInstance(files);
         // The printing commands linked in, instead of the module that the
         // editor loads from beside its executable.
         if (m_app->MainFrame())

@@ -189,18 +189,3 @@ TEST_F(DocumentCommandsTest, SaveNeverTouchesAFile)
     EXPECT_TRUE(m_prompter.m_saveSpecs.empty());
     EXPECT_TRUE(m_prompter.m_messages.empty());
 }
-
-TEST_F(DocumentCommandsTest, FileOnTheCommandLineIsTheDocument)
-{
-    m_app.reset();
-    const QString path = MakeFile(QStringLiteral("Scenario02"), "x");
-    ASSERT_TRUE(Start(path));
-    EXPECT_EQ(m_app->PathName(), QFileInfo(path).absoluteFilePath());
-    EXPECT_EQ(Doc().m_strScenarioName, "Empty Name");
-    EXPECT_EQ(Frame().RecentFiles().Files().value(0), QFileInfo(path).absoluteFilePath());
-
-    m_app.reset();
-    EXPECT_FALSE(Start(m_runtimeDir.filePath(QStringLiteral("missing"))));
-    ASSERT_EQ(m_prompter.m_messages.size(), 1u);
-    EXPECT_EQ(m_prompter.m_messages[0].text, "Failed to open document.");
-}

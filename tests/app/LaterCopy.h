@@ -16,8 +16,11 @@
 /// event loop (this thread's) can answer it meanwhile.
 class LaterCopy {
 public:
-    explicit LaterCopy(const QString& folder, std::chrono::milliseconds wait = ZSingleInstance::kAnswerWait)
-        : m_result(std::async(std::launch::async, [folder, wait] { return ZSingleInstance(folder, wait).Claim(); }))
+    /// files are handed to the running copy.
+    explicit LaterCopy(const QString& folder, std::chrono::milliseconds wait = ZSingleInstance::kAnswerWait,
+                       const QStringList& files = {})
+        : m_result(std::async(std::launch::async,
+                              [folder, wait, files] { return ZSingleInstance(folder, wait).Claim(files); }))
     {
         m_timer.start();
     }

@@ -47,6 +47,10 @@ public:
     /// Shows state again without running a handler or asking for a repaint.
     void RestoreState(const ZDeployFormState& state);
 
+    /// Load once a file is chosen (path as bytes), as the button does after
+    /// its dialog; also how the files the editor is given are opened.
+    void LoadDeploy(const std::string& path);
+
 signals:
     /// The map shows what the form changed and needs a repaint.
     void repaintRequested();

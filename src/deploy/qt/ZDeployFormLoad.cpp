@@ -29,17 +29,21 @@ std::string Lines(const std::vector<std::string>& notes)
 }
 } // namespace
 
-// A file that cannot be read or is refused changes nothing. An accepted one
-// replaces the roster, shows its dots and the current section, and ends any
-// placement that was armed: the slot it named may hold another unit now.
 void ZDeployForm::OnLoad()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(DeployOpenDialog());
-    if (!path)
-        return;
-    const ZDeployReadResult result = LoadDeployFile(*path);
+    if (path)
+        LoadDeploy(*path);
+}
+
+// A file that cannot be read or is refused changes nothing. An accepted one
+// replaces the roster, shows its dots and the current section, and ends any
+// placement that was armed: the slot it named may hold another unit now.
+void ZDeployForm::LoadDeploy(const std::string& path)
+{
+    const ZDeployReadResult result = LoadDeployFile(path);
     if (result.m_status == ZDeployReadResult::Status::kOtherKind) {
-        m_prompter.ShowMessage(result.m_refusal.Message(ZPathText::FileName(*path).toStdString()), kMessageStop);
+        m_prompter.ShowMessage(result.m_refusal.Message(ZPathText::FileName(path).toStdString()), kMessageStop);
         return;
     }
     if (!ApplyDeployFile(m_doc, result)) {
@@ -56,7 +60,7 @@ void ZDeployForm::OnLoad()
     emit repaintRequested();
     if (!result.m_notes.empty())
         m_prompter.ShowMessage(ZWindows1252::ToUtf8(Lines(result.m_notes)), kMessageInfo);
-    emit stepDone(ZStepNames::LoadDeployFile(ZPathText::FileName(*path)));
+    emit stepDone(ZStepNames::LoadDeployFile(ZPathText::FileName(path)));
 }
 
 // The current section as a section change shows it. The list shows the

@@ -44,6 +44,11 @@ public:
     void OnNameAndPoints();
     void OnSaveScenario();
     void OnOpenScenario();
+    /// Load Map and Open once a file is chosen (path as bytes), as the
+    /// buttons do after their dialog; also how the files the editor is
+    /// given are opened.
+    void LoadMap(const std::string& path);
+    void OpenScenario(const std::string& path);
     /// boxId: 1024..1026 or 1032..1034; the box has already changed.
     void OnCheckZone(int boxId);
     void OnSelchangeZoneList();

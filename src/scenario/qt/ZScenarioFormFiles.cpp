@@ -59,10 +59,22 @@ ZCheckInput ZScenarioForm::CheckInput() const
 void ZScenarioForm::OnLoadMap()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
+    if (path) {
+        LoadMap(*path);
+        return;
+    }
+    // A cancelled dialog shows the map's name again and is a step too.
+    ShowMapFileName();
+    RequestRepaint();
+    emit stepDone(ZStepNames::LoadMap(QString()));
+}
+
+void ZScenarioForm::LoadMap(const std::string& path)
+{
     ZReadRefusal refusal;
-    const ZReadOutcome outcome = path ? LoadMapFile(m_doc, *path, &refusal) : ZReadOutcome::kRead;
+    const ZReadOutcome outcome = LoadMapFile(m_doc, path, &refusal);
     if (outcome == ZReadOutcome::kRefused) {
-        ShowRefusal(*path, refusal);
+        ShowRefusal(path, refusal);
         return;
     }
     // A read error part way is told as a failed open, and leaves the map as a failed open does.
@@ -72,7 +84,7 @@ void ZScenarioForm::OnLoadMap()
         ShowMapFileName();
         RequestRepaint();
     }
-    emit stepDone(ZStepNames::LoadMap(path ? ZPathText::FileName(*path) : QString()));
+    emit stepDone(ZStepNames::LoadMap(ZPathText::FileName(path)));
 }
 
 // A file plainly of another kind: nothing changed, and the message says what it looks like.
@@ -126,14 +138,18 @@ bool ZScenarioForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
 void ZScenarioForm::OnOpenScenario()
 {
     const std::optional<std::string> path = m_prompter.OpenFileName(ScenarioOpenDialog());
-    if (!path)
-        return;
+    if (path)
+        OpenScenario(*path);
+}
+
+void ZScenarioForm::OpenScenario(const std::string& path)
+{
     ZReadRefusal refusal;
-    const ZReadOutcome outcome = LoadScenarioFile(m_doc, *path, *this, &refusal);
+    const ZReadOutcome outcome = LoadScenarioFile(m_doc, path, *this, &refusal);
     if (outcome == ZReadOutcome::kRefused)
-        ShowRefusal(*path, refusal);
+        ShowRefusal(path, refusal);
     else if (outcome != ZReadOutcome::kRead)
         ShowMessage(kCannotOpen, kMessageOk);
     else
-        emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(*path)));
+        emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));
 }
