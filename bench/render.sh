@@ -18,7 +18,7 @@ if [[ -n "${ZOVRANE_BUILD:-}" ]]; then
 else
   build=$("$root/scripts/build" release)
 fi
-render="$build/src/app/render/zovrane-render"
+render="$build/src/tools/render/zovrane-render"
 [[ -x "$render" ]] || { echo "no renderer at $render" >&2; exit 1; }
 command -v tmxrasterizer >/dev/null || "$root/scripts/install-deps" tiled >&2
 

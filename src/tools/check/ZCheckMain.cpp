@@ -2,10 +2,10 @@
 // that goes with it, against what the game needs, and prints what will
 // break the game (errors) and what is likely a mistake (warnings), one a
 // line, as compilers do, or one JSON document for scripts. Needs no display.
-#include "app/ZToolOptions.h"
-#include "app/ZToolOutput.h"
+#include "tools/ZToolOptions.h"
+#include "tools/ZToolOutput.h"
 #include "doc/ZVersion.h"
-#include "app/check/ZCheckJob.h"
+#include "tools/check/ZCheckJob.h"
 #include "doc/ZPrintable.h"
 
 #include <cstdio>

@@ -2,10 +2,10 @@
 // scenario's setup zones and victory flags and a deploy file's dots, to a
 // 1500 x 900 PNG, exactly as the editor's map view shows it. Needs no
 // display.
-#include "app/ZToolOptions.h"
+#include "tools/ZToolOptions.h"
 #include "doc/ZVersion.h"
-#include "app/render/ZRenderJob.h"
-#include "app/ZToolOutput.h"
+#include "tools/render/ZRenderJob.h"
+#include "tools/ZToolOutput.h"
 #include "doc/ZPrintable.h"
 
 #include <cstdio>
