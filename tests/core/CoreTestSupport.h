@@ -4,35 +4,24 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZScenarioFormOps.h"
 
+#include "../support/FileText.h"
 #include "../support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
-
-/// The bytes of a file in tests/fixtures.
-inline std::string FixtureBytes(const std::string& name)
-{
-    std::ifstream in(std::string(ZOVRANE_FIXTURES) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline std::string FixturePath(const std::string& name)
 {
     return std::string(ZOVRANE_FIXTURES) + "/" + name;
 }
 
-/// Joins lines, each followed by CR LF, as a file written in text mode.
-inline std::string CrLfFile(const std::vector<std::string>& lines)
+/// The bytes of a file in tests/fixtures.
+inline std::string FixtureBytes(const std::string& name)
 {
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
+    return ReadWholeFile(FixturePath(name));
 }
 
 /// A scenario form that records every call, in order, as one line of text,

@@ -37,7 +37,7 @@ void RandomRoster(CZovraneDoc& doc, std::mt19937& rng)
                 if (pick(3) == 0)
                     doc.m_slotPositions[s][i][p] = UnplacedPosition();
                 else
-                    Place(doc, s, i, p, pick(15), pick(25));
+                    PlaceAt(doc, s, i, p, pick(15), pick(25));
             }
         }
     }

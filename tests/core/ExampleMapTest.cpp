@@ -5,6 +5,8 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 
+#include "../support/FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,9 +22,8 @@ TEST(ExampleMap, CommittedFileIsWhatTheGeneratorMakes)
 {
     const ZExampleMap map;
     EXPECT_TRUE(map.Problems().empty()) << map.Problems().front();
-    std::ifstream in(kMapPath, std::ios::binary);
-    ASSERT_TRUE(in) << kMapPath;
-    const std::string committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(std::ifstream(kMapPath)) << kMapPath;
+    const std::string committed = ReadWholeFile(kMapPath);
     // After a change to the generator: zovrane_mapgen examples/Map01
     EXPECT_TRUE(committed == map.FileText()) << "examples/Map01 differs from the generator's output";
 }

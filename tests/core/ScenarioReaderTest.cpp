@@ -1,6 +1,7 @@
 #include "scenario/core/ScenarioReader.h"
 
 #include "CoreTestSupport.h"
+#include "../support/ScenarioFileLines.h"
 #include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
@@ -17,17 +18,6 @@ using namespace ZGeometry;
 
 namespace {
 const std::string kNone = "None\t\t\t0\t0\t0";
-
-// The 29 lines of the worked example, without line ends.
-std::vector<std::string> DefaultLines()
-{
-    std::vector<std::string> lines = {"29\tEmpty Name", "999", "Map???", "8\t0\t12\t14\t1", "-1", "-1", "-1",
-                                      "0\t0\t4\t14\t1", "-1", "-1", "-1"};
-    for (int v = 0; v < kVictoryCount; ++v)
-        lines.push_back(kNone);
-    lines.insert(lines.end(), {"15", "10", "1800"});
-    return lines;
-}
 
 // A document after start-up: record defaults, "Map???" loaded.
 std::unique_ptr<CZovraneDoc> StartedDoc()

@@ -1,5 +1,6 @@
 // The "SAVE" button: the dialog, the bytes written and failed saves.
 #include "DeployFormFixture.h"
+#include "QtFileText.h"
 #include "SpareUser.h"
 
 #include "doc/ZFileWriter.h"
@@ -17,8 +18,7 @@
 namespace {
 std::string ReadBytes(const QString& path)
 {
-    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadWholeQFile(path).toStdString();
 }
 
 std::string Fixture(const char* name) { return ReadBytes(QStringLiteral(ZOVRANE_FIXTURES "/") + name); }

@@ -3,6 +3,7 @@
 // scripted prompter.
 #include "BadInputSupport.h"
 #include "ScriptedPrompter.h"
+#include "UserInput.h"
 #include "SpareUser.h"
 
 #include "doc/ZovraneDoc.h"
@@ -59,7 +60,7 @@ protected:
         auto* button = m_form.findChild<QPushButton*>(QString::fromLatin1(buttonName));
         EXPECT_NE(button, nullptr);
         const long long before = BadInput::BytesReadSoFar();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ::Click(button);
         const long long after = BadInput::BytesReadSoFar();
         if (row.huge && before >= 0) {
             EXPECT_LT(after - before, BadInput::kReadAllowance) << "the command read far more than it needs";

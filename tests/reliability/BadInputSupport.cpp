@@ -11,7 +11,6 @@
 #include <cctype>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace BadInput {
@@ -23,18 +22,9 @@ bool WriteFile(const std::string& path, std::string_view bytes)
     return bool(out.flush());
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return WriteFile(path, bytes);
+    return WriteFile(path, CrLfFile(lines));
 }
 
 bool WriteRepeated(const std::string& path, std::string_view line, long count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileText.h"
+
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -16,8 +18,6 @@ namespace BadInput {
 
 /// Writes bytes to path (created or emptied); false when that fails.
 bool WriteFile(const std::string& path, std::string_view bytes);
-/// The whole content of path, or an empty text when it cannot be read.
-std::string ReadFile(const std::string& path);
 /// Writes lines, each ended with CR LF, to path.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 /// count copies of line, each ended with LF, without building them in memory.

@@ -4,6 +4,7 @@
 // and nothing changes; every other file is read.
 #include "BadInputSupport.h"
 #include "ScriptedPrompter.h"
+#include "UserInput.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZDocSnapshot.h"
@@ -50,7 +51,7 @@ protected:
         if (!target->isVisible())
             target->click();
         else
-            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+            ::Click(target);
     }
 
     QTemporaryDir m_dir;

@@ -181,7 +181,7 @@ TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
         m_prompter.AnswerOpen(path);
         auto* load = form.findChild<QAbstractButton*>(QStringLiteral("loadButton"));
         ASSERT_NE(load, nullptr);
-        QTest::mouseClick(load, Qt::LeftButton, {}, load->rect().center());
+        ::Click(load);
         m_nFaults = ReadFault::Failures();
     }
 

@@ -135,7 +135,7 @@ TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
         ASSERT_FALSE(outcome.signalled) << outcome.errorText;
         EXPECT_EQ(outcome.exitCode, 1) << outcome.errorText;
         EXPECT_EQ(outcome.errorText.rfind("zovrane-render: cannot write ", 0), 0u) << outcome.errorText;
-        EXPECT_EQ(BadInput::ReadFile(root + "/old.png"), old);
+        EXPECT_EQ(ReadWholeFile(root + "/old.png"), old);
         EXPECT_EQ(QDir(dir.path()).entryList(filter), before);
         EXPECT_EQ(BadInput::NodeState(target), node) << "the node is left as it was";
     }
@@ -174,7 +174,7 @@ TEST(RendererPathTest, ReasonsAreTheSystemsAndPathsKeepTheirBytes)
     ASSERT_EQ(::symlink("loop_b", (root + "/loop_a").c_str()), 0);
     ASSERT_EQ(::symlink("loop_a", (root + "/loop_b").c_str()), 0);
     const std::string latinMap = root + "/Map\xe9";
-    ASSERT_TRUE(BadInput::WriteFile(latinMap, BadInput::ReadFile(map)));
+    ASSERT_TRUE(BadInput::WriteFile(latinMap, ReadWholeFile(map)));
     const std::string latinFolder = root + "/folder\xe9";
     ASSERT_EQ(::mkdir(latinFolder.c_str(), 0755), 0);
     const std::string loop = root + "/loop_a";
@@ -217,7 +217,7 @@ TEST(RendererPathTest, ReasonsAreTheSystemsAndPathsKeepTheirBytes)
         const std::string written = c.args[1];
         struct stat info {};
         EXPECT_EQ(::stat(written.c_str(), &info), 0) << "the picture is at the name given";
-        EXPECT_EQ(BadInput::ReadFile(written).substr(0, 8), "\x89PNG\r\n\x1a\n");
+        EXPECT_EQ(ReadWholeFile(written).substr(0, 8), "\x89PNG\r\n\x1a\n");
     }
     // Qt cannot list names that are not UTF-8: read the folder directly.
     std::set<std::string> names;

@@ -5,6 +5,7 @@
 // another owner keep the link, the owner and the mode.
 #include "BadInputSupport.h"
 #include "ScriptedPrompter.h"
+#include "UserInput.h"
 #include "SpareUser.h"
 
 #include "deploy/qt/ZDeployForm.h"
@@ -207,7 +208,7 @@ void SavesWithoutError(const SaveCommand& command, const std::string& path)
     auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
     ASSERT_NE(save, nullptr);
     prompter.AnswerSave(path);
-    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    ::Click(save);
     for (const auto& message : prompter.m_messages)
         EXPECT_NE(message.type, 16) << message.text;
 }
@@ -245,7 +246,7 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
         const FileSizeLimit limit(fault.fileSizeLimit);
         if (fault.fileSizeLimit > 0 && !limit.Active())
             GTEST_SKIP() << "the file size limit cannot be set here";
-        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        ::Click(save);
     }
 
     ASSERT_EQ(prompter.m_messages.size(), 1u);
@@ -254,7 +255,7 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
     const std::string old = target.rfind("/locked/", std::string::npos) != std::string::npos
                                 ? target
                                 : root + "/old.txt";
-    EXPECT_EQ(BadInput::ReadFile(old), kOldBytes) << "the old file keeps its bytes";
+    EXPECT_EQ(ReadWholeFile(old), kOldBytes) << "the old file keeps its bytes";
     EXPECT_EQ(Listing(dir.path()), before) << "nothing is left behind and nothing else changed";
     EXPECT_EQ(BadInput::NodeState(target), node) << "the target node is left as it was";
     ::chmod((root + "/locked").c_str(), 0755); // so the folder can be removed
@@ -269,7 +270,7 @@ TEST(SaveFaultControl, SameSavesSucceedWithoutTheFault)
         QTemporaryDir dir;
         const std::string path = OldFile(dir.path().toStdString());
         SavesWithoutError(command, path);
-        const std::string bytes = BadInput::ReadFile(path);
+        const std::string bytes = ReadWholeFile(path);
         EXPECT_NE(bytes, kOldBytes);
         EXPECT_GT(bytes.size(), 100u) << "longer than the limit and the half-way cut above";
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
@@ -286,7 +287,7 @@ TEST(SaveNameTest, LongestNameSavesOverTheOldFile)
         const std::string path = dir.path().toStdString() + "/" + name;
         ASSERT_TRUE(BadInput::WriteFile(path, kOldBytes));
         SavesWithoutError(command, path);
-        const std::string bytes = BadInput::ReadFile(path);
+        const std::string bytes = ReadWholeFile(path);
         EXPECT_NE(bytes, kOldBytes);
         EXPECT_GT(bytes.size(), 100u);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -358,11 +359,11 @@ TEST(SaveReplacementTest, KeepsLinksOwnerAndMode)
             auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
             ASSERT_NE(save, nullptr);
             form->show();
-            QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+            ::Click(save);
 
             for (const auto& message : prompter.m_messages)
                 EXPECT_NE(message.type, 16) << message.text;
-            const std::string bytes = BadInput::ReadFile(real);
+            const std::string bytes = ReadWholeFile(real);
             EXPECT_GT(bytes.size(), 100u);
             EXPECT_NE(bytes, kOldBytes);
             EXPECT_EQ(BadInput::NodeState(base + "/link"), links[0]) << "the link is left as it was";

@@ -198,7 +198,7 @@ TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
     // Earlier edits: US 3 and GE 2 switched on, rectangles and a flag on the
     // map, US 4 armed, a unit's dot.
     for (int z : {1, 2, 5})
-        QTest::mouseClick(ZoneBox(z), Qt::LeftButton, {}, ZoneBox(z)->rect().center());
+        ::Click(ZoneBox(z));
     for (ZRect& rect : m_doc.m_zoneRect)
         rect = kSomeRect;
     m_doc.m_flagCells[ZGeometry::GridCellIndex(7, 7)].hasFlag = 1;

@@ -4,6 +4,7 @@
 #include "scenario/qt/ZScenarioForm.h"
 
 #include "ScriptedPrompter.h"
+#include "UserInput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -48,19 +49,7 @@ protected:
         return Box(kNames[z]);
     }
 
-    void Click(const char* buttonName)
-    {
-        QAbstractButton* button = Child<QAbstractButton>(buttonName);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
-    /// A mouse click on entry row of list, as the user chooses it.
-    static void ChooseEntry(QListWidget* list, int row)
-    {
-        QListWidgetItem* item = list->item(row);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    }
+    void Click(const char* buttonName) { ::Click(Child<QAbstractButton>(buttonName)); }
 
     static QStringList Entries(const QListWidget* list)
     {
