@@ -170,10 +170,12 @@ void BM_LoadMapFile(benchmark::State& state)
     MapFileOnDisk file;
     auto doc = std::make_unique<CZovraneDoc>();
     for (auto _ : state) {
-        if (LoadMapFile(*doc, file.path) != ZReadOutcome::kRead) {
+        const ZMapReadResult read = LoadMapFile(file.path);
+        if (read.outcome != ZReadOutcome::kRead) {
             state.SkipWithError("the map file was not read");
             return;
         }
+        ApplyMapFile(*doc, read);
         benchmark::DoNotOptimize(doc->m_mapCells[kMapCellCount - 1].tile);
         benchmark::ClobberMemory();
     }

@@ -31,7 +31,9 @@ class ExampleFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadMapFile(*m_doc, kExamples + "/Map01"), ZReadOutcome::kRead);
+        const ZMapReadResult map = LoadMapFile(kExamples + "/Map01");
+        ASSERT_EQ(map.outcome, ZReadOutcome::kRead);
+        ApplyMapFile(*m_doc, map);
         ASSERT_EQ(LoadScenarioFile(*m_doc, kExamples + "/Scenario01", m_form), ZReadOutcome::kRead);
     }
 

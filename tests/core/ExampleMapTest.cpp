@@ -32,7 +32,9 @@ TEST(ExampleMap, ReadsBackToTheGeneratorsTilesAllFromTheAtlas)
 {
     const ZExampleMap map;
     auto doc = std::make_unique<CZovraneDoc>();
-    ASSERT_EQ(LoadMapFile(*doc, kMapPath), ZReadOutcome::kRead);
+    const ZMapReadResult read = LoadMapFile(kMapPath);
+    ASSERT_EQ(read.outcome, ZReadOutcome::kRead);
+    ApplyMapFile(*doc, read);
     int wrong = 0;
     for (int r = 0; r < ZGeometry::kMapRows; ++r)
         for (int c = 0; c < ZGeometry::kMapColumns; ++c) {
@@ -42,5 +44,5 @@ TEST(ExampleMap, ReadsBackToTheGeneratorsTilesAllFromTheAtlas)
                 ++wrong;
         }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(doc->m_mapTrailer, "END\n");
+    EXPECT_EQ(read.trailer, "END\n");
 }

@@ -7,6 +7,7 @@
 #include "SpareUser.h"
 
 #include "doc/ZovraneDoc.h"
+#include "scenario/core/MapFileReader.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZWindows1252Text.h"
 
@@ -55,6 +56,7 @@ protected:
             return false;
         EXPECT_TRUE(m_dir.isValid());
         const std::string path = row.make(m_dir.path().toStdString());
+        m_strPath = path;
         m_strFileName = QFile::decodeName(QByteArray::fromStdString(path)).section(QLatin1Char('/'), -1).toStdString();
         m_prompter.AnswerOpen(path);
         auto* button = m_form.findChild<QPushButton*>(QString::fromLatin1(buttonName));
@@ -104,6 +106,7 @@ protected:
     ScriptedPrompter m_prompter;
     ZScenarioForm m_form{m_doc, m_prompter};
     int m_nRepaints = 0;
+    std::string m_strPath;     ///< the row's file, as the dialog gives it
     std::string m_strFileName; ///< the name of the row's file, as the dialog shows it
 };
 
@@ -136,6 +139,8 @@ TEST_P(LoadMapTest, GivesItsOutcome)
     EXPECT_EQ(EditText("mapNameEdit"), QFile::decodeName(QByteArray::fromStdString(m_doc.m_strMapName)));
     EXPECT_EQ(m_nRepaints, 1);
     row.check(m_doc);
+    if (row.checkRead)
+        row.checkRead(LoadMapFile(m_strPath));
 }
 
 TEST_P(OpenScenarioTest, GivesItsOutcome)

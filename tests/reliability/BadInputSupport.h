@@ -11,6 +11,7 @@
 #include <vector>
 
 class CZovraneDoc;
+struct ZMapReadResult;
 
 /// Building blocks of the bad-input tables: files written byte for byte
 /// under a folder of the test's own, and what the process has read so far.
@@ -43,6 +44,7 @@ inline constexpr long long kReadAllowance = 1'000'000;
 struct Row {
     using Make = std::function<std::string(const std::string& dir)>;
     using Check = std::function<void(const CZovraneDoc& doc)>;
+    using CheckRead = std::function<void(const ZMapReadResult& read)>;
     Row(std::string rowName, Make maker, bool isUnopenable = false, bool isPermissionRow = false,
         bool isHuge = false, Check checker = {}, std::optional<std::vector<std::string>> shown = {{}})
         : name(std::move(rowName)), make(std::move(maker)), unopenable(isUnopenable),
@@ -57,6 +59,9 @@ struct Row {
     bool huge;             ///< bigger than a reader may slurp
     /// For a clean read: checks the document state (EXPECTs inside).
     Check check;
+    /// For a clean read of a map file: checks the lines the reader gave
+    /// back (EXPECTs inside); empty when there is nothing more to check.
+    CheckRead checkRead;
     /// For a clean read: the messages it shows, in order; nothing when they
     /// are not known in advance (noise), and then only their kind is checked.
     std::optional<std::vector<std::string>> messages;

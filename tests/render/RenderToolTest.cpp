@@ -309,8 +309,10 @@ QImage DrawnHere(const std::string& mapPath, const std::string& deployPath = {})
     doc->OnNewDocument();
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
-    if (LoadMapFile(*doc, mapPath) != ZReadOutcome::kRead)
+    const ZMapReadResult map = LoadMapFile(mapPath);
+    if (map.outcome != ZReadOutcome::kRead)
         return {};
+    ApplyMapFile(*doc, map);
     if (!deployPath.empty()) {
         if (!ApplyDeployFile(*doc, LoadDeployFile(deployPath)))
             return {};

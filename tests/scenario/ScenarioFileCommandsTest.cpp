@@ -85,7 +85,6 @@ TEST_F(FileCommands, LoadMapFillsTheCellsAndShowsTheName)
     EXPECT_EQ(Edit("mapNameEdit")->text(), "map_worked_example.txt");
     EXPECT_EQ(m_doc.m_strMapName, "map_worked_example.txt");
     EXPECT_EQ(m_doc.m_szMapLoaded.View(), "map_wor"); // 7 characters at most
-    EXPECT_EQ(m_doc.m_mapTrailer.View(), "abc\n");
     EXPECT_EQ(m_nRepaints, 1);
     EXPECT_TRUE(m_prompter.m_messages.empty());
 }

@@ -71,14 +71,14 @@ void ZScenarioForm::OnLoadMap()
 
 void ZScenarioForm::LoadMap(const std::string& path)
 {
-    ZReadRefusal refusal;
-    const ZReadOutcome outcome = LoadMapFile(m_doc, path, &refusal);
-    if (outcome == ZReadOutcome::kRefused) {
-        ShowRefusal(path, refusal);
+    const ZMapReadResult map = LoadMapFile(path);
+    if (map.outcome == ZReadOutcome::kRefused) {
+        ShowRefusal(path, map.refusal);
         return;
     }
+    ApplyMapFile(m_doc, map);
     // A read error part way is told as a failed open, and leaves the map as a failed open does.
-    if (outcome != ZReadOutcome::kRead) {
+    if (map.outcome != ZReadOutcome::kRead) {
         ShowMessage(kCannotOpen, kMessageOk);
     } else {
         ShowMapFileName();

@@ -69,8 +69,10 @@ std::string ZRenderJob::Run(std::FILE* notes, bool* refused) const
     doc->OnNewDocument();
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
-    const ZReadOutcome map = LoadMapFile(*doc, m_strMapPath, &refusal);
-    if (std::string error = problem(map, "map file", m_strMapPath); !error.empty())
+    const ZMapReadResult map = LoadMapFile(m_strMapPath);
+    refusal = map.refusal;
+    ApplyMapFile(*doc, map);
+    if (std::string error = problem(map.outcome, "map file", m_strMapPath); !error.empty())
         return error;
     if (!m_strScenarioPath.empty()) {
         ZSilentFormOps form;
