@@ -5,7 +5,6 @@
 
 #include "CheckTestSupport.h"
 #include "../support/ScenarioFileLines.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
@@ -86,9 +85,7 @@ TEST(CheckInputFromFile, ZoneSavedBetweenItsClicksIsAnErrorWhenReadBack)
 {
     auto edited = SoundDoc();
     SetZone(*edited, 1, "3", "14", "", "");
-    ZStringLineSink sink;
-    ASSERT_TRUE(WriteScenarioFile(*edited, "Ridge", "7", "Map101", sink));
-    auto doc = ReadBytes(sink.Bytes());
+    auto doc = ReadBytes(WriteScenarioFile(*edited, "Ridge", "7", "Map101"));
     ASSERT_EQ(doc->m_zoneText[1][3], "1");
 
     for (const CZovraneDoc* d : { edited.get(), doc.get() }) {
@@ -104,8 +101,6 @@ TEST(CheckInputFromFile, ZoneSavedBetweenItsClicksIsAnErrorWhenReadBack)
 TEST(CheckInputFromFile, SoundScenarioReadBackHasNoFinding)
 {
     auto edited = SoundDoc();
-    ZStringLineSink sink;
-    ASSERT_TRUE(WriteScenarioFile(*edited, "Ridge", "7", "Map101", sink));
-    auto doc = ReadBytes(sink.Bytes());
+    auto doc = ReadBytes(WriteScenarioFile(*edited, "Ridge", "7", "Map101"));
     EXPECT_TRUE(CheckDeployment(*doc, CheckInputFromScenarioFile(*doc, true)).empty());
 }

@@ -4,7 +4,6 @@
 #include "doc/ZAtomicSave.h"
 
 #include "CoreTestSupport.h"
-#include "doc/ZFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,7 @@ std::set<std::string> Names(const std::string& folder)
 
 bool Save(const std::string& path, const std::string& bytes, std::string* error)
 {
-    return SaveAtomically(path, [&](ZFileWriter& file) { return file.Write(bytes); }, error);
+    return SaveAtomically(path, bytes, error);
 }
 } // namespace
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "doc/ZLineSink.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZScenarioFormOps.h"
 
@@ -53,23 +52,6 @@ public:
     std::map<int, std::string> m_texts;
     std::map<int, bool> m_checks;
     std::map<int, std::string> m_entries;
-};
-
-/// A sink whose write number failAt (counting from 0) and every later one
-/// fail; the bytes of the writes before it are kept.
-class FailingSink : public ZLineSink {
-public:
-    explicit FailingSink(int failAt) : m_nFailAt(failAt) {}
-    bool WriteString(std::string_view text) override
-    {
-        if (m_nWrites++ >= m_nFailAt)
-            return false;
-        m_bytes += text;
-        return true;
-    }
-    int m_nFailAt;
-    int m_nWrites = 0;
-    std::string m_bytes;
 };
 
 /// The four corner texts of zone z.

@@ -3,7 +3,6 @@
 #include "deploy/core/DeployReader.h"
 #include "deploy/core/DeployWriter.h"
 #include "doc/ZRosterTexts.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 
@@ -39,9 +38,7 @@ inline std::unique_ptr<CZovraneDoc> TwoRifles()
 
 inline std::string WriteRoster(const CZovraneDoc& doc)
 {
-    ZStringLineSink sink;
-    EXPECT_TRUE(WriteDeployFile(doc, sink));
-    return sink.Bytes();
+    return WriteDeployFile(doc);
 }
 
 inline ZDeployReadResult ReadBytes(const std::string& bytes)

@@ -62,15 +62,3 @@ TEST(DeployWriter, EmptyValueKeepsTheBlankAfterTheTitle)
     const std::string bytes = WriteRoster(*doc);
     EXPECT_NE(bytes.find("\r\nBEGIN-DEPLOY GERMAN \r\nEND-DEPLOY\r\n"), std::string::npos) << bytes;
 }
-
-TEST(DeployWriter, ReportsAFailedWrite)
-{
-    auto doc = DefaultRoster();
-    FailingSink sink(3);
-    EXPECT_FALSE(WriteDeployFile(*doc, sink));
-    EXPECT_EQ(sink.m_bytes, "BEGIN-DEPLOY US 50\nEND-DEPLOY\n\n");
-    EXPECT_EQ(sink.m_nWrites, 4);
-    FailingSink never(11);
-    EXPECT_TRUE(WriteDeployFile(*doc, never));
-    EXPECT_EQ(never.m_nWrites, 11); // one write per line
-}

@@ -2,7 +2,6 @@
 
 #include "CoreTestSupport.h"
 #include "../support/ScenarioFileLines.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioWriter.h"
@@ -346,13 +345,12 @@ TEST(ScenarioReader, WrittenRecordReadsBack)
     loc.rowText = "5";
     loc.colText = "10";
     loc.pointsText = "100";
-    ZStringLineSink sink;
-    ASSERT_TRUE(WriteScenarioFile(*written, "Bloody Ridge", "42", "Map101", sink));
+    const std::string bytes = WriteScenarioFile(*written, "Bloody Ridge", "42", "Map101");
 
     auto doc = StartedDoc();
     doc->m_szMapLoaded = "Map101";
     RecordingFormOps form;
-    Read(*doc, sink.Bytes(), form);
+    Read(*doc, bytes, form);
     EXPECT_EQ(doc->m_strScenarioName, "Bloody Ridge");
     EXPECT_EQ(doc->m_szScenarioNumber, "42");
     EXPECT_EQ(form.m_texts[1040], "Map101");

@@ -7,7 +7,6 @@
 
 #include "deploy/core/DeployReader.h"
 #include "deploy/core/DeployWriter.h"
-#include "doc/ZStringLineSink.h"
 
 #include <QTemporaryDir>
 
@@ -68,9 +67,7 @@ protected:
 
     std::string Written() const
     {
-        ZStringLineSink sink;
-        EXPECT_TRUE(WriteDeployFile(*m_doc, sink));
-        return sink.Bytes();
+        return WriteDeployFile(*m_doc);
     }
 
     std::vector<std::string> Entries() const

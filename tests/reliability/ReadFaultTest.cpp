@@ -12,7 +12,6 @@
 #include "deploy/core/DeployWriter.h"
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZFileBytes.h"
-#include "doc/ZStringLineSink.h"
 
 #include <QTemporaryDir>
 
@@ -169,9 +168,7 @@ TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
     int repaints = 0;
     QObject::connect(&form, &ZDeployForm::repaintRequested, [&] { ++repaints; });
     const auto written = [this] {
-        ZStringLineSink sink;
-        EXPECT_TRUE(WriteDeployFile(m_doc, sink));
-        return sink.Bytes();
+        return WriteDeployFile(m_doc);
     };
     const std::string before = written() + DocSnapshot(m_doc);
     ASSERT_NE(written(), bytes);

@@ -4,12 +4,12 @@
 // was, and leaves no temporary file. Saves through links and over files of
 // another owner keep the link, the owner and the mode.
 #include "BadInputSupport.h"
+#include "FileSizeLimit.h"
 #include "ScriptedPrompter.h"
 #include "UserInput.h"
 #include "SpareUser.h"
 
 #include "deploy/qt/ZDeployForm.h"
-#include "doc/ZFileWriter.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 
@@ -20,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,45 +32,25 @@
 namespace {
 const std::string kOldBytes = "old file that must survive\r\n" + std::string(300, 'o') + "\r\n";
 
-/// A form whose write into the save file stops after m_nBytes bytes and
-/// fails, as a disk filling up part way would make it; -1 writes normally.
-template <class Form>
-class FillingDiskForm : public Form {
-public:
-    FillingDiskForm(CZovraneDoc& doc, ZPrompter& prompter, long bytes) : Form(doc, prompter), m_nBytes(bytes) {}
-
-protected:
-    bool WriteBytes(ZFileWriter& file, const std::string& bytes) override
-    {
-        if (m_nBytes < 0)
-            return Form::WriteBytes(file, bytes);
-        file.Write(std::string_view(bytes).substr(0, std::size_t(m_nBytes)));
-        return false;
-    }
-
-private:
-    long m_nBytes;
-};
-
 /// One of the two forms with a SAVE button.
 struct SaveCommand {
     std::string name;
     std::string failure;
-    std::function<std::unique_ptr<QWidget>(CZovraneDoc&, ZPrompter&, long failAfter)> make;
+    std::function<std::unique_ptr<QWidget>(CZovraneDoc&, ZPrompter&)> make;
 };
 
 std::vector<SaveCommand> SaveCommands()
 {
     return {
         {"DeployForm", "Deploy file can not be written!",
-         [](CZovraneDoc& doc, ZPrompter& prompter, long failAfter) -> std::unique_ptr<QWidget> {
-             auto form = std::make_unique<FillingDiskForm<ZDeployForm>>(doc, prompter, failAfter);
+         [](CZovraneDoc& doc, ZPrompter& prompter) -> std::unique_ptr<QWidget> {
+             auto form = std::make_unique<ZDeployForm>(doc, prompter);
              form->OnInitialUpdate();
              return form;
          }},
         {"ScenarioForm", "Scenario file can not be written!",
-         [](CZovraneDoc& doc, ZPrompter& prompter, long failAfter) -> std::unique_ptr<QWidget> {
-             auto form = std::make_unique<FillingDiskForm<ZScenarioForm>>(doc, prompter, failAfter);
+         [](CZovraneDoc& doc, ZPrompter& prompter) -> std::unique_ptr<QWidget> {
+             auto form = std::make_unique<ZScenarioForm>(doc, prompter);
              form->OnInitialUpdate();
              return form;
          }},
@@ -87,8 +65,9 @@ struct Fault {
     /// survive, is dir/old.txt.
     std::function<std::string(const std::string& dir)> target;
     bool needsPermissions = false;
-    long failAfter = -1;       ///< the injected writer's byte count
-    long fileSizeLimit = 0;    ///< a real write limit for the process, bytes
+    /// A write limit for the process, bytes: the disk fills up after them;
+    /// -1 for none.
+    long fileSizeLimit = -1;
 };
 
 std::string OldFile(const std::string& dir)
@@ -130,11 +109,11 @@ std::vector<Fault> Faults()
              OldFile(dir);
              return dir + "/missing/file.txt";
          }},
+        // The kernel refuses the bytes past the limit, root or not.
         {"disk_full_at_once", OldFile, false, 0},
         {"disk_full_after_one_byte", OldFile, false, 1},
         {"disk_full_half_way", OldFile, false, 100},
-        // The kernel refuses the bytes past the limit, root or not.
-        {"file_size_limit", OldFile, false, -1, 64},
+        {"file_size_limit", OldFile, false, 64},
     };
     for (const BadInput::Node& node : BadInput::UnwritableNodes())
         faults.push_back({node.name, [make = node.make](const std::string& dir) {
@@ -159,36 +138,6 @@ QStringList Listing(const QString& dir)
     return entries;
 }
 
-/// Lowers the process's file size limit while it lives; writes past it
-/// fail with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(long bytes)
-    {
-        if (bytes <= 0)
-            return;
-        m_bActive = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        m_oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = rlim_t(bytes);
-        m_bActive = m_bActive && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (m_bActive)
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-        if (m_oldHandler != SIG_ERR)
-            ::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool Active() const { return m_bActive; }
-
-private:
-    rlimit m_old{};
-    bool m_bActive = false;
-    using Handler = void (*)(int);
-    Handler m_oldHandler = SIG_ERR;
-};
-
 void PrintTo(const SaveCommand& command, std::ostream* os)
 {
     *os << command.name;
@@ -203,7 +152,7 @@ void SavesWithoutError(const SaveCommand& command, const std::string& path)
 {
     auto doc = std::make_unique<CZovraneDoc>();
     ScriptedPrompter prompter;
-    std::unique_ptr<QWidget> form = command.make(*doc, prompter, -1);
+    std::unique_ptr<QWidget> form = command.make(*doc, prompter);
     form->show();
     auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
     ASSERT_NE(save, nullptr);
@@ -237,14 +186,14 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
 
     auto doc = std::make_unique<CZovraneDoc>();
     ScriptedPrompter prompter;
-    std::unique_ptr<QWidget> form = command.make(*doc, prompter, fault.failAfter);
+    std::unique_ptr<QWidget> form = command.make(*doc, prompter);
     form->show();
     auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
     ASSERT_NE(save, nullptr);
     prompter.AnswerSave(target);
     {
         const FileSizeLimit limit(fault.fileSizeLimit);
-        if (fault.fileSizeLimit > 0 && !limit.Active())
+        if (fault.fileSizeLimit >= 0 && !limit.Active())
             GTEST_SKIP() << "the file size limit cannot be set here";
         ::Click(save);
     }
@@ -354,7 +303,7 @@ TEST(SaveReplacementTest, KeepsLinksOwnerAndMode)
 
             auto doc = std::make_unique<CZovraneDoc>();
             ScriptedPrompter prompter;
-            std::unique_ptr<QWidget> form = command.make(*doc, prompter, -1);
+            std::unique_ptr<QWidget> form = command.make(*doc, prompter);
             prompter.AnswerSave(base + "/" + c.target);
             auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
             ASSERT_NE(save, nullptr);

@@ -3,9 +3,7 @@
 
 #include "ui/core/ZPrompter.h"
 #include "doc/ZAtomicSave.h"
-#include "doc/ZFileWriter.h"
 #include "doc/ZReadRefusal.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
@@ -120,19 +118,11 @@ void ZScenarioForm::OnSaveScenario()
         return;
     }
 
-    ZStringLineSink sink;
-    const bool composed =
-        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName, sink);
-    const bool saved = composed
-                       && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
-    if (!saved)
+    const std::string bytes =
+        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName);
+    if (!SaveAtomically(*path, bytes))
         ShowMessage(kCannotWrite, kMessageStop);
     emit unrecordedChange();
-}
-
-bool ZScenarioForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
-{
-    return file.Write(bytes);
 }
 
 void ZScenarioForm::OnOpenScenario()

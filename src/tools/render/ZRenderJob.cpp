@@ -3,7 +3,6 @@
 #include "deploy/core/DeployReader.h"
 #include "deploy/core/DeployToolInput.h"
 #include "doc/ZAtomicSave.h"
-#include "doc/ZFileWriter.h"
 #include "doc/ZPrintable.h"
 #include "doc/ZReadProblem.h"
 #include "doc/ZReadRefusal.h"
@@ -32,7 +31,7 @@ std::string Write(const QImage& image, const std::string& path)
         return "cannot write '" + Printable(path) + "': the picture could not be encoded";
     std::string error;
     const std::string_view bytes(png.constData(), std::size_t(png.size()));
-    if (!SaveAtomically(path, [bytes](ZFileWriter& file) { return file.Write(bytes); }, &error))
+    if (!SaveAtomically(path, bytes, &error))
         return "cannot write '" + Printable(path) + "': " + error;
     return {};
 }
