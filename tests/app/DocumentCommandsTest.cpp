@@ -12,14 +12,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-} // namespace
-
 class DocumentCommandsTest : public AppFixture {
 protected:
     void SetUp() override
@@ -98,7 +90,7 @@ protected:
     QString MakeFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = m_runtimeDir.filePath(name);
-        EXPECT_TRUE(WriteAll(path, bytes));
+        EXPECT_TRUE(WriteWholeQFile(path, bytes));
         return path;
     }
 };

@@ -17,8 +17,6 @@ struct ZMapReadResult;
 /// under a folder of the test's own, and what the process has read so far.
 namespace BadInput {
 
-/// Writes bytes to path (created or emptied); false when that fails.
-bool WriteFile(const std::string& path, std::string_view bytes);
 /// Writes lines, each ended with CR LF, to path.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 /// count copies of line, each ended with LF, without building them in memory.

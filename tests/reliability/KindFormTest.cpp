@@ -41,7 +41,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         const std::string path = m_dir.filePath(QStringLiteral("File07")).toStdString();
-        ASSERT_TRUE(BadInput::WriteFile(path, std::get<0>(GetParam()).bytes));
+        ASSERT_TRUE(WriteWholeFile(path, std::get<0>(GetParam()).bytes));
         m_prompter.AnswerOpen(path);
         const char* button = reader == "map" ? "loadMapButton" : reader == "scenario" ? "openButton" : "loadButton";
         QWidget* form = reader == "deploy" ? static_cast<QWidget*>(&m_deployForm) : &m_scenarioForm;

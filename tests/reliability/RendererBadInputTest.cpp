@@ -118,7 +118,7 @@ TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
         ASSERT_TRUE(dir.isValid() && logs.isValid());
         const std::string root = dir.path().toStdString();
         const std::string old = std::string(200, 'p');
-        ASSERT_TRUE(BadInput::WriteFile(root + "/old.png", old));
+        ASSERT_TRUE(WriteWholeFile(root + "/old.png", old));
         ::mkdir((root + "/folder").c_str(), 0755);
         const std::string target = c.target(root);
         if (target.empty()) {
@@ -150,7 +150,7 @@ TEST(RendererOutputTest, LongestNameTakesThePicture)
     ASSERT_TRUE(dir.isValid() && logs.isValid());
     const std::string name = std::string(251, 'o') + ".png";
     const std::string target = dir.path().toStdString() + "/" + name;
-    ASSERT_TRUE(BadInput::WriteFile(target, "old picture"));
+    ASSERT_TRUE(WriteWholeFile(target, "old picture"));
 
     const Outcome outcome =
         RunRenderer({ZOVRANE_FIXTURES "/map_worked_example.txt", target}, logs.path().toStdString() + "/stderr.txt");
@@ -174,7 +174,7 @@ TEST(RendererPathTest, ReasonsAreTheSystemsAndPathsKeepTheirBytes)
     ASSERT_EQ(::symlink("loop_b", (root + "/loop_a").c_str()), 0);
     ASSERT_EQ(::symlink("loop_a", (root + "/loop_b").c_str()), 0);
     const std::string latinMap = root + "/Map\xe9";
-    ASSERT_TRUE(BadInput::WriteFile(latinMap, ReadWholeFile(map)));
+    ASSERT_TRUE(WriteWholeFile(latinMap, ReadWholeFile(map)));
     const std::string latinFolder = root + "/folder\xe9";
     ASSERT_EQ(::mkdir(latinFolder.c_str(), 0755), 0);
     const std::string loop = root + "/loop_a";

@@ -72,7 +72,7 @@ struct Fault {
 
 std::string OldFile(const std::string& dir)
 {
-    BadInput::WriteFile(dir + "/old.txt", kOldBytes);
+    WriteWholeFile(dir + "/old.txt", kOldBytes);
     return dir + "/old.txt";
 }
 
@@ -82,7 +82,7 @@ std::vector<Fault> Faults()
         {"folder_not_writable", [](const std::string& dir) {
              const std::string folder = dir + "/locked";
              ::mkdir(folder.c_str(), 0755);
-             BadInput::WriteFile(folder + "/old.txt", kOldBytes);
+             WriteWholeFile(folder + "/old.txt", kOldBytes);
              ::chmod(folder.c_str(), 0555);
              EXPECT_TRUE(::access(folder.c_str(), W_OK) != 0 && errno == EACCES)
                  << "this user may still write in the folder";
@@ -234,7 +234,7 @@ TEST(SaveNameTest, LongestNameSavesOverTheOldFile)
         SCOPED_TRACE(command.name);
         QTemporaryDir dir;
         const std::string path = dir.path().toStdString() + "/" + name;
-        ASSERT_TRUE(BadInput::WriteFile(path, kOldBytes));
+        ASSERT_TRUE(WriteWholeFile(path, kOldBytes));
         SavesWithoutError(command, path);
         const std::string bytes = ReadWholeFile(path);
         EXPECT_NE(bytes, kOldBytes);
@@ -292,7 +292,7 @@ TEST(SaveReplacementTest, KeepsLinksOwnerAndMode)
             ASSERT_EQ(::symlink("link", (base + "/chain").c_str()), 0);
             struct stat before {};
             if (c.exists) {
-                ASSERT_TRUE(BadInput::WriteFile(real, kOldBytes));
+                ASSERT_TRUE(WriteWholeFile(real, kOldBytes));
                 ASSERT_EQ(::chmod(real.c_str(), 0604), 0);
                 if (root) {
                     ASSERT_EQ(::chown(real.c_str(), kOtherUser, kOtherGroup), 0);

@@ -26,7 +26,7 @@ std::function<std::string(const std::string&)> FileOf(std::string bytes, std::st
 {
     return [bytes = std::move(bytes), name = std::move(name)](const std::string& dir) {
         const std::string path = dir + "/" + name;
-        WriteFile(path, bytes);
+        WriteWholeFile(path, bytes);
         return path;
     };
 }

@@ -2,6 +2,7 @@
 // its answers to bad arguments and unusable files.
 #include "ExpectedMap.h"
 #include "MadeTilePicture.h"
+#include "QtFileText.h"
 
 #include "deploy/core/DeployReader.h"
 #include "doc/ZovraneDoc.h"
@@ -51,18 +52,6 @@ Result RunRender(const QStringList& args, const QString& out = QString(), const 
     return r;
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The map file of the reader's worked example: 12 lines, CR LF.
 const QByteArray kWorkedMap = "Map101 worked example\r\n75\r\n3\r\n\r\n\r\n\r\n\r\n\r\n"
                               "12 13 14\r\n0 1170 7\t8\r\n5\r\nabc\r\n";
@@ -87,8 +76,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(WriteBytes(Path("Map101"), kWorkedMap));
-        ASSERT_TRUE(WriteBytes(Path("Scenario1"), ScenarioBytes()));
+        ASSERT_TRUE(WriteWholeQFile(Path("Map101"), kWorkedMap));
+        ASSERT_TRUE(WriteWholeQFile(Path("Scenario1"), ScenarioBytes()));
     }
 };
 
@@ -148,8 +137,8 @@ TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
         junk += static_cast<char>(state >> 24);
     }
     const QByteArray numbers = "x\r\n\r\n99999 45\r\n\r\n\r\n\r\n\r\n\r\n-5 2147483647 -2147483648 99999999999 1199 abc\r\n";
-    ASSERT_TRUE(WriteBytes(Path("junk"), junk));
-    ASSERT_TRUE(WriteBytes(Path("numbers"), numbers));
+    ASSERT_TRUE(WriteWholeQFile(Path("junk"), junk));
+    ASSERT_TRUE(WriteWholeQFile(Path("numbers"), numbers));
     for (const char* map : {"junk", "numbers"})
         for (const char* scenario : {"junk", "numbers"}) {
             QFile::remove(Path("out.png"));
@@ -171,8 +160,8 @@ TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
 // written); an error keeps its own status.
 TEST_F(RenderToolTest, MessagesThatCannotBeWrittenAreAnError)
 {
-    ASSERT_TRUE(WriteBytes(Path("Map101"), kWorkedMap));
-    ASSERT_TRUE(WriteBytes(Path("Deploy1"), "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n"));
+    ASSERT_TRUE(WriteWholeQFile(Path("Map101"), kWorkedMap));
+    ASSERT_TRUE(WriteWholeQFile(Path("Deploy1"), "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n"));
     const QString full = QStringLiteral("/dev/full");
     const struct {
         const char* what;
@@ -223,7 +212,7 @@ TEST_F(RenderToolTest, HelpExplainsTheUsage)
 TEST_F(RenderToolTest, UnusableFilesGiveOneLineAndStatusOne)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
-    ASSERT_TRUE(WriteBytes(Path("locked"), kWorkedMap));
+    ASSERT_TRUE(WriteWholeQFile(Path("locked"), kWorkedMap));
     QFile::setPermissions(Path("locked"), QFileDevice::Permissions());
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("readonly")));
     QFile::setPermissions(Path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -262,10 +251,10 @@ TEST_F(RenderToolTest, UnusableFilesGiveOneLineAndStatusOne)
 
 TEST_F(RenderToolTest, FailedRunLeavesAnExistingOutputAsItWas)
 {
-    ASSERT_TRUE(WriteBytes(Path("out.png"), "old picture"));
+    ASSERT_TRUE(WriteWholeQFile(Path("out.png"), "old picture"));
     const Result r = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--scenario"), Path("nothing")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(FileBytes(Path("out.png")), QByteArray("old picture"));
+    EXPECT_EQ(ReadWholeQFile(Path("out.png")), QByteArray("old picture"));
 }
 
 TEST_F(RenderToolTest, WrongArgumentsGiveOneLineAndStatusTwo)
@@ -325,7 +314,7 @@ TEST_F(RenderToolTest, FullMapIsAPalettePngOfExactlyTheDrawnPixels)
 {
     const Result r = RunRender({QStringLiteral(ZOVRANE_EXAMPLE_MAP), Path("out.png")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const QByteArray png = FileBytes(Path("out.png"));
+    const QByteArray png = ReadWholeQFile(Path("out.png"));
     EXPECT_EQ(ReadPngHeader(png).colourType, 3);
     const QImage drawn = DrawnHere(ZOVRANE_EXAMPLE_MAP);
     ASSERT_FALSE(drawn.isNull());
@@ -338,7 +327,7 @@ TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)
     ASSERT_TRUE(SaveMadeTilePicture(Path("tiles.bmp"), "BMP"));
     ASSERT_TRUE(SaveMadeTilePicture(Path("tiles.png"), "PNG"));
     // Every tile once or more: some 1200 colours, written as true colour.
-    ASSERT_TRUE(WriteBytes(Path("Map102"), FullMapBytes([](int col, int row) { return (col * 45 + row) % 1200; })));
+    ASSERT_TRUE(WriteWholeQFile(Path("Map102"), FullMapBytes([](int col, int row) { return (col * 45 + row) % 1200; })));
     std::array<int, 3375> full;
     for (int i = 0; i < 3375; ++i)
         full[static_cast<std::size_t>(i)] = i % 1200;
@@ -364,7 +353,7 @@ TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)
         const Result r = RunRender({Path(c.map), Path("out.png"), QStringLiteral("--tiles"), Path(c.tiles)});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-        const QByteArray png = FileBytes(Path("out.png"));
+        const QByteArray png = ReadWholeQFile(Path("out.png"));
         EXPECT_EQ(ReadPngHeader(png).colourType, c.colourType);
         QString where;
         EXPECT_TRUE(SamePixels(QImage::fromData(png, "PNG"), ExpectedTerrain(c.expected, made), &where))
@@ -375,7 +364,7 @@ TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)
 TEST_F(RenderToolTest, TilePictureThatCannotBeUsedGivesOneLineAndNoPicture)
 {
     ASSERT_TRUE(SaveMadeTilePicture(Path("small.png"), "PNG", QSize(640, 480)));
-    ASSERT_TRUE(WriteBytes(Path("text.bmp"), "not a picture\r\n"));
+    ASSERT_TRUE(WriteWholeQFile(Path("text.bmp"), "not a picture\r\n"));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
     struct Case {
         const char* tiles;
@@ -434,10 +423,10 @@ TEST_F(RenderToolTest, DeployOptionDrawsTheDotsAsTheMapViewShowsThem)
 
 TEST_F(RenderToolTest, RefusedDeployFileNamesItsLineAndNotesGoToStandardError)
 {
-    const QByteArray good = FileBytes(QStringLiteral(ZOVRANE_FIXTURES "/deploy_two_rifles.txt"));
+    const QByteArray good = ReadWholeQFile(QStringLiteral(ZOVRANE_FIXTURES "/deploy_two_rifles.txt"));
     ASSERT_TRUE(good.contains("RIFLE           3 10   4 10   5 11\r\n"));
-    ASSERT_TRUE(WriteBytes(Path("short"), QByteArray(good).replace("3 10   4 10   5 11", "3 10   4 10")));
-    ASSERT_TRUE(WriteBytes(Path("unknown"), QByteArray(good).replace("RIFLE           3", "STEAM TANK      3")));
+    ASSERT_TRUE(WriteWholeQFile(Path("short"), QByteArray(good).replace("3 10   4 10   5 11", "3 10   4 10")));
+    ASSERT_TRUE(WriteWholeQFile(Path("unknown"), QByteArray(good).replace("RIFLE           3", "STEAM TANK      3")));
 
     const Result refused = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--deploy"), Path("short")});
     ASSERT_TRUE(refused.normalExit);
