@@ -50,7 +50,9 @@ void CMainFrame::RestoreTilePicture()
         } else {
             statusBar()->showMessage(QStringLiteral("The tile picture %1 cannot be used (%2): the map shows the built-in tiles.")
                                          .arg(m_strTilePicture, QString::fromStdString(picture.Reason())));
+            // Forgotten at once: a start cut short must not meet it again.
             m_strTilePicture.clear();
+            writeSettings();
         }
     }
     UpdateTilePictureActions();

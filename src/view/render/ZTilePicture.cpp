@@ -3,6 +3,7 @@
 #include "doc/ZFileBytes.h"
 #include "doc/ZGeometry.h"
 #include "doc/ZReadProblem.h"
+#include "view/render/ZTilePictureCheck.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -25,7 +26,20 @@ ZTilePicture WrongSize(QSize size)
                        + " pixels, not 800 x 600");
 }
 
-const char kNotAPicture[] = "it is not a picture Zovrane can read";
+// Names a picture format the decoders could read but a tile picture does
+// not come in (GIF, say); Qt tells it from the first bytes alone.
+ZTilePicture NotATilePicture(QBuffer& buffer)
+{
+    const QByteArray format = QImageReader(&buffer).format();
+    if (format.isEmpty())
+        return Refused(ZTilePicture::Status::kNotAPicture, "it is not a picture Zovrane can read");
+    return Refused(ZTilePicture::Status::kNotAPicture,
+                   "it is a " + format.toUpper().toStdString() + " picture, not BMP, PNG or JPEG");
+}
+
+// What the decoder may allocate, in MB: an 800 x 600 picture of 64 bits a
+// pixel needs under 4.
+constexpr int kAllocationLimitMb = 16;
 } // namespace
 
 ZTilePicture ZTilePicture::Read(const std::string& path)
@@ -38,21 +52,34 @@ ZTilePicture ZTilePicture::Read(const std::string& path)
     if (!file.whole)
         return Refused(Status::kNotAPicture, "it is too large to be an 800 x 600 picture");
 
-    // The format is told by the bytes, whatever the file's name.
     const QByteArray bytes = QByteArray::fromRawData(file.bytes.data(), qsizetype(file.bytes.size()));
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return Refused(Status::kReadError, "read error");
-    QImageReader reader(&buffer);
-    if (!reader.canRead())
-        return Refused(Status::kNotAPicture, kNotAPicture);
+    // The format is told by the bytes, whatever the file's name, and no
+    // decoder sees them before their structure shows they are cheap to decode.
+    const ZTilePictureCheck check = ZTilePictureCheck::Of(file.bytes);
+    switch (check.m_verdict) {
+    case ZTilePictureCheck::Verdict::kNotAPicture:
+        return NotATilePicture(buffer);
+    case ZTilePictureCheck::Verdict::kWrongSize:
+        return WrongSize(QSize(check.m_width, check.m_height));
+    case ZTilePictureCheck::Verdict::kTooCostly:
+        return Refused(Status::kTooCostly, check.m_strReason);
+    case ZTilePictureCheck::Verdict::kFits:
+        break;
+    }
+
+    QImageReader reader(&buffer, check.m_format);
+    reader.setAutoDetectImageFormat(false); // only the decoder the check chose
+    reader.setAllocationLimit(kAllocationLimitMb);
     const QSize wanted(ZGeometry::kAtlasWidth, ZGeometry::kAtlasHeight);
     if (reader.size().isValid() && reader.size() != wanted)
         return WrongSize(reader.size());
     QImage image = reader.read();
     if (image.isNull())
-        return Refused(Status::kNotAPicture, kNotAPicture);
+        return Refused(Status::kNotAPicture, "it is not a picture Zovrane can read");
     if (image.size() != wanted)
         return WrongSize(image.size());
     ZTilePicture picture;
