@@ -27,11 +27,12 @@ ZTilePicture WrongSize(QSize size)
 }
 
 // Names a picture format the decoders could read but a tile picture does
-// not come in (GIF, say); Qt tells it from the first bytes alone.
-ZTilePicture NotATilePicture(QBuffer& buffer)
+// not come in (GIF, say); Qt tells it from the first bytes alone. A damaged
+// BMP, PNG or JPEG is no picture at all.
+ZTilePicture NotATilePicture(QBuffer& buffer, const char* checked)
 {
-    const QByteArray format = QImageReader(&buffer).format();
-    if (format.isEmpty())
+    const QByteArray format = *checked ? QByteArray(checked) : QImageReader(&buffer).format();
+    if (format.isEmpty() || format == "bmp" || format == "png" || format == "jpeg")
         return Refused(ZTilePicture::Status::kNotAPicture, "it is not a picture Zovrane can read");
     return Refused(ZTilePicture::Status::kNotAPicture,
                    "it is a " + format.toUpper().toStdString() + " picture, not BMP, PNG or JPEG");
@@ -51,18 +52,21 @@ ZTilePicture ZTilePicture::Read(const std::string& path)
         return Refused(Status::kReadError, "read error");
     if (!file.whole)
         return Refused(Status::kNotAPicture, "it is too large to be an 800 x 600 picture");
+    return Decode(file.bytes);
+}
 
-    const QByteArray bytes = QByteArray::fromRawData(file.bytes.data(), qsizetype(file.bytes.size()));
+ZTilePicture ZTilePicture::Decode(std::string_view bytes)
+{
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     if (!buffer.open(QIODevice::ReadOnly))
         return Refused(Status::kReadError, "read error");
     // The format is told by the bytes, whatever the file's name, and no
     // decoder sees them before their structure shows they are cheap to decode.
-    const ZTilePictureCheck check = ZTilePictureCheck::Of(file.bytes);
+    const ZTilePictureCheck check = ZTilePictureCheck::Of(bytes);
     switch (check.m_verdict) {
     case ZTilePictureCheck::Verdict::kNotAPicture:
-        return NotATilePicture(buffer);
+        return NotATilePicture(buffer, check.m_format);
     case ZTilePictureCheck::Verdict::kWrongSize:
         return WrongSize(QSize(check.m_width, check.m_height));
     case ZTilePictureCheck::Verdict::kTooCostly:

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 /// A tile picture of the user's own (the game's own atlas, say), read from a
 /// BMP, PNG or JPEG file: 800 x 600 pixels of 1200 tiles numbered down the
@@ -25,6 +26,9 @@ public:
     /// cheap to decode: the time and memory it takes are bounded whatever
     /// the file holds.
     static ZTilePicture Read(const std::string& path);
+    /// Decodes the bytes of a whole picture file, as Read does once it has
+    /// read them (never kCannotOpen).
+    static ZTilePicture Decode(std::string_view bytes);
 
     bool Ok() const { return m_status == Status::kRead; }
     /// Why the picture cannot be used, one phrase without the path

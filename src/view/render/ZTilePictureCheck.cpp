@@ -190,16 +190,20 @@ ZTilePictureCheck CheckPng(std::string_view bytes)
     ZInflateCount image(PngRawSize(width, height, bitsPerPixel, interlace == 1)
                         + ZTilePictureCheck::kPngDataSlack);
     ZInflateCount extras(ZTilePictureCheck::kMaxPngExtras);
-    // Chunk by chunk up to IEND or the end of the bytes; a chunk cut short
-    // is the decoder's to refuse.
+    // Chunk by chunk up to IEND. A file cut short is damaged, and the
+    // decoder would first allocate whatever length a chunk claims.
     int chunks = 0;
-    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    for (std::size_t at = 8;;) {
+        if (bytes.size() - at < 12)
+            return {};
         if (++chunks > ZTilePictureCheck::kMaxPngChunks)
             return TooCostly(check, "it is a PNG of more than 65536 chunks, far more than a picture needs");
         const std::size_t length = BigEndian32(bytes, at);
         const std::string_view type = bytes.substr(at + 4, 4);
-        if (length > bytes.size() - at - 12 || type == "IEND")
-            break;
+        if (length > bytes.size() - at - 12)
+            return {};
+        if (type == "IEND")
+            return check;
         const std::string_view data = bytes.substr(at + 8, length);
         at += 12 + length;
         if (type == "IDAT") {
@@ -216,7 +220,6 @@ ZTilePictureCheck CheckPng(std::string_view bytes)
         if (extras.Over())
             return TooCostly(check, "its text and colour profile unpack to over 8 MB besides the picture");
     }
-    return check;
 }
 
 // ---- JPEG: a progressive picture may hold any number of scans, and each
