@@ -5,10 +5,19 @@
 #include "view/render/ZTilePicture.h"
 #include "view/render/ZTilePictureCheck.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+// The decoders' warnings about damaged input would be most of the run's time.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
