@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSettings>
 #include <QStatusBar>
@@ -170,6 +171,8 @@ TEST_F(TilePictureCommandTest, RememberedPictureGoneMissingFallsBackWithAStatusB
               QStringLiteral("The tile picture %1 cannot be used (No such file or directory): the map shows the "
                              "built-in tiles.")
                   .arg(gone));
+    // Not drawn over by pane 0's "Ready".
+    EXPECT_FALSE(Frame().findChild<QLabel*>(QStringLiteral("messagePane"))->isVisible());
     EXPECT_EQ(ShownAtProbe(), BuiltInAtProbe());
     EXPECT_FALSE(Action("actionBuiltInTilePicture").isEnabled());
     m_app->ExitInstance();
