@@ -26,6 +26,8 @@ ZTilePicture WrongSize(QSize size)
                        + " pixels, not 800 x 600");
 }
 
+const char kNotAPicture[] = "it is not a picture Zovrane can read";
+
 // Names a picture format the decoders could read but a tile picture does
 // not come in (GIF, say); Qt tells it from the first bytes alone. A damaged
 // BMP, PNG or JPEG is no picture at all.
@@ -33,7 +35,7 @@ ZTilePicture NotATilePicture(QBuffer& buffer, const char* checked)
 {
     const QByteArray format = *checked ? QByteArray(checked) : QImageReader(&buffer).format();
     if (format.isEmpty() || format == "bmp" || format == "png" || format == "jpeg")
-        return Refused(ZTilePicture::Status::kNotAPicture, "it is not a picture Zovrane can read");
+        return Refused(ZTilePicture::Status::kNotAPicture, kNotAPicture);
     return Refused(ZTilePicture::Status::kNotAPicture,
                    "it is a " + format.toUpper().toStdString() + " picture, not BMP, PNG or JPEG");
 }
@@ -83,7 +85,7 @@ ZTilePicture ZTilePicture::Decode(std::string_view bytes)
         return WrongSize(reader.size());
     QImage image = reader.read();
     if (image.isNull())
-        return Refused(Status::kNotAPicture, "it is not a picture Zovrane can read");
+        return Refused(Status::kNotAPicture, kNotAPicture);
     if (image.size() != wanted)
         return WrongSize(image.size());
     ZTilePicture picture;
