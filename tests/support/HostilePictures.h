@@ -98,8 +98,8 @@ inline QByteArray DeflateBombPng()
     return png + PngChunk("IEND", {});
 }
 
-/// A small black 800 x 600 PNG with, before its image data, chunks
-/// compressed zTXt chunks, each inflating to textBytes bytes.
+/// A small black 800 x 600 PNG with, before its image data, as many
+/// compressed zTXt chunks as chunks, each inflating to textBytes bytes.
 inline QByteArray TextChunkPng(int chunks, int textBytes)
 {
     const QByteArray text = PngChunk("zTXt", QByteArray("Comment\0\0", 9) + Deflated(QByteArray(textBytes, 'x')));
@@ -113,9 +113,9 @@ inline QByteArray TextChunkPng(int chunks, int textBytes)
     return png + PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", {});
 }
 
-/// An 800 x 600 grey progressive JPEG with, after its own scans, scans
-/// more scans that each cost the decoder a pass over all 7,500 blocks and
-/// take 12 bytes: an AC scan whose one code is a run of 8,192 empty bands.
+/// An 800 x 600 grey progressive JPEG with, after its own scans, as many
+/// more as scans, each costing the decoder a pass over all 7,500 blocks in
+/// 12 bytes: an AC scan whose one code is a run of 8,192 empty bands.
 inline QByteArray ManyScanJpeg(int scans)
 {
     QImage image(800, 600, QImage::Format_Grayscale8);
