@@ -20,12 +20,8 @@ std::unique_ptr<CZovraneDoc> DefaultDoc()
 // The file's lines, without their CR LF.
 std::vector<std::string> Lines(const std::string& bytes)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
-    return lines;
+    EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << "every line ends with CR LF";
+    return CrLfLines(bytes);
 }
 
 std::vector<std::string> Write(const CZovraneDoc& doc, std::string_view name = "Empty Name",

@@ -24,13 +24,7 @@ std::string MapOfRows(int rows)
 /// The default scenario file with line 1 first and victory location 1 victory.
 std::string ScenarioOf(const std::string& first, const std::string& victory = "None\t\t\t0\t0\t0")
 {
-    std::string bytes = ReadWholeFile(ZOVRANE_FIXTURES "/scenario_defaults.txt");
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
+    std::vector<std::string> lines = CrLfLines(ReadWholeFile(ZOVRANE_FIXTURES "/scenario_defaults.txt"));
     lines[0] = first;
     lines[11] = victory;
     return CrLfFile(lines);

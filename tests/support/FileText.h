@@ -30,3 +30,14 @@ inline std::string CrLfFile(const std::vector<std::string>& lines)
         bytes += line + "\r\n";
     return bytes;
 }
+
+/// The lines of bytes, each without its CR LF, the inverse of CrLfFile; text
+/// after the last CR LF is no line.
+inline std::vector<std::string> CrLfLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
