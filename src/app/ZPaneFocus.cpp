@@ -65,7 +65,7 @@ void ZPaneFocus::PrevPane()
 // in that pane, as long as that control can still take it.
 QWidget* ZPaneFocus::FocusTarget(int pane) const
 {
-    QWidget* root = m_panes[pane].m_pFocusRoot;
+    QWidget* root = m_panes[pane].focusRoot;
     QWidget* last = m_lastFocus[pane];
     if (last && (last == root || root->isAncestorOf(last)) && CanTakeFocus(last, root))
         return last;
@@ -75,7 +75,7 @@ QWidget* ZPaneFocus::FocusTarget(int pane) const
 int ZPaneFocus::PaneOf(const QWidget* widget) const
 {
     for (int i = 0; i < kPaneCount; ++i)
-        if (widget == m_panes[i].m_pArea || m_panes[i].m_pArea->isAncestorOf(widget))
+        if (widget == m_panes[i].area || m_panes[i].area->isAncestorOf(widget))
             return i;
     return -1;
 }

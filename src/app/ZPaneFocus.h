@@ -20,8 +20,8 @@ public:
     /// it makes it active) and the widget the focus goes into. Both must
     /// outlive this object; starts with pane 0 active.
     struct Pane {
-        QWidget* m_pArea = nullptr;
-        QWidget* m_pFocusRoot = nullptr;
+        QWidget* area = nullptr;
+        QWidget* focusRoot = nullptr;
     };
     explicit ZPaneFocus(const std::array<Pane, kPaneCount>& panes);
     ~ZPaneFocus() override;
