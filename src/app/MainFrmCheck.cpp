@@ -6,6 +6,7 @@
 #include "ZEditHistory.h"
 
 #include "check/core/ZDeploymentCheck.h"
+#include "check/core/ZDocCheckInput.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
@@ -53,7 +54,7 @@ void CMainFrame::RequestCheck()
 void CMainFrame::RunCheck()
 {
     m_bCheckPending = false;
-    const std::vector<ZFinding> findings = CheckDeployment(m_doc, m_pScenarioForm->CheckInput());
+    const std::vector<ZFinding> findings = CheckDeployment(m_doc, CheckInputOf(m_doc));
     m_pCheckDock->ShowFindings(findings);
     SetPaneText(m_pCheckPane, ZCheckDock::CountText(findings));
 }

@@ -1,6 +1,7 @@
 #include "ZEditHistory.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZStepNames.h"
 #include "view/qt/CZovraneView.h"
@@ -102,7 +103,6 @@ std::shared_ptr<const ZDocSnapshot> ZEditHistory::Capture() const
 {
     auto state = std::make_shared<ZDocSnapshot>(ZDocSnapshot::Take(m_doc, m_pBase.get()));
     m_deployForm.FillState(state->m_deployForm);
-    m_scenarioForm.FillState(state->m_scenarioForm);
     return state;
 }
 
@@ -149,8 +149,8 @@ void ZEditHistory::JoinUnrecordedChange()
     // Cancelling the armed edit must still find the state before it: only
     // the typed texts join that state.
     auto base = std::make_shared<ZDocSnapshot>(*m_pBase);
-    base->m_scenarioForm.nameText = now->m_scenarioForm.nameText;
-    base->m_scenarioForm.numberText = now->m_scenarioForm.numberText;
+    for (std::string CZovraneDoc::*typed : {&CZovraneDoc::m_strNameText, &CZovraneDoc::m_strNumberText})
+        base->HoldText(typed, *now->HeldText(typed));
     m_pBase = std::move(base);
 }
 
@@ -167,24 +167,20 @@ void ZEditHistory::Redo() { m_stack.redo(); }
 void ZEditHistory::Apply(const std::shared_ptr<const ZDocSnapshot>& target, const ZDocSnapshot& otherSide)
 {
     // A typed text the step did not change stays as the user left it.
-    ZScenarioFormState shownForm;
-    m_scenarioForm.FillState(shownForm);
-    const ZScenarioFormState& to = target->m_scenarioForm;
-    const ZScenarioFormState& from = otherSide.m_scenarioForm;
     std::shared_ptr<const ZDocSnapshot> shown = target;
-    if ((to.nameText == from.nameText && to.nameText != shownForm.nameText)
-        || (to.numberText == from.numberText && to.numberText != shownForm.numberText)) {
-        auto kept = std::make_shared<ZDocSnapshot>(*target);
-        if (to.nameText == from.nameText)
-            kept->m_scenarioForm.nameText = shownForm.nameText;
-        if (to.numberText == from.numberText)
-            kept->m_scenarioForm.numberText = shownForm.numberText;
-        shown = std::move(kept);
+    for (std::string CZovraneDoc::*typed : {&CZovraneDoc::m_strNameText, &CZovraneDoc::m_strNumberText}) {
+        const std::string* to = shown->HeldText(typed);
+        const std::string* from = otherSide.HeldText(typed);
+        if (to && from && *to == *from && *to != m_doc.*typed) {
+            auto kept = std::make_shared<ZDocSnapshot>(*shown);
+            kept->HoldText(typed, m_doc.*typed);
+            shown = std::move(kept);
+        }
     }
 
     shown->Restore(m_doc);
     m_deployForm.RestoreState(shown->m_deployForm);
-    m_scenarioForm.RestoreState(shown->m_scenarioForm);
+    m_scenarioForm.ShowDocument();
     m_pBase = std::move(shown);
     m_strArmed.clear();
     m_view.RequestRepaint();

@@ -18,7 +18,7 @@ class ZScenarioForm;
 /// Undo and redo for every edit. The history is a list of the steps the
 /// user took (a zone captured, a flag placed, a slot filled, a map loaded,
 /// New, ...), each held as the editor's state before and after it: the
-/// document and the two forms' controls (ZDocSnapshot). Undo puts the state
+/// document and the deployment form's controls (ZDocSnapshot). Undo puts the state
 /// before the step back, redo the state after it, with one repaint of the
 /// map; a new step after undos drops the steps that could be redone.
 ///

@@ -38,7 +38,8 @@ inline constexpr auto kEdited = std::make_tuple(
     ZOVRANE_DOC_FIELD(m_deploySlots), ZOVRANE_DOC_FIELD(m_slotPositions), ZOVRANE_DOC_FIELD(m_unitMarkers),
     ZOVRANE_DOC_FIELD(m_hypoMarkers), ZOVRANE_DOC_FIELD(m_szEndDeploy), ZOVRANE_DOC_FIELD(m_nPlaceSlot),
     ZOVRANE_DOC_FIELD(m_nPlaceSection), ZOVRANE_DOC_FIELD(m_nUnitPlaceMode), ZOVRANE_DOC_FIELD(m_nHypoPlaceMode),
-    ZOVRANE_DOC_FIELD(m_nPlaceCount));
+    ZOVRANE_DOC_FIELD(m_nPlaceCount), ZOVRANE_DOC_FIELD(m_strNameText), ZOVRANE_DOC_FIELD(m_strNumberText),
+    ZOVRANE_DOC_FIELD(m_strMapNameText), ZOVRANE_DOC_FIELD(m_zoneOn));
 
 /// What an undo leaves as it is: the map reader's line buffers (the tiles
 /// read from them are held in m_mapCells).

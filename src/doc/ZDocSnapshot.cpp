@@ -90,7 +90,7 @@ void ZDocSnapshot::Restore(CZovraneDoc& doc) const
 
 bool ZDocSnapshot::operator==(const ZDocSnapshot& other) const
 {
-    if (m_deployForm != other.m_deployForm || m_scenarioForm != other.m_scenarioForm)
+    if (m_deployForm != other.m_deployForm)
         return false;
     if (Empty() || other.Empty())
         return Empty() && other.Empty();
@@ -111,5 +111,33 @@ void ZDocSnapshot::ForEachCopy(const std::function<void(const void* copy, std::s
     ForEachEdited([&](auto index) {
         constexpr std::size_t i = decltype(index)::value;
         visit(m_copies[i].get(), sizeof(Copy<MemberType<i>>));
+    });
+}
+
+const std::string* ZDocSnapshot::HeldText(std::string CZovraneDoc::*member) const
+{
+    const std::string* held = nullptr;
+    if (Empty())
+        return held;
+    ForEachEdited([&](auto index) {
+        constexpr std::size_t i = decltype(index)::value;
+        if constexpr (std::is_same_v<MemberType<i>, std::string>) {
+            if (std::get<i>(ZDocFields::kEdited).member == member)
+                held = &CopyAt<i>(m_copies).value;
+        }
+    });
+    return held;
+}
+
+void ZDocSnapshot::HoldText(std::string CZovraneDoc::*member, const std::string& text)
+{
+    if (Empty())
+        return;
+    ForEachEdited([&](auto index) {
+        constexpr std::size_t i = decltype(index)::value;
+        if constexpr (std::is_same_v<MemberType<i>, std::string>) {
+            if (std::get<i>(ZDocFields::kEdited).member == member)
+                m_copies[i] = std::make_shared<Copy<std::string>>(Copy<std::string>{text});
+        }
     });
 }

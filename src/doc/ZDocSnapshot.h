@@ -1,18 +1,18 @@
 #pragma once
 
 #include "ZDeployFormState.h"
-#include "ZScenarioFormState.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CZovraneDoc;
 
 /// The editor's state at one moment, as the edit history keeps it: a copy
-/// of every document member of ZDocFields::kEdited, and the two forms'
-/// control states, which the forms fill and restore themselves.
+/// of every document member of ZDocFields::kEdited, and the deployment
+/// form's control state, which the form fills and restores itself.
 ///
 /// A snapshot taken after another shares with it every member that has not
 /// changed, so a history of snapshots holds each version of a table once:
@@ -25,7 +25,7 @@ public:
     ZDocSnapshot() = default;
 
     /// The document's edited members now; members equal to those of
-    /// previous are shared with it rather than copied. The form states stay
+    /// previous are shared with it rather than copied. The form state stays
     /// empty for the caller to fill.
     static ZDocSnapshot Take(const CZovraneDoc& doc, const ZDocSnapshot* previous = nullptr);
 
@@ -36,7 +36,7 @@ public:
     /// True for a snapshot that holds no document state.
     bool Empty() const { return m_copies.empty(); }
 
-    /// The same document state and the same form states.
+    /// The same document state and the same form state.
     bool operator==(const ZDocSnapshot& other) const;
 
     /// Calls visit with the address and the size of the copy of each held
@@ -45,7 +45,12 @@ public:
     void ForEachCopy(const std::function<void(const void* copy, std::size_t bytes)>& visit) const;
 
     ZDeployFormState m_deployForm;
-    ZScenarioFormState m_scenarioForm;
+    /// The held copy of a text member of ZDocFields::kEdited, or nullptr for
+    /// an empty snapshot or a member it does not hold.
+    const std::string* HeldText(std::string CZovraneDoc::*member) const;
+    /// Holds text for that member instead, unshared; nothing for an empty
+    /// snapshot or a member it does not hold.
+    void HoldText(std::string CZovraneDoc::*member, const std::string& text);
 
 private:
     /// One copy per member of ZDocFields::kEdited, in its order.

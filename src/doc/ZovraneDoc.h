@@ -13,6 +13,7 @@
 #include "VictoryLocation.h"
 #include "ZGeometry.h"
 #include "ZRect.h"
+#include "ZZoneSwitches.h"
 
 #include <string>
 #include <string_view>
@@ -111,6 +112,16 @@ public:
     ZEditMode::Place m_nUnitPlaceMode = ZEditMode::kPlaceIdle;
     ZEditMode::Place m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
     int m_nPlaceCount = 0;
+
+    /// What the scenario form's fields show, as UTF-8: the name and the
+    /// number the user types (copied into the record at SAVE) and the map
+    /// name.
+    std::string m_strNameText;
+    std::string m_strNumberText;
+    std::string m_strMapNameText;
+    /// The zone boxes: US 1 and GE 1 always on, zones 2 to 4 of a side as
+    /// switched. Switching a zone off keeps its corner texts.
+    ZZoneSwitches m_zoneOn = kDefaultZoneSwitches;
 
 private:
     void ResetMapCells();

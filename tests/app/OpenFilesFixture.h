@@ -39,7 +39,6 @@ protected:
     {
         Outcome outcome { ZDocSnapshot::Take(Doc()), Frame().History().UndoAction()->text(), {} };
         Frame().DeployForm().FillState(outcome.state.m_deployForm);
-        Frame().ScenarioForm().FillState(outcome.state.m_scenarioForm);
         for (const ScriptedPrompter::Message& message : m_prompter.m_messages)
             outcome.messages.push_back(message.text);
         return outcome;

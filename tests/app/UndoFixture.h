@@ -73,7 +73,6 @@ protected:
     {
         ZDocSnapshot state = ZDocSnapshot::Take(Doc());
         Frame().DeployForm().FillState(state.m_deployForm);
-        Frame().ScenarioForm().FillState(state.m_scenarioForm);
         return state;
     }
 

@@ -87,13 +87,26 @@ void ZScenarioForm::Connect()
                                             ZScenarioIds::kGe2Box, ZScenarioIds::kGe3Box, ZScenarioIds::kGe4Box};
     for (int boxId : kSwitchBoxes)
         connect(ZoneBox(boxId), &QCheckBox::clicked, this, [this, boxId] { OnCheckZone(boxId); });
-    for (QCheckBox* box : m_ui.m_pZoneBox)
-        connect(box, &QCheckBox::toggled, this, &ZScenarioForm::zonesSwitched);
+    // A box changed by the user or the program: the document learns it
+    // before anyone is told.
+    for (int z = 0; z < ZGeometry::kZoneCount; ++z) {
+        connect(m_ui.m_pZoneBox[z], &QCheckBox::toggled, this, [this, z](bool checked) {
+            m_doc.m_zoneOn[std::size_t(z)] = checked || z % 4 == 0;
+            emit zonesSwitched();
+        });
+    }
     // The program's own changes to the lists are made with their signals
     // blocked, so these run for the user's selections only.
     connect(m_ui.m_pZoneList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeZoneList(); });
     connect(m_ui.m_pFlagList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeFlagList(); });
     // Typing is the field's own business; the edit history only follows it.
+    // The document holds what the fields show, whoever changed it.
+    connect(m_ui.m_pNameEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_doc.m_strNameText = text.toStdString(); });
+    connect(m_ui.m_pNumberEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_doc.m_strNumberText = text.toStdString(); });
+    connect(m_ui.m_pMapNameEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_doc.m_strMapNameText = text.toStdString(); });
     connect(m_ui.m_pNameEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
     connect(m_ui.m_pNumberEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
 }
@@ -120,12 +133,12 @@ void ZScenarioForm::OnCheckZone(int boxId)
     const int firstBox = ge ? ZScenarioIds::kGe2Box : ZScenarioIds::kUs2Box;
     const int firstZone = ge ? 5 : 1;
     const int k = boxId - firstBox;
-    if (k > 0 && !ZoneBox(boxId - 1)->isChecked()) {
+    if (k > 0 && !m_doc.m_zoneOn[std::size_t(firstZone + k - 1)]) {
         // A zone may be on only while the one before it is on.
         SetCheck(boxId, false);
         return;
     }
-    if (ZoneBox(boxId)->isChecked()) {
+    if (m_doc.m_zoneOn[std::size_t(firstZone + k)]) {
         SetZoneEntry(firstZone + k, std::string(kZoneOnEntries[std::size_t(firstZone + k)]));
         emit stepDone(ZStepNames::SwitchZone(firstZone + k, true));
         return;
@@ -233,19 +246,22 @@ void ZScenarioForm::ShowMessage(const std::string& text, ZMessageType type)
 
 ZZoneSwitches ZScenarioForm::ZonesOn() const
 {
-    ZZoneSwitches on{};
-    for (int z = 0; z < ZGeometry::kZoneCount; ++z)
-        on[static_cast<std::size_t>(z)] = z % 4 == 0 || m_ui.m_pZoneBox[z]->isChecked();
-    return on;
+    return m_doc.m_zoneOn;
+}
+
+int ZScenarioForm::ZoneOfBox(int boxId)
+{
+    if (boxId >= 1023 && boxId <= 1026)
+        return boxId - 1023;
+    if (boxId >= 1031 && boxId <= 1034)
+        return 4 + boxId - 1031;
+    return -1;
 }
 
 QCheckBox* ZScenarioForm::ZoneBox(int boxId) const
 {
-    if (boxId >= 1023 && boxId <= 1026)
-        return m_ui.m_pZoneBox[boxId - 1023];
-    if (boxId >= 1031 && boxId <= 1034)
-        return m_ui.m_pZoneBox[4 + boxId - 1031];
-    return nullptr;
+    const int z = ZoneOfBox(boxId);
+    return z < 0 ? nullptr : m_ui.m_pZoneBox[z];
 }
 
 QLineEdit* ZScenarioForm::EditOf(int editId) const

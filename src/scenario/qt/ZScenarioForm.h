@@ -1,6 +1,5 @@
 #pragma once
 
-#include "check/core/ZCheckInput.h"
 #include "scenario/core/ZScenarioFormOps.h"
 #include "scenario/qt/ZScenarioFormLayout.h"
 #include "doc/ZZoneSwitches.h"
@@ -18,7 +17,6 @@ class ZFileWriter;
 class ZPointsDlg;
 class ZPrompter;
 struct ZReadRefusal;
-struct ZScenarioFormState;
 
 /// The middle pane: names and numbers the scenario, loads a map file, opens
 /// and saves scenario files, switches setup zones 2 to 4 of each side, arms
@@ -67,18 +65,11 @@ public:
     /// Which setup zones are switched on, zones 0..7: US 1 and GE 1 always,
     /// the others while their boxes are checked.
     ZZoneSwitches ZonesOn() const;
-    /// What the deployment check needs from the form: the zones switched
-    /// on, the name and the map name as SAVE would write them, and the map
-    /// loaded into the view.
-    ZCheckInput CheckInput() const;
-
-    /// For the edit history: the zone boxes, the zone list's entries and
-    /// the five edits' texts.
-    void FillState(ZScenarioFormState& state) const;
-    /// Shows state again without running a handler or asking for a repaint;
-    /// an edit whose text is already shown is left alone (its own undo
+    /// Shows the document again, as after an undo, without running a
+    /// handler or asking for a repaint: the zone boxes and entries, the five
+    /// edits (one already showing its text is left alone, so its own undo
     /// stays). Sends zonesSwitched once when a zone box changed.
-    void RestoreState(const ZScenarioFormState& state);
+    void ShowDocument();
 
     /// Runs the filled victory overview; empty runs it modally. Tests set it
     /// to look at the dialog without a modal loop.
@@ -104,6 +95,8 @@ protected:
 
 private:
     void Connect();
+    /// Zone 0..7 of box boxId, or -1 for an id that names no zone box.
+    static int ZoneOfBox(int boxId);
     QCheckBox* ZoneBox(int boxId) const;
     QLineEdit* EditOf(int editId) const;
     void ShowFlagCounts();

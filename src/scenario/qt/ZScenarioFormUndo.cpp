@@ -1,7 +1,8 @@
-// The scenario form's state for the edit history.
+// The scenario form showing the document again, as after an undo.
 #include "ZScenarioForm.h"
 
-#include "doc/ZScenarioFormState.h"
+#include "doc/ZovraneDoc.h"
+#include "ui/qt/ZWindows1252Text.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -9,56 +10,43 @@
 #include <QSignalBlocker>
 
 namespace {
-// Each edit of the form and the text of the state it shows.
-struct EditText {
-    QLineEdit* ZScenarioFormLayout::*edit;
-    std::string ZScenarioFormState::*text;
-};
-constexpr EditText kEditTexts[] = {
-    {&ZScenarioFormLayout::m_pNameEdit, &ZScenarioFormState::nameText},
-    {&ZScenarioFormLayout::m_pNumberEdit, &ZScenarioFormState::numberText},
-    {&ZScenarioFormLayout::m_pMapNameEdit, &ZScenarioFormState::mapNameText},
-    {&ZScenarioFormLayout::m_pFlagsLeftEdit, &ZScenarioFormState::flagsLeftText},
-    {&ZScenarioFormLayout::m_pFlagsPlacedEdit, &ZScenarioFormState::flagsPlacedText},
-};
+// Shows text unless the edit already does, leaving the edit's own undo.
+void ShowEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() == text)
+        return;
+    const QSignalBlocker block(edit);
+    edit->setText(text);
+}
 } // namespace
 
-void ZScenarioForm::FillState(ZScenarioFormState& state) const
-{
-    for (int i = 0; i < 8; ++i)
-        state.zoneBoxes[i] = m_ui.m_pZoneBox[i]->isChecked();
-    for (int i = 0; i < 8; ++i) {
-        const QListWidgetItem* entry = m_ui.m_pZoneList->item(i);
-        state.zoneEntries[i] = entry ? entry->text().toStdString() : std::string();
-    }
-    for (const EditText& pair : kEditTexts)
-        state.*pair.text = (m_ui.*pair.edit)->text().toStdString();
-}
-
-void ZScenarioForm::RestoreState(const ZScenarioFormState& state)
+void ZScenarioForm::ShowDocument()
 {
     bool switched = false;
-    for (int i = 0; i < 8; ++i) {
-        const QSignalBlocker block(m_ui.m_pZoneBox[i]);
-        switched = switched || m_ui.m_pZoneBox[i]->isChecked() != state.zoneBoxes[i];
-        m_ui.m_pZoneBox[i]->setChecked(state.zoneBoxes[i]);
-    }
-    for (int i = 0; i < 8 && i < m_ui.m_pZoneList->count(); ++i) {
-        const QString text = QString::fromStdString(state.zoneEntries[i]);
-        if (m_ui.m_pZoneList->item(i)->text() != text) {
-            const QSignalBlocker block(m_ui.m_pZoneList);
-            m_ui.m_pZoneList->item(i)->setText(text);
+    for (int z = 0; z < ZGeometry::kZoneCount; ++z) {
+        // US 1 and GE 1 are on whatever their boxes show.
+        if (z % 4 == 0)
+            continue;
+        const bool on = m_doc.m_zoneOn[std::size_t(z)];
+        const QSignalBlocker block(m_ui.m_pZoneBox[z]);
+        switched = switched || m_ui.m_pZoneBox[z]->isChecked() != on;
+        m_ui.m_pZoneBox[z]->setChecked(on);
+        if (z < m_ui.m_pZoneList->count()) {
+            const QString entry = QString::fromLatin1(on ? kZoneOnEntries[std::size_t(z)] : kZoneOffEntry);
+            if (m_ui.m_pZoneList->item(z)->text() != entry) {
+                const QSignalBlocker blockList(m_ui.m_pZoneList);
+                m_ui.m_pZoneList->item(z)->setText(entry);
+            }
         }
     }
-    for (const EditText& pair : kEditTexts) {
-        QLineEdit* edit = m_ui.*pair.edit;
-        const QString text = QString::fromStdString(state.*pair.text);
-        if (edit->text() != text) {
-            const QSignalBlocker block(edit);
-            edit->setText(text);
-        }
-    }
-    // Once, after every control shows the state: the hover text and the
+    // The texts are set with the edits' signals blocked: the document
+    // already holds them.
+    ShowEditText(m_ui.m_pNameEdit, QString::fromStdString(m_doc.m_strNameText));
+    ShowEditText(m_ui.m_pNumberEdit, QString::fromStdString(m_doc.m_strNumberText));
+    ShowEditText(m_ui.m_pMapNameEdit, QString::fromStdString(m_doc.m_strMapNameText));
+    ShowEditText(m_ui.m_pFlagsLeftEdit, ZWindows1252Text::ToQString(m_doc.m_szFlagsLeft.View()));
+    ShowEditText(m_ui.m_pFlagsPlacedEdit, ZWindows1252Text::ToQString(m_doc.m_szFlagsPlaced.View()));
+    // Once, after every control shows the document: the hover text and the
     // check read the zones switched on.
     if (switched)
         emit zonesSwitched();
