@@ -102,7 +102,6 @@ void ZEditHistory::Restart()
 std::shared_ptr<const ZDocSnapshot> ZEditHistory::Capture() const
 {
     auto state = std::make_shared<ZDocSnapshot>(ZDocSnapshot::Take(m_doc, m_pBase.get()));
-    m_deployForm.FillState(state->m_deployForm);
     return state;
 }
 
@@ -179,7 +178,7 @@ void ZEditHistory::Apply(const std::shared_ptr<const ZDocSnapshot>& target, cons
     }
 
     shown->Restore(m_doc);
-    m_deployForm.RestoreState(shown->m_deployForm);
+    m_deployForm.ShowDocument();
     m_scenarioForm.ShowDocument();
     m_pBase = std::move(shown);
     m_strArmed.clear();
@@ -205,8 +204,6 @@ std::size_t ZEditHistory::HeldBytes() const
         if (!state || !seen.insert(state.get()).second)
             return;
         bytes += sizeof(ZDocSnapshot);
-        for (const std::string& entry : state->m_deployForm.slotEntries)
-            bytes += sizeof entry + entry.capacity();
         state->ForEachCopy([&](const void* copy, std::size_t size) {
             if (seen.insert(copy).second)
                 bytes += size;

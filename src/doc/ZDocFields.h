@@ -39,7 +39,9 @@ inline constexpr auto kEdited = std::make_tuple(
     ZOVRANE_DOC_FIELD(m_hypoMarkers), ZOVRANE_DOC_FIELD(m_szEndDeploy), ZOVRANE_DOC_FIELD(m_nPlaceSlot),
     ZOVRANE_DOC_FIELD(m_nPlaceSection), ZOVRANE_DOC_FIELD(m_nUnitPlaceMode), ZOVRANE_DOC_FIELD(m_nHypoPlaceMode),
     ZOVRANE_DOC_FIELD(m_nPlaceCount), ZOVRANE_DOC_FIELD(m_strNameText), ZOVRANE_DOC_FIELD(m_strNumberText),
-    ZOVRANE_DOC_FIELD(m_strMapNameText), ZOVRANE_DOC_FIELD(m_zoneOn));
+    ZOVRANE_DOC_FIELD(m_strMapNameText), ZOVRANE_DOC_FIELD(m_zoneOn), ZOVRANE_DOC_FIELD(m_nShownSection),
+    ZOVRANE_DOC_FIELD(m_nShownYesNo), ZOVRANE_DOC_FIELD(m_strValueText), ZOVRANE_DOC_FIELD(m_shownSlots),
+    ZOVRANE_DOC_FIELD(m_nShownSlotCount), ZOVRANE_DOC_FIELD(m_nSelectedSlot), ZOVRANE_DOC_FIELD(m_nDeployOption));
 
 /// What an undo leaves as it is: the map reader's line buffers (the tiles
 /// read from them are held in m_mapCells).

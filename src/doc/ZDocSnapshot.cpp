@@ -90,8 +90,6 @@ void ZDocSnapshot::Restore(CZovraneDoc& doc) const
 
 bool ZDocSnapshot::operator==(const ZDocSnapshot& other) const
 {
-    if (m_deployForm != other.m_deployForm)
-        return false;
     if (Empty() || other.Empty())
         return Empty() && other.Empty();
     bool same = true;

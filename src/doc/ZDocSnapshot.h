@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ZDeployFormState.h"
 
 #include <cstddef>
 #include <functional>
@@ -11,8 +10,7 @@
 class CZovraneDoc;
 
 /// The editor's state at one moment, as the edit history keeps it: a copy
-/// of every document member of ZDocFields::kEdited, and the deployment
-/// form's control state, which the form fills and restores itself.
+/// of every document member of ZDocFields::kEdited.
 ///
 /// A snapshot taken after another shares with it every member that has not
 /// changed, so a history of snapshots holds each version of a table once:
@@ -25,8 +23,7 @@ public:
     ZDocSnapshot() = default;
 
     /// The document's edited members now; members equal to those of
-    /// previous are shared with it rather than copied. The form state stays
-    /// empty for the caller to fill.
+    /// previous are shared with it rather than copied.
     static ZDocSnapshot Take(const CZovraneDoc& doc, const ZDocSnapshot* previous = nullptr);
 
     /// Writes the held members back into doc. The members kept out of the
@@ -36,7 +33,7 @@ public:
     /// True for a snapshot that holds no document state.
     bool Empty() const { return m_copies.empty(); }
 
-    /// The same document state and the same form state.
+    /// The same document state.
     bool operator==(const ZDocSnapshot& other) const;
 
     /// Calls visit with the address and the size of the copy of each held
@@ -44,7 +41,6 @@ public:
     /// each, so the memory of a history is the sum over distinct addresses.
     void ForEachCopy(const std::function<void(const void* copy, std::size_t bytes)>& visit) const;
 
-    ZDeployFormState m_deployForm;
     /// The held copy of a text member of ZDocFields::kEdited, or nullptr for
     /// an empty snapshot or a member it does not hold.
     const std::string* HeldText(std::string CZovraneDoc::*member) const;

@@ -123,6 +123,19 @@ public:
     /// switched. Switching a zone off keeps its corner texts.
     ZZoneSwitches m_zoneOn = kDefaultZoneSwitches;
 
+    /// What the deployment form shows beyond the roster: the section chosen
+    /// (-1 before the form is filled) and the YES/NO word shown, the value
+    /// text (UTF-8), the slot list's m_nShownSlotCount entries (the roster's
+    /// bytes; a NO section keeps those of the section shown before), the
+    /// selected entry (-1 for none) and the option button on.
+    int m_nShownSection = -1;
+    int m_nShownYesNo = -1;
+    std::string m_strValueText;
+    ZFixedText<17> m_shownSlots[ZGeometry::kSlotCount];
+    int m_nShownSlotCount = 0;
+    int m_nSelectedSlot = -1;
+    ZEditMode::DeployOption m_nDeployOption = ZEditMode::kNoOption;
+
 private:
     void ResetMapCells();
     void ClearMapBuffers();

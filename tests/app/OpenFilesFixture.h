@@ -38,7 +38,6 @@ protected:
     Outcome Now() const
     {
         Outcome outcome { ZDocSnapshot::Take(Doc()), Frame().History().UndoAction()->text(), {} };
-        Frame().DeployForm().FillState(outcome.state.m_deployForm);
         for (const ScriptedPrompter::Message& message : m_prompter.m_messages)
             outcome.messages.push_back(message.text);
         return outcome;

@@ -68,13 +68,8 @@ protected:
         Click(Control<QAbstractButton>(Deploy(), "placeButton"));
     }
 
-    /// The editor's state: the document and both forms.
-    ZDocSnapshot State() const
-    {
-        ZDocSnapshot state = ZDocSnapshot::Take(Doc());
-        Frame().DeployForm().FillState(state.m_deployForm);
-        return state;
-    }
+    /// The editor's state: the document, which holds what both forms show.
+    ZDocSnapshot State() const { return ZDocSnapshot::Take(Doc()); }
 
     /// The scenario file and the deploy file the writers make of the
     /// editor's state, as SAVE would write them.

@@ -193,8 +193,7 @@ TEST(DocSnapshot, ASnapshotSharesWhatDidNotChangeSinceThePrevious)
     EXPECT_EQ(copied, 2u) << "only the victory locations and the flag cells are copied";
     EXPECT_EQ(copiedBytes, sizeof doc->m_victory + sizeof doc->m_flagCells);
 
-    // The form states belong to the state too.
-    ZDocSnapshot withForm = again;
-    withForm.m_deployForm.section = 2;
-    EXPECT_FALSE(withForm == again);
+    // What the forms show belongs to the state too.
+    doc->m_nShownSection = 2;
+    EXPECT_FALSE(ZDocSnapshot::Take(*doc, &changed) == changed);
 }
