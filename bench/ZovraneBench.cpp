@@ -11,7 +11,6 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
-#include "scenario/core/ZSilentFormOps.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 
@@ -198,10 +197,9 @@ void BM_ReadScenario(benchmark::State& state)
     auto doc = LoadedBusyDocument();
     ZStringLineSink sink;
     WriteScenarioFile(*doc, "Bench Battle", "101", "Map101", sink);
-    ZSilentFormOps form;
     for (auto _ : state) {
         ZStringLineSource source(sink.Bytes());
-        ReadScenarioFile(*doc, source, form);
+        ApplyScenarioFile(*doc, ReadScenarioFile(source));
         benchmark::DoNotOptimize(doc->m_nFlagsPlaced);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "doc/ZLineSink.h"
 #include "doc/ZovraneDoc.h"
-#include "scenario/core/ZScenarioFormOps.h"
 
 #include "../support/TempDir.h"
 
@@ -34,37 +33,6 @@ inline std::string CrLfFile(const std::vector<std::string>& lines)
         bytes += line + "\r\n";
     return bytes;
 }
-
-/// A scenario form that records every call, in order, as one line of text,
-/// and keeps the latest state of each edit, box and zone entry.
-class RecordingFormOps : public ZScenarioFormOps {
-public:
-    void ShowText(int editId, const std::string& text) override
-    {
-        m_calls.push_back("text " + std::to_string(editId) + " " + text);
-        m_texts[editId] = text;
-    }
-    void SetCheck(int boxId, bool checked) override
-    {
-        m_calls.push_back("check " + std::to_string(boxId) + (checked ? " on" : " off"));
-        m_checks[boxId] = checked;
-    }
-    void SetZoneEntry(int entry, const std::string& text) override
-    {
-        m_calls.push_back("entry " + std::to_string(entry) + " " + text);
-        m_entries[entry] = text;
-    }
-    void RequestRepaint() override { m_calls.push_back("repaint"); }
-    void ShowMessage(const std::string& text, ZMessageType type) override
-    {
-        m_calls.push_back("message " + std::to_string(type) + " " + text);
-    }
-
-    std::vector<std::string> m_calls;
-    std::map<int, std::string> m_texts;
-    std::map<int, bool> m_checks;
-    std::map<int, std::string> m_entries;
-};
 
 /// A sink whose write number failAt (counting from 0) and every later one
 /// fail; the bytes of the writes before it are kept.

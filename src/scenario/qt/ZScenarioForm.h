@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/core/ZScenarioFormOps.h"
+#include "ui/core/ZMessageType.h"
 #include "scenario/qt/ZScenarioFormLayout.h"
 #include "doc/ZZoneSwitches.h"
 
@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class CZovraneDoc;
 class QCheckBox;
@@ -26,7 +27,7 @@ struct ZReadRefusal;
 /// Handlers run only for the user's own actions (clicked, and the lists'
 /// selection changes with the program's own changes blocked), so that no
 /// handler runs because the program moved a control.
-class ZScenarioForm : public QWidget, public ZScenarioFormOps {
+class ZScenarioForm : public QWidget {
     Q_OBJECT
 
 public:
@@ -47,18 +48,15 @@ public:
     /// given are opened.
     void LoadMap(const std::string& path);
     void OpenScenario(const std::string& path);
-    /// boxId: 1024..1026 or 1032..1034; the box has already changed.
+    /// boxId: 1024..1026 or 1032..1034; the box has already changed, and
+    /// the document with it.
     void OnCheckZone(int boxId);
     void OnSelchangeZoneList();
     void OnSelchangeFlagList();
 
-    // What the scenario reader does to the form. Texts are the game's
-    // Windows-1252 bytes; messages are UTF-8.
-    void ShowText(int editId, const std::string& text) override;
-    void SetCheck(int boxId, bool checked) override;
-    void SetZoneEntry(int entry, const std::string& text) override;
-    void RequestRepaint() override;
-    void ShowMessage(const std::string& text, ZMessageType type) override;
+    /// Checks or unchecks zone box boxId (1023..1026, 1031..1034) as the
+    /// program does: no zone handler runs; the document follows the box.
+    void SetCheck(int boxId, bool checked);
 
     QSize sizeHint() const override;
 
@@ -98,8 +96,15 @@ private:
     /// Zone 0..7 of box boxId, or -1 for an id that names no zone box.
     static int ZoneOfBox(int boxId);
     QCheckBox* ZoneBox(int boxId) const;
-    QLineEdit* EditOf(int editId) const;
+    /// Shows text, the game's Windows-1252 bytes, in edit.
+    static void ShowText(QLineEdit* edit, std::string_view text);
+    /// Shows the zone boxes and entries of the document's zone switches; an
+    /// entry that changes is replaced, leaving no entry picked. True when a
+    /// box changed.
+    bool ShowZones();
     void ShowFlagCounts();
+    void RequestRepaint();
+    void ShowMessage(const std::string& text, ZMessageType type);
     void ShowMapFileName();
     void ShowRefusal(const std::string& path, const ZReadRefusal& refusal);
 

@@ -11,7 +11,6 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
-#include "scenario/core/ZScenarioIds.h"
 #include "scenario/qt/ZDialogExchange.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
@@ -129,12 +128,24 @@ void ZScenarioForm::OnOpenScenario()
 
 void ZScenarioForm::OpenScenario(const std::string& path)
 {
-    ZReadRefusal refusal;
-    const ZReadOutcome outcome = LoadScenarioFile(m_doc, path, *this, &refusal);
-    if (outcome == ZReadOutcome::kRefused)
-        ShowRefusal(path, refusal);
-    else if (outcome != ZReadOutcome::kRead)
+    const ZScenarioReadResult result = LoadScenarioFile(path);
+    if (result.m_outcome == ZReadOutcome::kRefused) {
+        ShowRefusal(path, result.m_refusal);
+        return;
+    }
+    if (!result.Read()) {
         ShowMessage(kCannotOpen, kMessageOk);
-    else
-        emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));
+        return;
+    }
+    const std::string mismatch = ApplyScenarioFile(m_doc, result);
+    // The name and number fields show the file's texts, which starts their
+    // own undo afresh.
+    ShowText(m_ui.m_pNameEdit, m_doc.m_strScenarioName);
+    ShowText(m_ui.m_pNumberEdit, m_doc.m_szScenarioNumber.View());
+    ShowFlagCounts();
+    ShowDocument();
+    RequestRepaint();
+    if (!mismatch.empty())
+        ShowMessage(mismatch, kMessageInfo);
+    emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));
 }
