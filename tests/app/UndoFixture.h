@@ -4,7 +4,7 @@
 
 #include "app/ZEditHistory.h"
 #include "deploy/core/DeployWriter.h"
-#include "doc/ZDocSnapshot.h"
+#include "EditorState.h"
 #include "doc/ZStringLineSink.h"
 #include "scenario/core/ScenarioWriter.h"
 
@@ -68,8 +68,11 @@ protected:
         Click(Control<QAbstractButton>(Deploy(), "placeButton"));
     }
 
-    /// The editor's state: the document, which holds what both forms show.
-    ZDocSnapshot State() const { return ZDocSnapshot::Take(Doc()); }
+    /// The editor's state: the document and what both forms show.
+    EditorState State() const
+    {
+        return {ZDocSnapshot::Take(Doc()), EditorState::Shown(Frame().DeployForm(), Frame().ScenarioForm())};
+    }
 
     /// The scenario file and the deploy file the writers make of the
     /// editor's state, as SAVE would write them.
