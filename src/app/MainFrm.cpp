@@ -94,6 +94,8 @@ CMainFrame::~CMainFrame()
 bool CMainFrame::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Show)
+        ShowTilePictureNote();
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:

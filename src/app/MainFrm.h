@@ -143,8 +143,10 @@ private:
     /// File > Built-in Tile Picture.
     void OnBuiltInTilePicture();
     /// At start-up: the picture the profile names, or the built-in one; a
-    /// picture that cannot be used any more is said in the status bar.
+    /// picture that cannot be used any more is forgotten and said in the
+    /// status bar once the window shows.
     void RestoreTilePicture();
+    void ShowTilePictureNote();
     void UpdateTilePictureActions();
     void OnFocusChanged(QWidget* now);
     int PaneOf(const QWidget* widget) const;
@@ -157,6 +159,8 @@ private:
     int m_nPreviewPages = 0;
     /// The user's tile picture in use; empty for the built-in one.
     QString m_strTilePicture;
+    /// Why the remembered picture was not used, until the window shows.
+    QString m_strTilePictureNote;
     int m_nActivePane = kDeployPane;
 
     QSplitter* m_pSplitter = nullptr;

@@ -48,12 +48,24 @@ void CMainFrame::RestoreTilePicture()
         if (picture.Ok()) {
             ZMapImages::UseTiles(picture.m_image);
         } else {
-            statusBar()->showMessage(QStringLiteral("The tile picture %1 cannot be used (%2): the map shows the built-in tiles.")
-                                         .arg(m_strTilePicture, QString::fromStdString(picture.Reason())));
+            m_strTilePictureNote = QStringLiteral("The tile picture %1 cannot be used (%2): the map shows the built-in tiles.")
+                                       .arg(m_strTilePicture, QString::fromStdString(picture.Reason()));
+            // Forgotten at once: a start cut short must not meet it again.
             m_strTilePicture.clear();
+            writeSettings();
         }
     }
     UpdateTilePictureActions();
+}
+
+// A status bar message hides its normal panes only while they are shown:
+// set before the window shows, pane 0's "Ready" would be drawn over it.
+void CMainFrame::ShowTilePictureNote()
+{
+    if (m_strTilePictureNote.isEmpty())
+        return;
+    statusBar()->showMessage(m_strTilePictureNote);
+    m_strTilePictureNote.clear();
 }
 
 void CMainFrame::UpdateTilePictureActions()

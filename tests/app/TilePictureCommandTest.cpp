@@ -2,6 +2,7 @@
 // picture of the user's own on screen and in print, the profile key that
 // keeps it for the next start, and pictures that cannot be used.
 #include "AppFixture.h"
+#include "HostilePictures.h"
 #include "MadeTilePicture.h"
 
 #include "app/ZPrintCommands.h"
@@ -10,7 +11,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSettings>
 #include <QStatusBar>
@@ -113,6 +116,10 @@ TEST_F(TilePictureCommandTest, PictureThatCannotBeUsedIsReportedAndTheCurrentOne
     text.write("not a picture\r\n");
     text.close();
     ASSERT_TRUE(QDir(m_files.path()).mkdir(QStringLiteral("folder")));
+    QFile bomb(File("bomb.png"));
+    ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
+    bomb.write(HostilePictures::DeflateBombPng());
+    bomb.close();
     ASSERT_TRUE(Start());
     ChooseTilePicture(File("tiles.bmp"));
 
@@ -126,6 +133,9 @@ TEST_F(TilePictureCommandTest, PictureThatCannotBeUsedIsReportedAndTheCurrentOne
         {"notes.bmp", "The tile picture notes.bmp cannot be used: it is not a picture Zovrane can read" + keeps},
         {"missing.bmp", "The tile picture missing.bmp cannot be used: No such file or directory" + keeps},
         {"folder", "The tile picture folder cannot be used: Is a directory" + keeps},
+        {"bomb.png",
+         "The tile picture bomb.png cannot be used: its image data unpack to more than an 800 x 600 picture holds"
+             + keeps},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -161,10 +171,51 @@ TEST_F(TilePictureCommandTest, RememberedPictureGoneMissingFallsBackWithAStatusB
               QStringLiteral("The tile picture %1 cannot be used (No such file or directory): the map shows the "
                              "built-in tiles.")
                   .arg(gone));
+    // Not drawn over by pane 0's "Ready".
+    EXPECT_FALSE(Frame().findChild<QLabel*>(QStringLiteral("messagePane"))->isVisible());
     EXPECT_EQ(ShownAtProbe(), BuiltInAtProbe());
     EXPECT_FALSE(Action("actionBuiltInTilePicture").isEnabled());
     m_app->ExitInstance();
     EXPECT_FALSE(QSettings(ProfilePath(), QSettings::IniFormat).contains(QStringLiteral("Settings/TilePicture")));
+}
+
+// Pictures that once held the window back for 17 s to minutes at every
+// start: refused at once, and forgotten before the window shows, so that a
+// start cut short does not meet them again either.
+TEST_F(TilePictureCommandTest, RememberedPictureTooCostlyToDecodeIsForgottenAndTheWindowAppearsAtOnce)
+{
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"bomb.png", HostilePictures::DeflateBombPng(), "its image data unpack to more than an 800 x 600 picture holds"},
+        {"scans.jpg", HostilePictures::ManyScanJpeg(1'370'000),
+         "it is a JPEG of over 4 MB, far more than an 800 x 600 picture needs"},
+        {"text.png", HostilePictures::TextChunkPng(1200, 9'000'000),
+         "its text and colour profile unpack to over 8 MB besides the picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile file(File(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        QSettings(ProfilePath(), QSettings::IniFormat).setValue(QStringLiteral("Settings/TilePicture"), File(c.file));
+
+        m_app.reset();
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(Start());
+        EXPECT_LT(timer.elapsed(), 10000);
+        EXPECT_FALSE(QSettings(ProfilePath(), QSettings::IniFormat).contains(QStringLiteral("Settings/TilePicture")));
+        EXPECT_EQ(Frame().statusBar()->currentMessage(),
+                  QStringLiteral("The tile picture %1 cannot be used (%2): the map shows the built-in tiles.")
+                      .arg(File(c.file), QString::fromLatin1(c.reason)));
+        EXPECT_EQ(ShownAtProbe(), BuiltInAtProbe());
+        EXPECT_FALSE(Action("actionBuiltInTilePicture").isEnabled());
+    }
 }
 
 TEST_F(TilePictureCommandTest, PrintAndPreviewDrawFromTheUsersPicture)

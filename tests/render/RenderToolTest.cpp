@@ -1,6 +1,7 @@
 // zovrane-render, run as a separate process: the pictures it writes and
 // its answers to bad arguments and unusable files.
 #include "ExpectedMap.h"
+#include "HostilePictures.h"
 #include "MadeTilePicture.h"
 
 #include "deploy/core/DeployReader.h"
@@ -10,6 +11,7 @@
 #include "view/render/ZMapPainter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
@@ -375,6 +377,10 @@ TEST_F(RenderToolTest, TilePictureThatCannotBeUsedGivesOneLineAndNoPicture)
     ASSERT_TRUE(SaveMadeTilePicture(Path("small.png"), "PNG", QSize(640, 480)));
     ASSERT_TRUE(WriteBytes(Path("text.bmp"), "not a picture\r\n"));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+    // Each of these took the renderer 17 s to minutes to decode.
+    ASSERT_TRUE(WriteBytes(Path("bomb.png"), HostilePictures::DeflateBombPng()));
+    ASSERT_TRUE(WriteBytes(Path("scans.jpg"), HostilePictures::ManyScanJpeg(1'370'000)));
+    ASSERT_TRUE(WriteBytes(Path("text.png"), HostilePictures::TextChunkPng(1200, 9'000'000)));
     struct Case {
         const char* tiles;
         std::string line; // the whole error line, the path put in for %1
@@ -384,10 +390,18 @@ TEST_F(RenderToolTest, TilePictureThatCannotBeUsedGivesOneLineAndNoPicture)
         {"text.bmp", "cannot use tile picture '%1': it is not a picture Zovrane can read"},
         {"missing.bmp", "cannot read tile picture '%1': No such file or directory"},
         {"folder", "cannot read tile picture '%1': Is a directory"},
+        {"bomb.png", "cannot use tile picture '%1': its image data unpack to more than an 800 x 600 picture holds"},
+        {"scans.jpg", "cannot use tile picture '%1': it is a JPEG of over 4 MB, far more than an 800 x 600 picture "
+                      "needs"},
+        {"text.png", "cannot use tile picture '%1': its text and colour profile unpack to over 8 MB besides the "
+                     "picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tiles);
+        QElapsedTimer timer;
+        timer.start();
         const Result r = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--tiles"), Path(c.tiles)});
+        EXPECT_LT(timer.elapsed(), 10000);
         ASSERT_TRUE(r.normalExit);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err.toStdString(),

@@ -1,6 +1,7 @@
 // A tile picture of the user's own: which files are taken and why the
 // others are not, and the map drawn from it (terrain cache, empty map).
 #include "ExpectedMap.h"
+#include "HostilePictures.h"
 #include "MadeTilePicture.h"
 
 #include "doc/ZovraneDoc.h"
@@ -8,14 +9,18 @@
 #include "view/render/ZMapPainter.h"
 #include "view/render/ZTilePicture.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -84,6 +89,76 @@ TEST_F(TilePictureTest, ReadsAnyPictureFormatOfTheRightSizeAndRefusesTheRest)
         } else {
             EXPECT_TRUE(picture.m_image.isNull());
         }
+    }
+}
+
+QByteArray Encoded(const QImage& image, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// Pictures whose header says 800 x 600 but whose decoding would take
+// seconds to minutes (each would, unchecked), and pictures close to the
+// bounds that are read. Every refusal comes from the bytes' structure, long
+// before the generous deadline, on any machine.
+TEST_F(TilePictureTest, PicturesTooCostlyToDecodeAreRefusedAtOnce)
+{
+    using namespace HostilePictures;
+    const QByteArray rows = QByteArray(600 * 801, '\0');
+    QByteArray manyChunks = PngStart();
+    for (int i = 0; i < 70000; ++i)
+        manyChunks += PngChunk("zzZz", {});
+    manyChunks += PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", {});
+    const QByteArray someText = PngStart() + PngChunk("zTXt", QByteArray("Comment\0\0", 9) + Deflated(QByteArray(7'000'000, 'x')))
+                                + PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", {});
+    const QImage grey = [] {
+        QImage image(800, 600, QImage::Format_Grayscale8);
+        image.fill(128);
+        return image;
+    }();
+
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> bytes;
+        Status status;
+        const char* reason; // a part of it
+    };
+    const Case cases[] = {
+        // About 7 s to decode before, 300,000 scans.
+        {"scans.jpg", [] { return ManyScanJpeg(300'000); }, Status::kTooCostly, "more than 100 scans"},
+        // Nearly 16 MB of the same: 35 s to 4 min.
+        {"scans-16mb.jpg", [] { return ManyScanJpeg(1'370'000); }, Status::kTooCostly, "JPEG of over 4 MB"},
+        {"bomb.png", [] { return DeflateBombPng(); }, Status::kTooCostly, "image data unpack to more"},
+        {"text.png", [] { return TextChunkPng(1200, 9'000'000); }, Status::kTooCostly, "text and colour profile"},
+        {"chunks.png", [&] { return manyChunks; }, Status::kTooCostly, "more than 65536 chunks"},
+        {"big.bmp", [] { return Encoded(MadeTilePicture(), "BMP") + QByteArray(3 << 20, '\0'); }, Status::kTooCostly,
+         "BMP of over 4 MB"},
+        // Qt reads it, but it is no format a tile picture comes in.
+        {"tiles.ppm", [] { return Encoded(MadeTilePicture(), "PPM"); }, Status::kNotAPicture,
+         "PPM picture, not BMP, PNG or JPEG"},
+        {"small.jpg", [&] { return Encoded(grey.scaled(640, 480), "JPEG"); }, Status::kWrongSize,
+         "it is 640 x 480 pixels"},
+        // Within the bounds.
+        {"tiles.jpg", [&] { return Encoded(grey, "JPEG", true); }, Status::kRead, ""},
+        {"some-scans.jpg", [] { return ManyScanJpeg(80); }, Status::kRead, ""},
+        {"some-text.png", [&] { return someText; }, Status::kRead, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(Path(c.name), c.bytes()));
+        QElapsedTimer timer;
+        timer.start();
+        const ZTilePicture picture = ZTilePicture::Read(Bytes(Path(c.name)));
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_EQ(picture.m_status, c.status);
+        EXPECT_NE(picture.Reason().find(c.reason), std::string::npos) << picture.Reason();
+        EXPECT_EQ(picture.m_image.size(), c.status == Status::kRead ? QSize(800, 600) : QSize(0, 0));
     }
 }
 

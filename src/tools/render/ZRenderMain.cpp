@@ -24,7 +24,7 @@ const char kUsage[] =
     "  --deploy DEPLOYFILE      also read a deploy file and draw the dots of\n"
     "                           its units' and hypothetical positions\n"
     "  --tiles PICTURE          draw the terrain from this 800 x 600 tile\n"
-    "                           picture (BMP, PNG, ...) instead of the\n"
+    "                           picture (BMP, PNG or JPEG) instead of the\n"
     "                           built-in one\n"
     "  -h, --help               show this help and exit\n"
     "  --version                show the version and exit\n"
