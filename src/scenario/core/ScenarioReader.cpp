@@ -19,7 +19,6 @@ using namespace ZGeometry;
 using namespace ZScenarioLines;
 
 namespace {
-constexpr int kLinesRead = 26;
 constexpr std::string_view kTabs = "\t\n";
 constexpr std::string_view kBlanks = " \t\n";
 
