@@ -30,7 +30,7 @@ QString MenuText(const QString& verb, const QString& step)
 class ZEditHistory::Step : public QUndoCommand {
 public:
     Step(ZEditHistory& history, const QString& name, const QString& mergeKey,
-         std::shared_ptr<const ZDocSnapshot> before, std::shared_ptr<const ZDocSnapshot> after)
+         std::shared_ptr<const CZovraneDoc> before, std::shared_ptr<const CZovraneDoc> after)
         : QUndoCommand(name), m_history(history), m_strMergeKey(mergeKey), m_pBefore(std::move(before)),
           m_pAfter(std::move(after))
     {
@@ -62,8 +62,8 @@ public:
 
     ZEditHistory& m_history;
     QString m_strMergeKey;
-    std::shared_ptr<const ZDocSnapshot> m_pBefore;
-    std::shared_ptr<const ZDocSnapshot> m_pAfter;
+    std::shared_ptr<const CZovraneDoc> m_pBefore;
+    std::shared_ptr<const CZovraneDoc> m_pAfter;
     bool m_bPushed = false;
 };
 
@@ -99,9 +99,15 @@ void ZEditHistory::Restart()
     UpdateActions();
 }
 
-std::shared_ptr<const ZDocSnapshot> ZEditHistory::Capture() const
+std::shared_ptr<const CZovraneDoc> ZEditHistory::Capture() const
 {
-    auto state = std::make_shared<ZDocSnapshot>(ZDocSnapshot::Take(m_doc, m_pBase.get()));
+    std::shared_ptr<CZovraneDoc> state = m_doc.HistoryCopy();
+    // A table read through the editable document took a piece of its own:
+    // both the copy and the document go back to the one they share.
+    if (m_pBase) {
+        state->ShareUnchanged(*m_pBase);
+        m_doc.ShareUnchanged(*state);
+    }
     return state;
 }
 
@@ -110,7 +116,7 @@ void ZEditHistory::RecordStep(const QString& name, const QString& mergeKey)
     if (!Started()) {
         Restart();
     } else {
-        std::shared_ptr<const ZDocSnapshot> now = Capture();
+        std::shared_ptr<const CZovraneDoc> now = Capture();
         m_strArmed.clear();
         if (*now != *m_pBase) {
             auto* step = new Step(*this, name.isEmpty() ? QStringLiteral("Edit") : name, mergeKey, m_pBase, now);
@@ -140,16 +146,16 @@ void ZEditHistory::NoteUnrecordedChange()
 
 void ZEditHistory::JoinUnrecordedChange()
 {
-    std::shared_ptr<const ZDocSnapshot> now = Capture();
+    std::shared_ptr<const CZovraneDoc> now = Capture();
     if (!HasUnfinishedEdit()) {
         m_pBase = std::move(now);
         return;
     }
     // Cancelling the armed edit must still find the state before it: only
     // the typed texts join that state.
-    auto base = std::make_shared<ZDocSnapshot>(*m_pBase);
-    for (std::string CZovraneDoc::*typed : {&CZovraneDoc::m_strNameText, &CZovraneDoc::m_strNumberText})
-        base->HoldText(typed, *now->HeldText(typed));
+    auto base = std::make_shared<CZovraneDoc>(*m_pBase);
+    base->m_strNameText = now->m_strNameText;
+    base->m_strNumberText = now->m_strNumberText;
     m_pBase = std::move(base);
 }
 
@@ -163,21 +169,23 @@ void ZEditHistory::Undo()
 
 void ZEditHistory::Redo() { m_stack.redo(); }
 
-void ZEditHistory::Apply(const std::shared_ptr<const ZDocSnapshot>& target, const ZDocSnapshot& otherSide)
+void ZEditHistory::Apply(const std::shared_ptr<const CZovraneDoc>& target, const CZovraneDoc& otherSide)
 {
     // A typed text the step did not change stays as the user left it.
-    std::shared_ptr<const ZDocSnapshot> shown = target;
-    for (std::string CZovraneDoc::*typed : {&CZovraneDoc::m_strNameText, &CZovraneDoc::m_strNumberText}) {
-        const std::string* to = shown->HeldText(typed);
-        const std::string* from = otherSide.HeldText(typed);
-        if (to && from && *to == *from && *to != m_doc.*typed) {
-            auto kept = std::make_shared<ZDocSnapshot>(*shown);
-            kept->HoldText(typed, m_doc.*typed);
-            shown = std::move(kept);
-        }
+    std::shared_ptr<const CZovraneDoc> shown = target;
+    const bool keepName = target->m_strNameText == otherSide.m_strNameText;
+    const bool keepNumber = target->m_strNumberText == otherSide.m_strNumberText;
+    if ((keepName && target->m_strNameText != m_doc.m_strNameText)
+        || (keepNumber && target->m_strNumberText != m_doc.m_strNumberText)) {
+        auto kept = std::make_shared<CZovraneDoc>(*target);
+        if (keepName)
+            kept->m_strNameText = m_doc.m_strNameText;
+        if (keepNumber)
+            kept->m_strNumberText = m_doc.m_strNumberText;
+        shown = std::move(kept);
     }
 
-    shown->Restore(m_doc);
+    m_doc.PutBack(*shown);
     m_deployForm.ShowDocument();
     m_scenarioForm.ShowDocument();
     m_pBase = std::move(shown);
@@ -200,12 +208,12 @@ std::size_t ZEditHistory::HeldBytes() const
 {
     std::unordered_set<const void*> seen;
     std::size_t bytes = 0;
-    const auto add = [&](const std::shared_ptr<const ZDocSnapshot>& state) {
+    const auto add = [&](const std::shared_ptr<const CZovraneDoc>& state) {
         if (!state || !seen.insert(state.get()).second)
             return;
-        bytes += sizeof(ZDocSnapshot);
-        state->ForEachCopy([&](const void* copy, std::size_t size) {
-            if (seen.insert(copy).second)
+        bytes += sizeof(CZovraneDoc);
+        state->ForEachSharedTable([&](const void* piece, std::size_t size) {
+            if (seen.insert(piece).second)
                 bytes += size;
         });
     };

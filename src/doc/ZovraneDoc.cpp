@@ -4,7 +4,28 @@
 #include "ZEditMode.h"
 #include "ZRosterTexts.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace ZGeometry;
+
+namespace {
+// The tables copies of a document share while they hold the same values.
+template <class Doc>
+auto SharedTables(Doc& doc)
+{
+    return std::tie(doc.m_mapCells, doc.m_flagCells, doc.m_deploySlots, doc.m_slotPositions, doc.m_unitMarkers,
+                    doc.m_hypoMarkers);
+}
+
+// One piece of empty map lines, shared by every document that holds no map
+// read.
+const ZShared<ZFixedText<600>[kMapRows]>& EmptyMapLines()
+{
+    static const ZShared<ZFixedText<600>[kMapRows]> empty;
+    return empty;
+}
+} // namespace
 
 CZovraneDoc::CZovraneDoc()
 {
@@ -56,8 +77,7 @@ void CZovraneDoc::ClearMapBuffers()
 {
     for (auto& line : m_mapHeader)
         line.Clear();
-    for (auto& line : m_mapLines)
-        line.Clear();
+    m_mapLines = EmptyMapLines();
     m_mapTrailer.Clear();
 }
 
@@ -194,4 +214,37 @@ const TileAtlasEntry* CZovraneDoc::AtlasEntry(int tile)
     if (tile < 0 || tile >= kTileCount)
         return nullptr;
     return &kTileAtlas[tile];
+}
+
+std::shared_ptr<CZovraneDoc> CZovraneDoc::HistoryCopy() const
+{
+    auto copy = std::make_shared<CZovraneDoc>(*this);
+    copy->ClearMapBuffers();
+    return copy;
+}
+
+void CZovraneDoc::PutBack(const CZovraneDoc& copy)
+{
+    const auto lines = m_mapLines;
+    ZFixedText<50> header[8];
+    std::copy(std::begin(m_mapHeader), std::end(m_mapHeader), header);
+    const ZFixedText<10> trailer = m_mapTrailer;
+    *this = copy;
+    m_mapLines = lines;
+    std::copy(std::begin(header), std::end(header), m_mapHeader);
+    m_mapTrailer = trailer;
+}
+
+void CZovraneDoc::ShareUnchanged(const CZovraneDoc& other)
+{
+    std::apply(
+        [&](auto&... mine) {
+            std::apply([&](const auto&... theirs) { (mine.ShareIfEqual(theirs), ...); }, SharedTables(other));
+        },
+        SharedTables(*this));
+}
+
+void CZovraneDoc::ForEachSharedTable(const std::function<void(const void* piece, std::size_t bytes)>& visit) const
+{
+    std::apply([&](const auto&... table) { (visit(table.Address(), table.kBytes), ...); }, SharedTables(*this));
 }

@@ -13,18 +13,24 @@
 #include "VictoryLocation.h"
 #include "ZGeometry.h"
 #include "ZRect.h"
+#include "ZShared.h"
 #include "ZZoneSwitches.h"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 /// The editor's one document: every table the editor works on, as fixed-size
-/// arrays addressed by index. The forms, the map view and the file readers
-/// and writers read and write the members directly. The pictures and open
-/// files live with the code that draws and opens them; the document keeps
-/// the data.
+/// arrays addressed by index, and what the forms show. The forms, the map
+/// view and the file readers and writers read and write the members
+/// directly. The pictures and open files live with the code that draws and
+/// opens them; the document keeps the data.
 ///
-/// It is about 100 KB: create it on the heap.
+/// A copy is how the edit history keeps a state: the big tables are shared
+/// pieces (ZShared) that a copy holds until one side writes to them. The
+/// document itself is about 4 KB besides them; create it on the heap.
 class CZovraneDoc {
 public:
     /// Builds the tables: black map, flag cells, markers, idle modes and
@@ -81,13 +87,30 @@ public:
     /// tile).
     static const TileAtlasEntry* AtlasEntry(int tile);
 
+    /// The same values in every member.
+    bool operator==(const CZovraneDoc&) const = default;
+    /// A copy for the edit history: the same, with empty map line buffers,
+    /// which only a map read uses.
+    std::shared_ptr<CZovraneDoc> HistoryCopy() const;
+    /// Puts a history copy back: every member but the map line buffers,
+    /// which keep what the last read left in them.
+    void PutBack(const CZovraneDoc& copy);
+    /// Takes other's piece for each shared table (ZShared) that holds the
+    /// same values, so that a history of copies holds each version once.
+    void ShareUnchanged(const CZovraneDoc& other);
+    /// Calls visit with the address and the size of each shared table's
+    /// piece.
+    void ForEachSharedTable(const std::function<void(const void* piece, std::size_t bytes)>& visit) const;
+
     int m_nFlagsLeft = 0;
     int m_nFlagsPlaced = 0;
     ZFixedText<3> m_szFlagsLeft;
     ZFixedText<3> m_szFlagsPlaced;
-    MapCell m_mapCells[ZGeometry::kMapCellCount];
+    ZShared<MapCell[ZGeometry::kMapCellCount]> m_mapCells;
+    /// The map reader's line buffers: what the last Load Map read. The
+    /// tiles taken from them are in m_mapCells; a history copy holds none.
     ZFixedText<50> m_mapHeader[8];
-    ZFixedText<600> m_mapLines[ZGeometry::kMapRows];
+    ZShared<ZFixedText<600>[ZGeometry::kMapRows]> m_mapLines;
     ZFixedText<10> m_mapTrailer;
     ZEditMode::Zone m_zoneMode[ZGeometry::kZoneCount];
     ZEditMode::Flag m_nFlagMode = ZEditMode::kFlagIdle;
@@ -100,12 +123,12 @@ public:
     VictoryLocation m_victory[ZGeometry::kVictoryCount];
     ZFixedText<60> m_scenarioLines[26];
     ZFixedText<3> m_zoneText[ZGeometry::kZoneCount][4];
-    FlagCell m_flagCells[ZGeometry::kGridCellCount];
+    ZShared<FlagCell[ZGeometry::kGridCellCount]> m_flagCells;
     DeploySection m_deploySections[ZGeometry::kSectionCount];
-    DeploySlot m_deploySlots[ZGeometry::kSectionCount][ZGeometry::kSlotCount];
-    SlotPosition m_slotPositions[ZGeometry::kSectionCount][ZGeometry::kSlotCount][ZGeometry::kPositionCount];
-    UnitMarker m_unitMarkers[ZGeometry::kGridCellCount];
-    HypoMarker m_hypoMarkers[ZGeometry::kGridCellCount];
+    ZShared<DeploySlot[ZGeometry::kSectionCount][ZGeometry::kSlotCount]> m_deploySlots;
+    ZShared<SlotPosition[ZGeometry::kSectionCount][ZGeometry::kSlotCount][ZGeometry::kPositionCount]> m_slotPositions;
+    ZShared<UnitMarker[ZGeometry::kGridCellCount]> m_unitMarkers;
+    ZShared<HypoMarker[ZGeometry::kGridCellCount]> m_hypoMarkers;
     ZFixedText<12> m_szEndDeploy;
     int m_nPlaceSlot = 0;
     int m_nPlaceSection = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/ZDocSnapshot.h"
+#include "doc/ZovraneDoc.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,13 @@
 /// document after an undo fails the comparison as a document not put back
 /// does.
 struct EditorState {
-    ZDocSnapshot doc;
+    std::shared_ptr<const CZovraneDoc> doc; ///< as the edit history copies it
     std::vector<std::string> shown;
 
-    bool operator==(const EditorState& other) const { return doc == other.doc && shown == other.shown; }
+    bool operator==(const EditorState& other) const
+    {
+        return (doc == other.doc || (doc && other.doc && *doc == *other.doc)) && shown == other.shown;
+    }
 
     /// What deployForm and scenarioForm show: the zone boxes, the zone
     /// entries and the five edits; the section and YES/NO boxes, the value,

@@ -37,7 +37,7 @@ protected:
     };
     Outcome Now() const
     {
-        Outcome outcome { {ZDocSnapshot::Take(Doc()), EditorState::Shown(Frame().DeployForm(), Frame().ScenarioForm())},
+        Outcome outcome { {Doc().HistoryCopy(), EditorState::Shown(Frame().DeployForm(), Frame().ScenarioForm())},
                           Frame().History().UndoAction()->text(), {} };
         for (const ScriptedPrompter::Message& message : m_prompter.m_messages)
             outcome.messages.push_back(message.text);

@@ -71,7 +71,7 @@ protected:
     /// The editor's state: the document and what both forms show.
     EditorState State() const
     {
-        return {ZDocSnapshot::Take(Doc()), EditorState::Shown(Frame().DeployForm(), Frame().ScenarioForm())};
+        return {Doc().HistoryCopy(), EditorState::Shown(Frame().DeployForm(), Frame().ScenarioForm())};
     }
 
     /// The scenario file and the deploy file the writers make of the

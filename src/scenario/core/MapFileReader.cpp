@@ -23,7 +23,7 @@ constexpr int kRowCountLine = 2; // header line 3
 constexpr std::string_view kDelimiters = " \t\n";
 
 // ZFixedText<N> is its N bytes: the bound is the buffers the reads fill.
-static_assert(kMapFileBytes == sizeof CZovraneDoc::m_mapHeader + sizeof CZovraneDoc::m_mapLines +
+static_assert(kMapFileBytes == sizeof CZovraneDoc::m_mapHeader + decltype(CZovraneDoc::m_mapLines)::kBytes +
                                    sizeof CZovraneDoc::m_mapTrailer);
 } // namespace
 
