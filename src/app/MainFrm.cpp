@@ -47,7 +47,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     connect(new ZFileDrop(*this), &ZFileDrop::filesDropped, this, &CMainFrame::filesDropped);
     CreatePanes();
     m_pHistory = new ZEditHistory(m_doc, *m_pDeployForm, *m_pScenarioForm, *m_pView, this);
-    m_pCheck = new ZCheckRunner(*this, m_doc, *m_pScenarioForm);
+    m_pCheck = new ZCheckRunner(*this, m_doc);
     createActions();
     createMenus();
     createStatusBar();

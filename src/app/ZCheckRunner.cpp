@@ -3,7 +3,7 @@
 #include "ZCheckDock.h"
 
 #include "check/core/ZDeploymentCheck.h"
-#include "scenario/qt/ZScenarioForm.h"
+#include "check/core/ZDocCheckInput.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -13,8 +13,8 @@ namespace {
 constexpr int kCheckDockHeight = 150;
 } // namespace
 
-ZCheckRunner::ZCheckRunner(QMainWindow& window, const CZovraneDoc& doc, const ZScenarioForm& form)
-    : QObject(&window), m_window(window), m_doc(doc), m_form(form), m_pDock(new ZCheckDock(&window))
+ZCheckRunner::ZCheckRunner(QMainWindow& window, const CZovraneDoc& doc)
+    : QObject(&window), m_window(window), m_doc(doc), m_pDock(new ZCheckDock(&window))
 {
     window.addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
     m_pDock->hide();
@@ -31,7 +31,7 @@ void ZCheckRunner::RequestCheck()
 void ZCheckRunner::RunCheck()
 {
     m_bPending = false;
-    const std::vector<ZFinding> findings = CheckDeployment(m_doc, m_form.CheckInput());
+    const std::vector<ZFinding> findings = CheckDeployment(m_doc, CheckInputOf(m_doc));
     m_pDock->ShowFindings(findings);
     emit countChanged(ZCheckDock::CountText(findings));
 }

@@ -5,7 +5,6 @@
 class CZovraneDoc;
 class QMainWindow;
 class ZCheckDock;
-class ZScenarioForm;
 
 /// The deployment check, kept current as the user edits: it runs once
 /// after any number of requests, shows its findings in the check dock and
@@ -15,9 +14,9 @@ class ZCheckRunner : public QObject {
     Q_OBJECT
 
 public:
-    /// Docks the findings at the bottom of window, hidden. doc and form must
-    /// outlive this object.
-    ZCheckRunner(QMainWindow& window, const CZovraneDoc& doc, const ZScenarioForm& form);
+    /// Docks the findings at the bottom of window, hidden. The check reads
+    /// doc alone, which must outlive this object.
+    ZCheckRunner(QMainWindow& window, const CZovraneDoc& doc);
 
     ZCheckDock& Dock() const { return *m_pDock; }
     /// Runs the check once the control's own handler has done its work; any
@@ -35,7 +34,6 @@ private:
 
     QMainWindow& m_window;
     const CZovraneDoc& m_doc;
-    const ZScenarioForm& m_form;
     ZCheckDock* m_pDock;
     bool m_bPending = false;
 };

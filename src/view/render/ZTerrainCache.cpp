@@ -138,13 +138,13 @@ void ZTerrainCache::DrawEmptyMap(QPainter& painter)
 
 bool ZTerrainCache::Matches(const CZovraneDoc& doc) const
 {
-    return std::memcmp(m_mapCells, doc.m_mapCells, sizeof m_mapCells) == 0
+    return std::memcmp(m_mapCells, doc.m_mapCells.Get(), sizeof m_mapCells) == 0
         && m_nAtlasKey == ZMapImages::Tiles().cacheKey();
 }
 
 void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
 {
-    std::memcpy(m_mapCells, doc.m_mapCells, sizeof m_mapCells);
+    std::memcpy(m_mapCells, doc.m_mapCells.Get(), sizeof m_mapCells);
 
     if (m_image.isNull())
         m_image = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
