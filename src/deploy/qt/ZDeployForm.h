@@ -26,6 +26,8 @@ class ZDeployForm : public QWidget {
 
 public:
     ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
+    /// Stops keeping the controls' state in the document before they go.
+    ~ZDeployForm() override;
 
     /// The form initialisation: the roster defaults, then every list and
     /// combo box refilled (30 slots, 6 sections, 10 types, YES/NO), "Do

@@ -39,6 +39,19 @@ void ZDeployForm::KeepShownInDocument()
     });
 }
 
+// The controls outlive this object's own destructor (QWidget deletes its
+// children after it): the list's model, emptied as the list goes, must not
+// reach into a form that is no longer one.
+ZDeployForm::~ZDeployForm()
+{
+    m_pSlotList->model()->disconnect(this);
+    m_pSlotList->selectionModel()->disconnect(this);
+    m_pRadioGroup->disconnect(this);
+    m_pSectionCombo->disconnect(this);
+    m_pYesNoCombo->disconnect(this);
+    m_pValueEdit->disconnect(this);
+}
+
 void ZDeployForm::ShowDocument()
 {
     const auto select = [](QComboBox* combo, int index) {
