@@ -4,6 +4,7 @@
 #include "ZPrintModule.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
@@ -67,8 +68,9 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
     setAcceptDrops(true);
+    m_pDocument = new ZDocument(m_doc, this);
     CreatePanes();
-    m_pHistory = new ZEditHistory(m_doc, *m_pDeployForm, *m_pScenarioForm, *m_pView, this);
+    m_pHistory = new ZEditHistory(*m_pDocument, *m_pDeployForm, *m_pScenarioForm, this);
     CreateCheck();
     createActions();
     createMenus();
@@ -154,9 +156,9 @@ void CMainFrame::FitFrameToScreen()
 
 void CMainFrame::CreatePanes()
 {
-    m_pDeployForm = new ZDeployForm(m_doc, m_prompter);
-    m_pScenarioForm = new ZScenarioForm(m_doc, m_prompter);
-    m_pView = new CZovraneView(m_doc, m_prompter);
+    m_pDeployForm = new ZDeployForm(*m_pDocument, m_prompter);
+    m_pScenarioForm = new ZScenarioForm(*m_pDocument, m_prompter);
+    m_pView = new CZovraneView(*m_pDocument, m_prompter);
     m_pDeployScroll = WrapForm(m_pDeployForm, QStringLiteral("deployPane"), QStringLiteral("Deployment"));
     m_pScenarioScroll = WrapForm(m_pScenarioForm, QStringLiteral("scenarioPane"), QStringLiteral("Scenario"));
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 class CZovraneDoc;
+class ZDocument;
 class CZovraneView;
 class QAction;
 class QLabel;
@@ -80,6 +81,8 @@ public:
     CZovraneView& View() const { return *m_pView; }
     /// Undo and redo; the Edit menu's two items are its actions.
     ZEditHistory& History() const { return *m_pHistory; }
+    /// The document the panes show and change, with its change signal.
+    ZDocument& Document() const { return *m_pDocument; }
     QSplitter& Splitter() const { return *m_pSplitter; }
     ZCheckDock& CheckDock() const { return *m_pCheckDock; }
     /// Makes the printing commands on the first printing command; by
@@ -153,6 +156,7 @@ private:
     QWidget* FocusTarget(int pane) const;
 
     CZovraneDoc& m_doc;
+    ZDocument* m_pDocument = nullptr;
     ZPrompter& m_prompter;
     std::unique_ptr<ZPrintCommands> m_pPrintCommands;
     ZRecentFileList m_recentFiles;

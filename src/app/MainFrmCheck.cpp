@@ -6,6 +6,7 @@
 #include "ZEditHistory.h"
 
 #include "check/core/ZDeploymentCheck.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
@@ -24,18 +25,17 @@ void CMainFrame::CreateCheck()
     m_pCheckDock->hide();
 }
 
-// Every change the user makes to the document, or to what the check reads
-// from the scenario form, is something the edit history hears of: a step,
-// an armed edit, a change that is no step (the name typed, a save), a
-// state put back by Undo or Redo. A press on the map that completes
-// nothing (a first corner, a unit's first position) still writes into the
-// document, so every press counts too. New and Open are steps; the run
-// asked for here, at start-up, reads the document once the start-up's
-// initial update is done.
+// The check runs again on every change of the document (its change signal,
+// also for a press that completes nothing, such as a first corner), and on
+// every change of what it reads from the scenario form, which the edit
+// history hears of: a step, an armed edit, a change that is no step (the
+// name typed, a save), a state put back by Undo or Redo. The run asked for
+// here, at start-up, reads the document once the start-up's initial update
+// is done.
 void CMainFrame::WireCheck()
 {
     connect(m_pHistory, &ZEditHistory::stateChanged, this, &CMainFrame::RequestCheck);
-    connect(m_pView, &CZovraneView::tileSelected, this, &CMainFrame::RequestCheck);
+    connect(m_pDocument, &ZDocument::changed, this, &CMainFrame::RequestCheck);
     connect(m_pCheckDock, &ZCheckDock::findingChosen, m_pView, &CZovraneView::MarkCell);
     RequestCheck();
 }

@@ -29,7 +29,7 @@ void CMainFrame::OnTilePicture()
     ZMapImages::UseTiles(picture.m_image);
     m_strTilePicture = path;
     UpdateTilePictureActions();
-    m_pView->RequestRepaint();
+    m_pView->Repaint();
 }
 
 void CMainFrame::OnBuiltInTilePicture()
@@ -37,7 +37,7 @@ void CMainFrame::OnBuiltInTilePicture()
     ZMapImages::UseBuiltInTiles();
     m_strTilePicture.clear();
     UpdateTilePictureActions();
-    m_pView->RequestRepaint();
+    m_pView->Repaint();
 }
 
 void CMainFrame::RestoreTilePicture()

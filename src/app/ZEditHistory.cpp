@@ -1,9 +1,9 @@
 #include "ZEditHistory.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZStepNames.h"
-#include "view/qt/CZovraneView.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -66,9 +66,10 @@ public:
     bool m_bPushed = false;
 };
 
-ZEditHistory::ZEditHistory(CZovraneDoc& doc, ZDeployForm& deployForm, ZScenarioForm& scenarioForm,
-                           CZovraneView& view, QObject* parent)
-    : QObject(parent), m_doc(doc), m_deployForm(deployForm), m_scenarioForm(scenarioForm), m_view(view)
+ZEditHistory::ZEditHistory(ZDocument& document, ZDeployForm& deployForm, ZScenarioForm& scenarioForm,
+                           QObject* parent)
+    : QObject(parent), m_document(document), m_doc(document.Doc()), m_deployForm(deployForm),
+      m_scenarioForm(scenarioForm)
 {
     m_stack.setUndoLimit(kStepLimit);
 
@@ -182,12 +183,17 @@ void ZEditHistory::Apply(const std::shared_ptr<const ZDocSnapshot>& target, cons
         shown = std::move(kept);
     }
 
-    shown->Restore(m_doc);
-    m_deployForm.RestoreState(shown->m_deployForm);
-    m_scenarioForm.RestoreState(shown->m_scenarioForm);
+    {
+        // The views, the hover text and the check follow the state put back,
+        // once, as one change of the whole document.
+        const ZDocument::Batch batch(m_document);
+        shown->Restore(m_doc);
+        m_deployForm.RestoreState(shown->m_deployForm);
+        m_scenarioForm.RestoreState(shown->m_scenarioForm);
+        m_document.Changed(ZDocument::kAll);
+    }
     m_pBase = std::move(shown);
     m_strArmed.clear();
-    m_view.RequestRepaint();
     UpdateActions();
     emit stateChanged();
 }

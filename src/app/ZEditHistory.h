@@ -10,7 +10,7 @@
 #include <memory>
 
 class CZovraneDoc;
-class CZovraneView;
+class ZDocument;
 class QAction;
 class ZDeployForm;
 class ZScenarioForm;
@@ -39,9 +39,8 @@ public:
     /// The number of steps kept; the oldest go first.
     static constexpr int kStepLimit = 200;
 
-    /// The four must outlive the history.
-    ZEditHistory(CZovraneDoc& doc, ZDeployForm& deployForm, ZScenarioForm& scenarioForm, CZovraneView& view,
-                 QObject* parent = nullptr);
+    /// The three must outlive the history.
+    ZEditHistory(ZDocument& document, ZDeployForm& deployForm, ZScenarioForm& scenarioForm, QObject* parent = nullptr);
 
     /// True once a first state has been taken.
     bool Started() const { return m_pBase != nullptr; }
@@ -92,10 +91,10 @@ private:
     void Apply(const std::shared_ptr<const ZDocSnapshot>& target, const ZDocSnapshot& otherSide);
     void UpdateActions();
 
+    ZDocument& m_document;
     CZovraneDoc& m_doc;
     ZDeployForm& m_deployForm;
     ZScenarioForm& m_scenarioForm;
-    CZovraneView& m_view;
     QUndoStack m_stack;
     /// The state recorded last: the next step's state before.
     std::shared_ptr<const ZDocSnapshot> m_pBase;

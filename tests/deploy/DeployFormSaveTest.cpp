@@ -51,7 +51,7 @@ protected:
 
 class FailingSaveTest : public DeploySaveTest {
 protected:
-    std::unique_ptr<ZDeployForm> MakeForm() override { return std::make_unique<FailingWriteForm>(*m_doc, m_prompter); }
+    std::unique_ptr<ZDeployForm> MakeForm() override { return std::make_unique<FailingWriteForm>(m_document, m_prompter); }
 };
 
 TEST_F(DeploySaveTest, DefaultRosterGivesElevenLines)

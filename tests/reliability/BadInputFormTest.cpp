@@ -8,6 +8,7 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZWindows1252Text.h"
+#include "../support/DrawnChanges.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ class FormCommandTest : public ::testing::TestWithParam<Row> {
 protected:
     FormCommandTest()
     {
-        QObject::connect(&m_form, &ZScenarioForm::repaintRequested, [this] { ++m_nRepaints; });
+        CountDrawnChanges(m_document, m_nRepaints);
         m_form.show();
         m_form.OnInitialUpdate();
     }
@@ -100,8 +101,9 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();
     CZovraneDoc& m_doc = *m_pDoc;
+    ZDocument m_document{m_doc};
     ScriptedPrompter m_prompter;
-    ZScenarioForm m_form{m_doc, m_prompter};
+    ZScenarioForm m_form{m_document, m_prompter};
     int m_nRepaints = 0;
     std::string m_strFileName; ///< the name of the row's file, as the dialog shows it
 };

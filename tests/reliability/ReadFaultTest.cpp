@@ -13,6 +13,7 @@
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZFileBytes.h"
 #include "doc/ZStringLineSink.h"
+#include "../support/DrawnChanges.h"
 
 #include <QTemporaryDir>
 
@@ -163,11 +164,12 @@ TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
 {
     const std::string bytes = ReadFileBytes(kDeployExample, 100'000).bytes;
     const std::string path = File("Deploy7", bytes);
-    ZDeployForm form(m_doc, m_prompter);
+    ZDocument document(m_doc);
+    ZDeployForm form(document, m_prompter);
     form.OnInitialUpdate();
     form.show();
     int repaints = 0;
-    QObject::connect(&form, &ZDeployForm::repaintRequested, [&] { ++repaints; });
+    CountDrawnChanges(document, repaints);
     const auto written = [this] {
         ZStringLineSink sink;
         EXPECT_TRUE(WriteDeployFile(m_doc, sink));

@@ -11,6 +11,7 @@
 #include "doc/ZFileWriter.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
+#include "doc/qt/ZDocument.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -35,10 +36,18 @@ const std::string kOldBytes = "old file that must survive\r\n" + std::string(300
 
 /// A form whose write into the save file stops after m_nBytes bytes and
 /// fails, as a disk filling up part way would make it; -1 writes normally.
+struct DocumentHolder {
+    explicit DocumentHolder(CZovraneDoc& doc) : m_document(doc) {}
+    ZDocument m_document;
+};
+
 template <class Form>
-class FillingDiskForm : public Form {
+class FillingDiskForm : private DocumentHolder, public Form {
 public:
-    FillingDiskForm(CZovraneDoc& doc, ZPrompter& prompter, long bytes) : Form(doc, prompter), m_nBytes(bytes) {}
+    FillingDiskForm(CZovraneDoc& doc, ZPrompter& prompter, long bytes)
+        : DocumentHolder(doc), Form(m_document, prompter), m_nBytes(bytes)
+    {
+    }
 
 protected:
     bool WriteBytes(ZFileWriter& file, const std::string& bytes) override

@@ -4,6 +4,7 @@
 #include "scenario/qt/ZScenarioForm.h"
 
 #include "ScriptedPrompter.h"
+#include "../support/DrawnChanges.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ class ScenarioFormFixture : public ::testing::Test {
 protected:
     ScenarioFormFixture()
     {
-        QObject::connect(&m_form, &ZScenarioForm::repaintRequested, [this] { ++m_nRepaints; });
+        CountDrawnChanges(m_document, m_nRepaints);
         m_form.show();
         m_form.OnInitialUpdate();
         m_nRepaints = 0;
@@ -72,8 +73,9 @@ protected:
 
     std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();
     CZovraneDoc& m_doc = *m_pDoc;
+    ZDocument m_document{m_doc};
     ScriptedPrompter m_prompter;
-    ZScenarioForm m_form{m_doc, m_prompter};
+    ZScenarioForm m_form{m_document, m_prompter};
     int m_nRepaints = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
 #include "view/qt/CZovraneView.h"
+#include "doc/qt/ZDocument.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,7 +26,7 @@ namespace {
 
 class MapView : public ::testing::Test {
 protected:
-    MapView() : m_doc(std::make_unique<CZovraneDoc>()), doc(*m_doc), view(doc, prompter)
+    MapView() : m_doc(std::make_unique<CZovraneDoc>()), doc(*m_doc), document(doc), view(document, prompter)
     {
         doc.ApplyDeployDefaults();
         doc.ApplyScenarioDefaults();
@@ -54,6 +55,7 @@ protected:
 
     std::unique_ptr<CZovraneDoc> m_doc;
     CZovraneDoc& doc;
+    ZDocument document;
     ScriptedPrompter prompter;
     CZovraneView view;
     std::vector<std::string> m_events;

@@ -9,6 +9,7 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"
 
@@ -43,8 +44,8 @@ bool IsAmerican(int section) { return section % 2 == 0; }
 bool IsGridCell(int cell) { return cell >= 0 && cell < ZGeometry::kGridCellCount; }
 } // namespace
 
-ZDeployForm::ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_prompter(prompter)
+ZDeployForm::ZDeployForm(ZDocument& document, ZPrompter& prompter, QWidget* parent)
+    : QWidget(parent), m_document(document), m_doc(document.Doc()), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("deployForm"));
     setAccessibleName(QStringLiteral("DEPLOY AREA"));
@@ -123,6 +124,7 @@ void ZDeployForm::OnSelchangeSlotList()
         m_pSlotList->SelectRow(i);
         m_doc.m_deploySlots[s][i].unitType = type;
         ReturnToRest();
+        m_document.Changed(ZDocument::kRoster);
         emit stepDone(ZStepNames::InsertUnit(i, type));
     }
     if (remove) {
@@ -130,6 +132,7 @@ void ZDeployForm::OnSelchangeSlotList()
         m_pSlotList->SelectRow(i);
         m_doc.m_deploySlots[s][i].unitType = kFreeSlot;
         ReturnToRest();
+        m_document.Changed(ZDocument::kRoster);
         emit stepDone(ZStepNames::FreeSlot(i));
     }
 }
@@ -161,6 +164,7 @@ void ZDeployForm::OnSelchangeYesNo()
         // the section shown before it while it was NO.
         if (yesNo == kSectionYes)
             ShowSectionSlots(s);
+        m_document.Changed(ZDocument::kRoster);
         emit stepDone(ZStepNames::SetYesNo(m_pSectionCombo->currentText(), m_pYesNoCombo->currentText()));
     }
 }
@@ -169,8 +173,15 @@ void ZDeployForm::OnSelchangeYesNo()
 void ZDeployForm::OnChangeValue()
 {
     const int s = CurrentSection();
-    if (IsUnitSection(s))
-        m_doc.m_deploySections[s].value = Bytes(m_pValueEdit->text());
+    if (!IsUnitSection(s))
+        return;
+    ZFixedText<3> value;
+    value = Bytes(m_pValueEdit->text());
+    // The program showing a section sets the text it already holds.
+    if (m_doc.m_deploySections[s].value.View() == value.View())
+        return;
+    m_doc.m_deploySections[s].value = value;
+    m_document.Changed(ZDocument::kRoster);
 }
 
 void ZDeployForm::OnPlaceOnMap()
@@ -196,6 +207,9 @@ void ZDeployForm::OnPlaceOnMap()
         m_doc.m_nPlaceSection = s;
         m_doc.m_nPlaceCount = 0;
         m_doc.m_nUnitPlaceMode = ZEditMode::kPlaceArmed;
+        // A mode change only: the dots switched off leave the map with the
+        // first press, which repaints it.
+        m_document.Changed(ZDocument::kModes);
         emit editArmed(ZStepNames::PlaceUnit(i, entry));
         return;
     }
@@ -221,6 +235,7 @@ void ZDeployForm::ArmHypothetical(int section, int slot, std::string_view messag
     m_doc.m_nPlaceSlot = slot;
     m_doc.m_nPlaceSection = section;
     m_doc.m_nHypoPlaceMode = ZEditMode::kPlaceArmed;
+    m_document.Changed(ZDocument::kModes);
     emit editArmed(ZStepNames::PlaceHypothetical(slot));
 }
 
@@ -236,7 +251,7 @@ void ZDeployForm::OnDeleteFromList()
         m_pSlotList->SelectRow(-1);
     }
     ReturnToRest();
-    emit repaintRequested();
+    m_document.Changed(ZDocument::kRoster | ZDocument::kDots);
     if (freed)
         emit stepDone(ZStepNames::FreeSlot(i));
 }
@@ -256,7 +271,7 @@ void ZDeployForm::OnShowOneUnit()
     }
     m_pSlotList->SelectRow(-1);
     ReturnToRest();
-    emit repaintRequested();
+    m_document.Changed(ZDocument::kDots);
 }
 
 void ZDeployForm::OnSave()

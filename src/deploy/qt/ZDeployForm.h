@@ -6,6 +6,7 @@
 #include <string_view>
 
 class CZovraneDoc;
+class ZDocument;
 class ZPrompter;
 class ZFileWriter;
 class ZSlotList;
@@ -27,7 +28,7 @@ class ZDeployForm : public QWidget {
     Q_OBJECT
 
 public:
-    ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
+    ZDeployForm(ZDocument& document, ZPrompter& prompter, QWidget* parent = nullptr);
 
     /// The form initialisation: the roster defaults, then every list and
     /// combo box refilled (30 slots, 6 sections, 10 types, YES/NO), "Do
@@ -52,8 +53,6 @@ public:
     void LoadDeploy(const std::string& path);
 
 signals:
-    /// The map shows what the form changed and needs a repaint.
-    void repaintRequested();
     /// The user finished a step of the edit history, named for the Edit
     /// menu. Steps with the same non-empty mergeKey in a row are one step
     /// (the keys typed into the value edit).
@@ -95,6 +94,7 @@ private:
     void ReplaceEntry(int slot, std::string_view text);
     void ReturnToRest();
 
+    ZDocument& m_document;
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
 

@@ -3,6 +3,7 @@
 #include "ui/core/ZPrompter.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/core/ZScenarioIds.h"
 #include "scenario/qt/ZPointsDlg.h"
 #include "ui/qt/ZStepNames.h"
@@ -62,8 +63,8 @@ void SetEntries(QListWidget* list, const QStringList& texts)
 }
 } // namespace
 
-ZScenarioForm::ZScenarioForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_prompter(prompter)
+ZScenarioForm::ZScenarioForm(ZDocument& document, ZPrompter& prompter, QWidget* parent)
+    : QWidget(parent), m_document(document), m_doc(document.Doc()), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("scenarioForm"));
     setAccessibleName(QStringLiteral("Scenario"));
@@ -137,7 +138,7 @@ void ZScenarioForm::OnCheckZone(int boxId)
         SetZoneEntry(firstZone + j, std::string(kZoneOffEntry));
         m_doc.m_zoneRect[firstZone + j] = ZRect{};
     }
-    RequestRepaint();
+    m_document.Changed(ZDocument::kZones);
     emit stepDone(ZStepNames::SwitchZone(firstZone + k, false));
 }
 
@@ -154,7 +155,7 @@ void ZScenarioForm::OnSelchangeZoneList()
         m_doc.m_zoneRect[z] = ZRect{};
         // Cleared so that the same entry can be chosen again.
         ClearSelection(m_ui.m_pZoneList);
-        RequestRepaint();
+        m_document.Changed(ZDocument::kZones | ZDocument::kModes);
         emit editArmed(ZStepNames::CaptureZones(1u << z));
         return;
     }
@@ -173,20 +174,24 @@ void ZScenarioForm::OnSelchangeFlagList()
     if (text == QLatin1String(kPlaceFlag)) {
         m_doc.m_nFlagMode = ZEditMode::kFlagPlace;
         ClearSelection(m_ui.m_pFlagList);
+        ZDocument::Parts parts = ZDocument::kModes;
         if (left != 0 && placed != ZGeometry::kVictoryCount) {
             m_doc.SetFlagCounts(left - 1, placed + 1);
             ShowFlagCounts();
-            RequestRepaint();
+            parts |= ZDocument::kFlags;
         }
+        m_document.Changed(parts);
         emit editArmed(ZStepNames::PlaceFlag());
     } else if (text == QLatin1String(kClearFlag)) {
         m_doc.m_nFlagMode = ZEditMode::kFlagClear;
         ClearSelection(m_ui.m_pFlagList);
+        ZDocument::Parts parts = ZDocument::kModes;
         if (left != ZGeometry::kVictoryCount && placed != 0) {
             m_doc.SetFlagCounts(left + 1, placed - 1);
             ShowFlagCounts();
-            RequestRepaint();
+            parts |= ZDocument::kFlags;
         }
+        m_document.Changed(parts);
         emit editArmed(ZStepNames::ClearFlag());
     }
 }
@@ -223,7 +228,8 @@ void ZScenarioForm::SetZoneEntry(int entry, const std::string& text)
 
 void ZScenarioForm::RequestRepaint()
 {
-    emit repaintRequested();
+    // The scenario reader asks once it has applied what it read.
+    m_document.Changed(ZDocument::kAll);
 }
 
 void ZScenarioForm::ShowMessage(const std::string& text, ZMessageType type)

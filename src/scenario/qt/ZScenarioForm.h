@@ -11,6 +11,7 @@
 #include <string>
 
 class CZovraneDoc;
+class ZDocument;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -32,7 +33,7 @@ class ZScenarioForm : public QWidget, public ZScenarioFormOps {
     Q_OBJECT
 
 public:
-    ZScenarioForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
+    ZScenarioForm(ZDocument& document, ZPrompter& prompter, QWidget* parent = nullptr);
 
     /// The form initialisation: the record's defaults, boxes US 1 and GE 1
     /// checked, "Map???" shown, the two lists set to their 8 and 2 entries
@@ -85,8 +86,6 @@ public:
     std::function<void(ZPointsDlg&)> m_runPointsDlg;
 
 signals:
-    /// The map shows what the form changed and needs a repaint.
-    void repaintRequested();
     /// A zone box was checked or unchecked, by the user or by the program.
     void zonesSwitched();
     /// The user finished a step of the edit history, named for the Edit menu.
@@ -110,6 +109,7 @@ private:
     void ShowMapFileName();
     void ShowRefusal(const std::string& path, const ZReadRefusal& refusal);
 
+    ZDocument& m_document;
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
     ZScenarioFormLayout m_ui;

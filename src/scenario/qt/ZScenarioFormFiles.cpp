@@ -8,6 +8,7 @@
 #include "doc/ZStringLineSink.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
@@ -65,7 +66,7 @@ void ZScenarioForm::OnLoadMap()
     }
     // A cancelled dialog shows the map's name again and is a step too.
     ShowMapFileName();
-    RequestRepaint();
+    m_document.Changed(ZDocument::kMap);
     emit stepDone(ZStepNames::LoadMap(QString()));
 }
 
@@ -82,7 +83,8 @@ void ZScenarioForm::LoadMap(const std::string& path)
         ShowMessage(kCannotOpen, kMessageOk);
     } else {
         ShowMapFileName();
-        RequestRepaint();
+        // The read starts with the new-document reset.
+        m_document.Changed(ZDocument::kAll);
     }
     emit stepDone(ZStepNames::LoadMap(ZPathText::FileName(path)));
 }
@@ -114,6 +116,7 @@ void ZScenarioForm::OnSaveScenario()
     const std::string mapName = GameBytes(m_ui.m_pMapNameEdit->text());
     m_doc.m_strScenarioName = *name;
     m_doc.m_szScenarioNumber = number->substr(0, 3);
+    m_document.Changed(ZDocument::kTexts);
     const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
     if (!path) {
         emit unrecordedChange();
@@ -145,6 +148,7 @@ void ZScenarioForm::OnOpenScenario()
 void ZScenarioForm::OpenScenario(const std::string& path)
 {
     ZReadRefusal refusal;
+    const ZDocument::Batch batch(m_document);
     const ZReadOutcome outcome = LoadScenarioFile(m_doc, path, *this, &refusal);
     if (outcome == ZReadOutcome::kRefused)
         ShowRefusal(path, refusal);
