@@ -2,6 +2,7 @@
 // announced, the deployment check run again, the map view brought up to
 // date and repainted.
 #include "BenchDocument.h"
+#include "PaintCounter.h"
 
 #include "check/core/ZDeploymentCheck.h"
 #include "deploy/qt/ZDeployForm.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
 #include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
@@ -30,21 +30,6 @@ public:
     std::optional<std::string> OpenFileName(const ZFileDialogSpec&) override { return std::nullopt; }
     std::optional<std::string> SaveFileName(const ZFileDialogSpec&) override { return std::nullopt; }
     bool EditVictory(std::string&, unsigned&) override { return false; }
-};
-
-// Counts the map view's paints, so that an iteration that painted nothing
-// is seen.
-class PaintCount : public QObject {
-public:
-    int m_nPaints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
 };
 
 // One edit at maximal content: a loaded map, all eight zones captured and
@@ -75,8 +60,7 @@ void BM_EditUpdate(benchmark::State& state)
     view.resize(kMapWidth + 40, kMapHeight + 40);
     view.OnInitialUpdate();
     view.show();
-    PaintCount paints;
-    view.viewport()->installEventFilter(&paints);
+    PaintCounter paints(view.viewport());
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     // The mouse rests on the edited cell: each change tells its hover text.
