@@ -97,6 +97,12 @@ void ZScenarioForm::Connect()
     // Typing is the field's own business; the edit history only follows it.
     connect(m_ui.m_pNameEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
     connect(m_ui.m_pNumberEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
+    // The flag counts only show the document: they follow its changes,
+    // whoever made them.
+    connect(&m_document, &ZDocument::changed, this, [this](ZDocument::Parts parts) {
+        if (parts & ZDocument::kFlags)
+            ShowFlagCounts();
+    });
 }
 
 void ZScenarioForm::OnInitialUpdate()

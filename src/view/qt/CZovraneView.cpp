@@ -153,11 +153,11 @@ void CZovraneView::RunVictoryDialog(std::string& name, unsigned& points)
 
 void CZovraneView::ShowMessage(const std::string& text, ZMessageType type)
 {
+    // What the press drew so far shows behind the message.
+    AnnouncePress();
     // A press shows a message only when it completes a placement: the next
     // placement is not told while the report is open, and the press tells
     // it again afterwards if one is still armed.
-    // What the press drew so far shows behind the message.
-    AnnouncePress();
     if (!m_strPlacement.isEmpty()) {
         m_strPlacement.clear();
         emit placementPromptChanged(m_strPlacement);
