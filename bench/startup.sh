@@ -37,7 +37,7 @@ g++ -std=c++20 -O2 -g -DNDEBUG -fPIC -o "$minimal" "$root/bench/minimal/minimal.
 # displays other scripts start at fixed low numbers stay free.
 # shellcheck source=scripts/xvfb.sh
 source "$root/scripts/xvfb.sh"
-start_xvfb 1920x1080x24 "$work/xvfb.log" $(seq 140 199) || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+start_xvfb 1920x1080x24 "$work/xvfb.log" || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # waitmapped TITLE PID: polls until a viewable window with exactly that

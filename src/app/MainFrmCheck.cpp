@@ -1,29 +1,14 @@
-// The frame's deployment check: the findings dock, kept current as the
-// user edits, and its count in the status bar.
+// The frame's deployment check: what makes it run again, and where its
+// findings and count go.
 #include "MainFrm.h"
 
 #include "ZCheckDock.h"
+#include "ZCheckRunner.h"
 #include "ZEditHistory.h"
+#include "ZStatusPanes.h"
 
-#include "check/core/ZDeploymentCheck.h"
 #include "doc/qt/ZDocument.h"
-#include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
-
-#include <QLabel>
-#include <QListWidget>
-#include <QSignalBlocker>
-
-namespace {
-constexpr int kCheckDockHeight = 150;
-} // namespace
-
-void CMainFrame::CreateCheck()
-{
-    m_pCheckDock = new ZCheckDock(this);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pCheckDock);
-    m_pCheckDock->hide();
-}
 
 // The check runs again on every change of the document (its change signal,
 // also for a press that completes nothing, such as a first corner), and on
@@ -34,42 +19,9 @@ void CMainFrame::CreateCheck()
 // is done.
 void CMainFrame::WireCheck()
 {
-    connect(m_pHistory, &ZEditHistory::stateChanged, this, &CMainFrame::RequestCheck);
-    connect(m_pDocument, &ZDocument::changed, this, &CMainFrame::RequestCheck);
-    connect(m_pCheckDock, &ZCheckDock::findingChosen, m_pView, &CZovraneView::MarkCell);
-    RequestCheck();
-}
-
-// Runs once the control's own handler has done its work; any number of
-// requests before then give one run.
-void CMainFrame::RequestCheck()
-{
-    if (m_bCheckPending)
-        return;
-    m_bCheckPending = true;
-    QMetaObject::invokeMethod(this, &CMainFrame::RunCheck, Qt::QueuedConnection);
-}
-
-void CMainFrame::RunCheck()
-{
-    m_bCheckPending = false;
-    const std::vector<ZFinding> findings = CheckDeployment(m_doc, m_pScenarioForm->CheckInput());
-    m_pCheckDock->ShowFindings(findings);
-    SetPaneText(m_pCheckPane, ZCheckDock::CountText(findings));
-}
-
-void CMainFrame::OnCheckDeployment()
-{
-    RunCheck();
-    if (m_pCheckDock->isHidden()) {
-        m_pCheckDock->show();
-        // A strip under the panes, so that the map keeps most of the height.
-        if (!m_pCheckDock->isFloating())
-            resizeDocks({ m_pCheckDock }, { kCheckDockHeight }, Qt::Vertical);
-    }
-    m_pCheckDock->raise();
-    // The list taking the focus makes its first entry current; that is not
-    // the user choosing it, so the map stays where it is.
-    const QSignalBlocker block(&m_pCheckDock->List());
-    m_pCheckDock->List().setFocus(Qt::ShortcutFocusReason);
+    connect(m_pHistory, &ZEditHistory::stateChanged, m_pCheck, &ZCheckRunner::RequestCheck);
+    connect(m_pDocument, &ZDocument::changed, m_pCheck, &ZCheckRunner::RequestCheck);
+    connect(&m_pCheck->Dock(), &ZCheckDock::findingChosen, m_pView, &CZovraneView::MarkCell);
+    connect(m_pCheck, &ZCheckRunner::countChanged, this, [this](const QString& text) { m_pStatus->SetCheckCount(text); });
+    m_pCheck->RequestCheck();
 }

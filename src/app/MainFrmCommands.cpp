@@ -1,8 +1,12 @@
-// The frame's commands and its active-pane bookkeeping.
+// The frame's commands, and how its panes and parts reach one another.
 #include "MainFrm.h"
 
+#include "ZCheckRunner.h"
 #include "ZEditHistory.h"
-#include "ui/core/ZPrompter.h"
+#include "ZFrameActions.h"
+#include "ZRecentFileMenu.h"
+#include "ZStatusPanes.h"
+#include "ZTilePictureCommands.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
@@ -11,37 +15,6 @@
 #include "view/qt/CZovraneView.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QEvent>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QScrollArea>
-
-namespace {
-bool CanTakeFocus(const QWidget* widget, const QWidget* root)
-{
-    return widget->isEnabled() && widget->isVisibleTo(root) && (widget->focusPolicy() & Qt::TabFocus);
-}
-
-// The first text field Tab would reach inside root, or root itself. A key
-// meant for the form must change nothing the user never chose: Space would
-// press a button, and an arrow key would move a list, a drop-down list (the
-// shown section) or the radio group, while in a text field it only moves
-// the cursor.
-QWidget* FirstFocusable(QWidget* root)
-{
-    if (root->focusPolicy() & Qt::TabFocus)
-        return root;
-    for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
-        if (root->isAncestorOf(w) && CanTakeFocus(w, root) && qobject_cast<QLineEdit*>(w))
-            return w;
-    }
-    return root;
-}
-} // namespace
 
 void CMainFrame::WirePanes()
 {
@@ -53,15 +26,13 @@ void CMainFrame::WirePanes()
     });
     // Pane 0 tells what stands on the hovered cell, and "Ready" off the map.
     connect(m_pView, &CZovraneView::cellHovered, this,
-            [this](int, const QString& text) { SetPaneText(m_pMessagePane, text); });
-    connect(m_pView, &CZovraneView::hoverLeft, this,
-            [this] { SetPaneText(m_pMessagePane, QStringLiteral("Ready")); });
-    connect(m_pView, &CZovraneView::placementPromptChanged, this, [this](const QString& text) {
-        SetPaneText(m_pPlacementPane, text);
-        m_pPlacementPane->setVisible(!text.isEmpty());
-    });
+            [this](int, const QString& text) { m_pStatus->SetMessage(text); });
+    connect(m_pView, &CZovraneView::hoverLeft, this, [this] { m_pStatus->SetMessage(QStringLiteral("Ready")); });
+    connect(m_pView, &CZovraneView::placementPromptChanged, this,
+            [this](const QString& text) { m_pStatus->SetPlacement(text); });
     connect(m_pScenarioForm, &ZScenarioForm::zonesSwitched, this,
             [this] { m_pView->SetZonesOn(m_pScenarioForm->ZonesOn()); });
+    connect(m_pTilePictures, &ZTilePictureCommands::pictureChanged, m_pView, &CZovraneView::Repaint);
 
     // The edit history learns of each step once the user's action is over.
     connect(m_pDeployForm, &ZDeployForm::stepDone, m_pHistory, &ZEditHistory::RecordStep);
@@ -72,16 +43,12 @@ void CMainFrame::WirePanes()
     connect(m_pDeployForm, &ZDeployForm::unrecordedChange, m_pHistory, &ZEditHistory::NoteUnrecordedChange);
     connect(m_pScenarioForm, &ZScenarioForm::unrecordedChange, m_pHistory, &ZEditHistory::NoteUnrecordedChange);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
-    // A press anywhere in a pane makes it active, also on a spot that takes
-    // no focus (a form's background).
-    qApp->installEventFilter(this);
+    connect(m_pPaneFocus.get(), &ZPaneFocus::activePaneChanged, this, &CMainFrame::UpdateCommandAvailability);
 }
 
 void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
 {
-    SetPaneText(m_pTilePane, QStringLiteral("Tile Selected=%1 ").arg(cell));
-    m_pTilePane->repaint();
+    m_pStatus->SetTileSelected(cell);
 }
 
 void CMainFrame::InitialUpdatePanes()
@@ -102,140 +69,60 @@ void CMainFrame::InitialUpdatePanes()
 
 void CMainFrame::SetActivePane(int pane, bool giveFocus)
 {
-    if (pane < 0 || pane >= kPaneCount)
-        return;
-    m_nActivePane = pane;
-    UpdateCommandAvailability();
-    if (!giveFocus)
-        return;
-    FocusTarget(pane)->setFocus(Qt::OtherFocusReason);
-}
-
-// A form made active gives the focus back to the control that had it last
-// in that form, as long as that control can still take it.
-QWidget* CMainFrame::FocusTarget(int pane) const
-{
-    QWidget* root = pane == kDeployPane     ? static_cast<QWidget*>(m_pDeployForm)
-                    : pane == kScenarioPane ? static_cast<QWidget*>(m_pScenarioForm)
-                                            : static_cast<QWidget*>(m_pView);
-    QWidget* last = m_lastFocus[pane];
-    if (last && (last == root || root->isAncestorOf(last)) && CanTakeFocus(last, root))
-        return last;
-    return FirstFocusable(root);
+    m_pPaneFocus->SetActivePane(pane, giveFocus);
 }
 
 void CMainFrame::OnNextPane()
 {
-    SetActivePane((m_nActivePane + 1) % kPaneCount);
+    m_pPaneFocus->NextPane();
 }
 
 void CMainFrame::OnPrevPane()
 {
-    SetActivePane((m_nActivePane + kPaneCount - 1) % kPaneCount);
-}
-
-int CMainFrame::PaneOf(const QWidget* widget) const
-{
-    for (int i = 0; i < kPaneCount; ++i)
-        if (widget == m_panes[i] || m_panes[i]->isAncestorOf(widget))
-            return i;
-    return -1;
-}
-
-void CMainFrame::OnFocusChanged(QWidget* now)
-{
-    if (!now)
-        return;
-    const int pane = PaneOf(now);
-    if (pane >= 0)
-        m_lastFocus[pane] = now;
-    if (pane >= 0 && pane != m_nActivePane) {
-        m_nActivePane = pane;
-        UpdateCommandAvailability();
-    }
-}
-
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (TakeFileDrag(watched, event))
-        return true;
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-        const int pane = PaneOf(static_cast<QWidget*>(watched));
-        if (pane >= 0 && pane != m_nActivePane)
-            SetActivePane(pane, false);
-    }
-    return QMainWindow::eventFilter(watched, event);
+    m_pPaneFocus->PrevPane();
 }
 
 void CMainFrame::UpdateCommandAvailability()
 {
     // Only the map view prints.
-    const bool viewActive = m_nActivePane == kViewPane;
-    m_pPrintAct->setEnabled(viewActive);
-    m_pPrintPreviewAct->setEnabled(viewActive);
-}
-
-ZPrintCommands* CMainFrame::PrintCommands()
-{
-    if (!m_pPrintCommands) {
-        QString error;
-        m_pPrintCommands = m_makePrintCommands(&error);
-        if (!m_pPrintCommands)
-            m_prompter.ShowMessage("Printing is not available: " + error.toStdString(), kMessageExclamation);
-    }
-    return m_pPrintCommands.get();
+    const bool viewActive = ActivePane() == kViewPane;
+    m_pActions->m_pPrint->setEnabled(viewActive);
+    m_pActions->m_pPrintPreview->setEnabled(viewActive);
 }
 
 void CMainFrame::OnFilePrint()
 {
-    if (m_nActivePane != kViewPane)
-        return;
-    if (ZPrintCommands* print = PrintCommands())
-        print->Print(this, [this](QPainter& painter, const QRect& page) { CZovraneView::DrawFitted(painter, page, m_doc); });
+    if (ActivePane() == kViewPane)
+        m_printing.Print(this);
 }
 
 void CMainFrame::OnFilePrintPreview()
 {
-    if (m_nActivePane != kViewPane)
-        return;
-    if (ZPrintCommands* print = PrintCommands())
-        print->PrintPreview(this, [this](QPainter& painter, const QRect& page) {
-            CZovraneView::DrawFitted(painter, page, m_doc);
-        });
+    if (ActivePane() == kViewPane)
+        m_printing.PrintPreview(this);
 }
 
 void CMainFrame::OnFilePrintSetup()
 {
-    if (ZPrintCommands* print = PrintCommands())
-        print->PageSetup(this);
+    m_printing.PageSetup(this);
 }
 
 void CMainFrame::AddToRecentFileList(const QString& path)
 {
-    m_recentFiles.Add(path);
-    UpdateRecentFileActions();
+    m_pRecentFiles->Add(path);
 }
 
 void CMainFrame::RemoveFromRecentFileList(int index)
 {
-    m_recentFiles.Remove(index);
-    UpdateRecentFileActions();
+    m_pRecentFiles->Remove(index);
 }
 
-void CMainFrame::UpdateRecentFileActions()
+const ZRecentFileList& CMainFrame::RecentFiles() const
 {
-    const QStringList& files = m_recentFiles.Files();
-    const QFontMetrics metrics(m_pFileMenu ? m_pFileMenu->font() : font());
-    for (int i = 0; i < ZRecentFileList::kSize; ++i) {
-        QAction* act = m_recentFileActs[i];
-        if (i < files.size()) {
-            QString shown = metrics.elidedText(QDir::toNativeSeparators(files[i]), Qt::ElideMiddle, 400);
-            shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-            act->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-            act->setVisible(true);
-        } else {
-            act->setVisible(false);
-        }
-    }
-    m_pRecentPlaceholderAct->setVisible(files.isEmpty());
+    return m_pRecentFiles->Files();
+}
+
+ZCheckDock& CMainFrame::CheckDock() const
+{
+    return m_pCheck->Dock();
 }

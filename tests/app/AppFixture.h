@@ -40,7 +40,7 @@ protected:
         // The printing commands linked in, instead of the module that the
         // editor loads from beside its executable.
         if (m_app->MainFrame())
-            Frame().m_makePrintCommands = [](QString*) -> std::unique_ptr<ZPrintCommands> {
+            Frame().Printing().m_makePrintCommands = [](QString*) -> std::unique_ptr<ZPrintCommands> {
                 return std::make_unique<ZPrintCommandsImpl>();
             };
         return started;

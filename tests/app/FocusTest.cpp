@@ -4,6 +4,7 @@
 
 #include "doc/ZEditMode.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include <string>
@@ -28,7 +29,7 @@ TEST_F(FocusTest, StartUpFocusTakesNoChangeFromAMovingKey)
     const ZDocSnapshot start = State();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End,
                               Qt::Key_Home, Qt::Key_Right, Qt::Key_Left}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         KeyToFocus(key, Qt::NoModifier);
         EXPECT_TRUE(State() == start);
         EXPECT_EQ(SectionCombo()->currentText().toStdString(), "AMERICAN  SIDE 0");

@@ -57,7 +57,7 @@ class PrintingUnavailable : public AppFixture {};
 TEST_F(PrintingUnavailable, PrintCommandTellsWhy)
 {
     StartActive();
-    Frame().m_makePrintCommands = [](QString* error) -> std::unique_ptr<ZPrintCommands> {
+    Frame().Printing().m_makePrintCommands = [](QString* error) -> std::unique_ptr<ZPrintCommands> {
         *error = QStringLiteral("libzovrane_print.so was not found.");
         return nullptr;
     };

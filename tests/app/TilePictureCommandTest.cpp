@@ -222,7 +222,7 @@ TEST_F(TilePictureCommandTest, PrintAndPreviewDrawFromTheUsersPicture)
 {
     ASSERT_TRUE(Start());
     QImage page(750, 450, QImage::Format_RGB32); // half the map's size
-    Frame().m_makePrintCommands = [&page](QString*) { return std::make_unique<PageCapture>(page); };
+    Frame().Printing().m_makePrintCommands = [&page](QString*) { return std::make_unique<PageCapture>(page); };
     Doc().m_mapCells[kProbeCell].tile = kProbeTile;
     Frame().SetActivePane(CMainFrame::kViewPane);
     ChooseTilePicture(File("tiles.bmp"));

@@ -1,10 +1,11 @@
-// Files dropped on the frame from a file manager.
-#include "MainFrm.h"
+#include "ZFileDrop.h"
 
-#include <QDragEnterEvent>
+#include <QApplication>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 // The local files a drag carries; none when it carries anything else as
@@ -40,39 +41,34 @@ bool TakeAsCopy(QDropEvent* event)
 }
 } // namespace
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+ZFileDrop::ZFileDrop(QWidget& window) : QObject(&window), m_window(window)
 {
-    if (!TakeAsCopy(event))
-        event->ignore();
+    window.setAcceptDrops(true);
+    // The window's own drags and those over its controls all pass here.
+    qApp->installEventFilter(this);
 }
 
-void CMainFrame::dragMoveEvent(QDragMoveEvent* event)
+ZFileDrop::~ZFileDrop()
 {
-    if (!TakeAsCopy(event))
-        event->ignore();
+    qApp->removeEventFilter(this);
 }
 
-void CMainFrame::dropEvent(QDropEvent* event)
-{
-    if (!TakeAsCopy(event)) {
-        event->ignore();
-        return;
-    }
-    emit filesDropped(LocalFiles(event->mimeData()));
-}
-
-bool CMainFrame::TakeFileDrag(QObject* watched, QEvent* event)
+bool ZFileDrop::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    auto* drop = static_cast<QDropEvent*>(event);
-    if (!widget || widget == this || !isAncestorOf(widget) || LocalFiles(drop->mimeData()).isEmpty())
+    if (!widget || (widget != &m_window && !m_window.isAncestorOf(widget)))
         return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (widget != &m_window && LocalFiles(drop->mimeData()).isEmpty())
+        return false; // a control's own drag, text say
+    if (!TakeAsCopy(drop)) {
+        event->ignore();
+        return true;
+    }
     if (type == QEvent::Drop)
-        dropEvent(drop);
-    else
-        dragMoveEvent(static_cast<QDragMoveEvent*>(event)); // a drag enter is a drag move too
+        emit filesDropped(LocalFiles(drop->mimeData()));
     return true;
 }

@@ -1,0 +1,41 @@
+#include "ZFrameMenus.h"
+
+#include "ZFrameActions.h"
+#include "ZRecentFileMenu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QMenu* AddMenu(QMenuBar& bar, const QString& title, const QString& name)
+{
+    QMenu* menu = bar.addMenu(title);
+    menu->setObjectName(name);
+    return menu;
+}
+} // namespace
+
+void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileMenu& recentFiles, QAction* undo,
+                       QAction* redo)
+{
+    QMenu* file = AddMenu(bar, QStringLiteral("&File"), QStringLiteral("fileMenu"));
+    file->addAction(actions.m_pPrint);
+    file->addAction(actions.m_pPrintPreview);
+    file->addAction(actions.m_pPrintSetup);
+    file->addSeparator();
+    file->addAction(actions.m_pTilePicture);
+    file->addAction(actions.m_pBuiltInTiles);
+    file->addSeparator();
+    file->addAction(actions.m_pCheck);
+    file->addSeparator();
+    recentFiles.AddTo(*file);
+    file->addSeparator();
+    file->addAction(actions.m_pExit);
+
+    QMenu* edit = AddMenu(bar, QStringLiteral("&Edit"), QStringLiteral("editMenu"));
+    edit->addAction(undo);
+    edit->addAction(redo);
+
+    QMenu* help = AddMenu(bar, QStringLiteral("&Help"), QStringLiteral("helpMenu"));
+    help->addAction(actions.m_pAbout);
+}

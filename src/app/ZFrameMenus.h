@@ -1,0 +1,15 @@
+#pragma once
+
+class QAction;
+class QMenuBar;
+class ZFrameActions;
+class ZRecentFileMenu;
+
+/// The frame's menu bar: File (printing, tile pictures, the deployment
+/// check, the recent files, Exit), Edit (Undo, Redo) and Help (About).
+class ZFrameMenus {
+public:
+    /// Fills bar; the menus are children of it.
+    static void Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileMenu& recentFiles, QAction* undo,
+                     QAction* redo);
+};
