@@ -70,6 +70,10 @@ void ZDeployForm::ConnectHandlers()
     // A value the user typed is a step once stored: textEdited comes before
     // textChanged, and this runs after OnChangeValue.
     connect(m_pValueEdit, &QLineEdit::textEdited, this, [this] { m_bValueEdited = true; });
+    connect(&m_document, &ZDocument::changed, this, [this](ZDocument::Parts parts) {
+        if (parts & ZDocument::kRoster)
+            FollowRoster();
+    });
     connect(m_pValueEdit, &QLineEdit::textChanged, this, [this] {
         if (std::exchange(m_bValueEdited, false))
             emit stepDone(ZStepNames::ChangeValue(m_pSectionCombo->currentText(), m_pValueEdit->text()),
@@ -330,6 +334,19 @@ void ZDeployForm::ShowSectionSlots(int section)
     for (int i = 0; i < ZGeometry::kSlotCount; ++i)
         ReplaceEntry(i, m_doc.m_deploySlots[section][i].unitType.View());
     m_pSlotList->SelectRow(-1);
+}
+
+void ZDeployForm::FollowRoster()
+{
+    // A section shown as NO keeps the entries of the section shown before.
+    const int s = CurrentSection();
+    if (s < 0 || m_doc.m_deploySections[s].yesNo != kSectionYes)
+        return;
+    for (int i = 0; i < ZGeometry::kSlotCount; ++i) {
+        const std::string_view type = m_doc.m_deploySlots[s][i].unitType.View();
+        if (EntryText(i) != type)
+            ReplaceEntry(i, type);
+    }
 }
 
 void ZDeployForm::ReplaceEntry(int slot, std::string_view text) { m_pSlotList->ReplaceEntry(slot, Shown(text)); }

@@ -91,6 +91,9 @@ private:
     std::string EntryText(int slot) const;
     /// Shows the slots of section in the list, none selected.
     void ShowSectionSlots(int section);
+    /// The shown section's unit types as the document holds them, after a
+    /// change of the roster made anywhere; the selection stays.
+    void FollowRoster();
     void ReplaceEntry(int slot, std::string_view text);
     void ReturnToRest();
 
