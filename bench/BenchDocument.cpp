@@ -82,7 +82,7 @@ std::unique_ptr<CZovraneDoc> LoadedBusyDocument(int variant)
     const std::string bytes = FullMapFileBytes(variant);
     ZStringLineSource source(bytes);
     doc->OnNewDocument();
-    ReadMapFile(*doc, source);
+    ApplyMapTiles(*doc, ReadMapFile(source));
     FillBusyDocument(*doc);
     return doc;
 }

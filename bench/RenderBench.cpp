@@ -21,8 +21,10 @@ const QImage& ExampleMap()
     static const QImage map = [] {
         auto doc = std::make_unique<CZovraneDoc>();
         doc->OnNewDocument();
-        if (LoadMapFile(*doc, ZOVRANE_EXAMPLE_MAP) != ZReadOutcome::kRead)
+        const ZMapReadResult read = LoadMapFile(ZOVRANE_EXAMPLE_MAP);
+        if (read.outcome != ZReadOutcome::kRead)
             return QImage();
+        ApplyMapFile(*doc, read);
         return ZMapPainter::Render(*doc);
     }();
     return map;

@@ -5,7 +5,6 @@
 #include "BenchDocument.h"
 
 #include "deploy/core/DeployWriter.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
@@ -176,10 +175,12 @@ void BM_LoadMapFile(benchmark::State& state)
     MapFileOnDisk file;
     auto doc = std::make_unique<CZovraneDoc>();
     for (auto _ : state) {
-        if (LoadMapFile(*doc, file.path) != ZReadOutcome::kRead) {
+        const ZMapReadResult read = LoadMapFile(file.path);
+        if (read.outcome != ZReadOutcome::kRead) {
             state.SkipWithError("the map file was not read");
             return;
         }
+        ApplyMapFile(*doc, read);
         benchmark::DoNotOptimize(doc->m_mapCells[kMapCellCount - 1].tile);
         benchmark::ClobberMemory();
     }
@@ -192,9 +193,8 @@ void BM_WriteScenario(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
     for (auto _ : state) {
-        ZStringLineSink sink;
-        WriteScenarioFile(*doc, "Bench Battle", "101", "Map101", sink);
-        benchmark::DoNotOptimize(sink.Bytes().data());
+        const std::string bytes = WriteScenarioFile(*doc, "Bench Battle", "101", "Map101");
+        benchmark::DoNotOptimize(bytes.data());
     }
 }
 BENCHMARK(BM_WriteScenario);
@@ -202,11 +202,10 @@ BENCHMARK(BM_WriteScenario);
 void BM_ReadScenario(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
-    ZStringLineSink sink;
-    WriteScenarioFile(*doc, "Bench Battle", "101", "Map101", sink);
+    const std::string bytes = WriteScenarioFile(*doc, "Bench Battle", "101", "Map101");
     ZSilentFormOps form;
     for (auto _ : state) {
-        ZStringLineSource source(sink.Bytes());
+        ZStringLineSource source(bytes);
         ReadScenarioFile(*doc, source, form);
         benchmark::DoNotOptimize(doc->m_nFlagsPlaced);
     }
@@ -217,9 +216,8 @@ void BM_WriteDeploy(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
     for (auto _ : state) {
-        ZStringLineSink sink;
-        WriteDeployFile(*doc, sink);
-        benchmark::DoNotOptimize(sink.Bytes().data());
+        const std::string bytes = WriteDeployFile(*doc);
+        benchmark::DoNotOptimize(bytes.data());
     }
 }
 BENCHMARK(BM_WriteDeploy);

@@ -4,7 +4,6 @@
 #include "deploy/core/DeployReader.h"
 #include "deploy/core/DeployWriter.h"
 #include "doc/ZRosterTexts.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 
@@ -22,14 +21,6 @@ ZDeployReadResult Read(std::string_view bytes)
 {
     ZStringLineSource source(bytes);
     return ReadDeployFile(source);
-}
-
-std::string Write(const CZovraneDoc& doc)
-{
-    ZStringLineSink sink;
-    if (!WriteDeployFile(doc, sink))
-        std::abort();
-    return sink.Bytes();
 }
 
 bool SameRoster(const CZovraneDoc& a, const CZovraneDoc& b)
@@ -83,13 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ApplyDeployFile(*first, read))
         std::abort();
     ShowDeployMarkers(*first);
-    const std::string written = Write(*first);
+    const std::string written = WriteDeployFile(*first);
 
     const ZDeployReadResult again = Read(written);
     if (!again.Accepted())
         std::abort();
     second->ApplyDeployDefaults();
-    if (!ApplyDeployFile(*second, again) || !SameRoster(*first, *second) || Write(*second) != written)
+    if (!ApplyDeployFile(*second, again) || !SameRoster(*first, *second) || WriteDeployFile(*second) != written)
         std::abort();
     return 0;
 }

@@ -21,52 +21,53 @@ namespace {
 constexpr std::string_view kDelimiters = " \t\n";
 
 // The row count and tiles as the file's rules give them, from the lines the
-// reader stored: the last positive number of header line 3, at most 45 rows;
-// the k-th token of row line r is the tile of column k; 1170 elsewhere.
-[[clang::no_sanitize("coverage"), gnu::noinline]] void CheckTiles(const CZovraneDoc& doc)
+// reader gives back: the last positive number of header line 3, at most 45
+// rows; the k-th token of row line r is the tile of column k; 1170 elsewhere.
+// The document's map cells hold the tiles once applied.
+[[clang::no_sanitize("coverage"), gnu::noinline]] void CheckTiles(const ZMapReadResult& read, const CZovraneDoc& doc)
 {
     int rowCount = 0;
-    ForEachPiece(doc.m_mapHeader[2].View(), kDelimiters, [&rowCount](std::string_view token) {
+    ForEachPiece(read.header[2].View(), kDelimiters, [&rowCount](std::string_view token) {
         if (const int value = ParseDecimal(token); value > 0)
             rowCount = value;
         return true;
     });
     rowCount = rowCount > kMapRows ? kMapRows : rowCount;
+    if (read.rowCount != rowCount)
+        std::abort();
     for (int r = 0; r < kMapRows; ++r) {
         int expected[kMapColumns];
         for (int& tile : expected)
             tile = kEmptyTile;
         if (r < rowCount) {
             int k = 0;
-            ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [&](std::string_view token) {
+            ForEachPiece(read.rows[r].View(), kDelimiters, [&](std::string_view token) {
                 expected[k++] = ParseDecimal(token);
                 return k < kMapColumns;
             });
-        } else if (!doc.m_mapLines[r].Empty()) {
+        } else if (!read.rows[r].Empty()) {
             std::abort(); // rows past the count stay empty
         }
         for (int c = 0; c < kMapColumns; ++c)
-            if (doc.m_mapCells[MapCellIndex(c, r)].tile != expected[c])
+            if (read.tiles[std::size_t(MapCellIndex(c, r))] != expected[c] ||
+                doc.m_mapCells[MapCellIndex(c, r)].tile != expected[c])
                 std::abort();
     }
 }
 
 // Load Map reads only the first kMapFileBytes bytes of a file: read from
 // them alone, the map must come out the same.
-[[clang::no_sanitize("coverage"), gnu::noinline]] void CheckCutRead(const CZovraneDoc& doc,
+[[clang::no_sanitize("coverage"), gnu::noinline]] void CheckCutRead(const ZMapReadResult& read,
                                                                     std::string_view bytes)
 {
-    static auto cut = std::make_unique<CZovraneDoc>();
     ZStringLineSource source(bytes.substr(0, std::min(bytes.size(), kMapFileBytes)));
-    cut->OnNewDocument();
-    ReadMapFile(*cut, source);
-    bool same = doc.m_mapTrailer == cut->m_mapTrailer;
+    static ZMapReadResult cut;
+    cut = ReadMapFile(source);
+    bool same = read.trailer == cut.trailer && read.rowCount == cut.rowCount && read.tiles == cut.tiles;
     for (int h = 0; h < 8; ++h)
-        same = same && doc.m_mapHeader[h] == cut->m_mapHeader[h];
+        same = same && read.header[h] == cut.header[h];
     for (int r = 0; r < kMapRows; ++r)
-        same = same && doc.m_mapLines[r] == cut->m_mapLines[r];
-    for (int i = 0; i < kMapCellCount; ++i)
-        same = same && doc.m_mapCells[i].tile == cut->m_mapCells[i].tile;
+        same = same && read.rows[r] == cut.rows[r];
     if (!same)
         std::abort();
 }
@@ -91,10 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto doc = std::make_unique<CZovraneDoc>();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ZStringLineSource source(bytes);
+    static ZMapReadResult read;
+    read = ReadMapFile(source);
     doc->OnNewDocument();
-    ReadMapFile(*doc, source);
-    CheckTiles(*doc);
-    CheckCutRead(*doc, bytes);
+    ApplyMapTiles(*doc, read);
+    CheckTiles(read, *doc);
+    CheckCutRead(read, bytes);
     CheckAtlasLookups(*doc);
     return 0;
 }

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc->ApplyScenarioDefaults();
     doc->OnNewDocument();
     ZStringLineSource mapSource(map);
-    ReadMapFile(*doc, mapSource);
+    ApplyMapTiles(*doc, ReadMapFile(mapSource));
     if (hasScenario) {
         ZStringLineSource scenarioSource(scenario);
         ZSilentFormOps form;

@@ -1,7 +1,6 @@
 // Any bytes as a scenario file, read into a document left in some earlier
 // state (chosen by the first bytes), then written back out. The bytes cut
 // where Open stops reading must give the same lines.
-#include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioReader.h"
@@ -83,8 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (doc->m_nFlagsLeft + doc->m_nFlagsPlaced != 15 || doc->m_nFlagsLeft < 0 || doc->m_nFlagsPlaced < 0)
         std::abort();
-    ZStringLineSink sink;
-    WriteScenarioFile(*doc, doc->m_strScenarioName, doc->m_szScenarioNumber.View(), doc->m_szScenarioMap.View(),
-                      sink);
+    const std::string written =
+        WriteScenarioFile(*doc, doc->m_strScenarioName, doc->m_szScenarioNumber.View(), doc->m_szScenarioMap.View());
+    // Whatever the fields hold, the file keeps its 29 lines.
+    if (std::count(written.begin(), written.end(), '\n') != 29)
+        std::abort();
     return 0;
 }

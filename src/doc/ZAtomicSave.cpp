@@ -1,7 +1,5 @@
 #include "ZAtomicSave.h"
 
-#include "ZFileWriter.h"
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +95,22 @@ bool TakeOwnerAndMode(int fd, const Target& target)
     return ::fchmod(fd, target.info.st_mode & 07777) == 0;
 }
 
+/// Writes all of bytes to fd, going on after short writes and interrupted
+/// calls; the errno of the write that failed, or 0.
+int WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        else if (n < 0 && errno != EINTR)
+            return errno;
+        else if (n == 0)
+            return EIO; // a write that takes nothing would loop for ever
+    }
+    return 0;
+}
+
 /// Makes the rename itself durable; the file is in place already, so a
 /// failure here is not the save's.
 void SyncFolder(const std::string& folder)
@@ -109,7 +123,7 @@ void SyncFolder(const std::string& folder)
 }
 } // namespace
 
-bool SaveAtomically(const std::string& path, const std::function<bool(ZFileWriter&)>& write, std::string* error)
+bool SaveAtomically(const std::string& path, std::string_view bytes, std::string* error)
 {
     Target target;
     if (!Resolve(path, target, error))
@@ -126,10 +140,9 @@ bool SaveAtomically(const std::string& path, const std::function<bool(ZFileWrite
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return FailWith(error, errno);
-    ZFileWriter writer(fd);
     std::string reason;
-    if (!write(writer) || writer.Error() != 0)
-        reason = writer.Error() != 0 ? std::strerror(writer.Error()) : "the data could not be written";
+    if (const int failed = WriteAll(fd, bytes); failed != 0)
+        reason = std::strerror(failed);
     else if (!TakeOwnerAndMode(fd, target) || ::fsync(fd) != 0)
         reason = std::strerror(errno);
     if (::close(fd) != 0 && errno != EINTR && reason.empty())

@@ -4,11 +4,10 @@
 
 #include <tuple>
 
-/// Every data member of CZovraneDoc, by name and member pointer, in one of
-/// two lists: the members a snapshot holds and an undo puts back, and the
-/// members it leaves alone. A test checks that the two lists together hold
-/// every member of the class and nothing twice: a member added to the
-/// document must be added to one of them.
+/// Every data member of CZovraneDoc, by name and member pointer: the
+/// members a snapshot holds and an undo puts back. A test checks that the
+/// list holds every member of the class and nothing twice: a member added
+/// to the document must be added to it.
 namespace ZDocFields {
 template <class T>
 struct Field {
@@ -39,11 +38,6 @@ inline constexpr auto kEdited = std::make_tuple(
     ZOVRANE_DOC_FIELD(m_hypoMarkers), ZOVRANE_DOC_FIELD(m_szEndDeploy), ZOVRANE_DOC_FIELD(m_nPlaceSlot),
     ZOVRANE_DOC_FIELD(m_nPlaceSection), ZOVRANE_DOC_FIELD(m_nUnitPlaceMode), ZOVRANE_DOC_FIELD(m_nHypoPlaceMode),
     ZOVRANE_DOC_FIELD(m_nPlaceCount));
-
-/// What an undo leaves as it is: the map reader's line buffers (the tiles
-/// read from them are held in m_mapCells).
-inline constexpr auto kKeptOut = std::make_tuple(ZOVRANE_DOC_FIELD(m_mapHeader), ZOVRANE_DOC_FIELD(m_mapLines),
-                                                 ZOVRANE_DOC_FIELD(m_mapTrailer));
 
 #undef ZOVRANE_DOC_FIELD
 } // namespace ZDocFields

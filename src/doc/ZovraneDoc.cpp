@@ -19,7 +19,6 @@ CZovraneDoc::CZovraneDoc()
         }
     }
     ResetMapCells();
-    ClearMapBuffers();
     for (auto& zone : m_zoneText)
         for (auto& text : zone)
             text.Clear();
@@ -35,7 +34,6 @@ CZovraneDoc::CZovraneDoc()
 
 bool CZovraneDoc::OnNewDocument()
 {
-    ClearMapBuffers();
     ResetMapCells();
     return true;
 }
@@ -50,15 +48,6 @@ void CZovraneDoc::ResetMapCells()
             cell.y = row * kMapCellSize;
         }
     }
-}
-
-void CZovraneDoc::ClearMapBuffers()
-{
-    for (auto& line : m_mapHeader)
-        line.Clear();
-    for (auto& line : m_mapLines)
-        line.Clear();
-    m_mapTrailer.Clear();
 }
 
 void CZovraneDoc::ResetSlotPositions()

@@ -31,8 +31,8 @@ public:
     /// are the constants ZGeometry::kTileAtlas and ZGeometry::kGridCells.
     CZovraneDoc();
 
-    /// The new-document reset: empties the map reader's line buffers and
-    /// gives every map cell tile 1170 again. Changes nothing else.
+    /// The new-document reset: gives every map cell tile 1170 again.
+    /// Changes nothing else.
     bool OnNewDocument();
 
     /// The deployment form's roster defaults: titles, "END-DEPLOY", value
@@ -85,9 +85,6 @@ public:
     ZFixedText<3> m_szFlagsLeft;
     ZFixedText<3> m_szFlagsPlaced;
     MapCell m_mapCells[ZGeometry::kMapCellCount];
-    ZFixedText<50> m_mapHeader[8];
-    ZFixedText<600> m_mapLines[ZGeometry::kMapRows];
-    ZFixedText<10> m_mapTrailer;
     ZEditMode::Zone m_zoneMode[ZGeometry::kZoneCount];
     ZEditMode::Flag m_nFlagMode = ZEditMode::kFlagIdle;
     ZRect m_zoneRect[ZGeometry::kZoneCount];
@@ -114,7 +111,6 @@ public:
 
 private:
     void ResetMapCells();
-    void ClearMapBuffers();
     void ResetSlotPositions();
     void DisarmEditModes();
 };

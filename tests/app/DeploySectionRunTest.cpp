@@ -78,7 +78,7 @@ TEST_F(DeploySectionRunTest, SwitchedToYesTheListShowsTheSectionsOwnSlotsAndSave
     m_prompter.AnswerSave(ZPathText::ToBytes(deployPath));
     Click(Control<QAbstractButton>(Deploy(), "saveButton"));
     EXPECT_EQ(m_prompter.m_messages.back().text, "Deploy file created.");
-    EXPECT_EQ(EditingRun::ReadAll(deployPath).toStdString(),
+    EXPECT_EQ(ReadWholeQFile(deployPath).toStdString(),
               "BEGIN-DEPLOY US 50\r\n"
               "RIFLE           -2 -2   -2 -2   -2 -2\r\n"
               "END-DEPLOY\r\n"

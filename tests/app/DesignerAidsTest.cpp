@@ -34,7 +34,7 @@ TEST_F(DesignerAidsTest, StatusBarAndMapShowWhatTheNextPressDoes)
 
     // US 2 switched on and captured: its first corner waits, outlined, and
     // the band follows the mouse to the cell under it.
-    QTest::mouseClick(us2Box, Qt::LeftButton, {}, us2Box->rect().center());
+    ::Click(us2Box);
     ASSERT_TRUE(us2Box->isChecked());
     ChooseEntry(zoneList, 1);
     PressCell(5, 8);
@@ -144,7 +144,7 @@ TEST_F(DesignerAidsTest, CheckListsAGermanTankOutsideTheRedZoneAndShowsItsCell)
 
     // Kept current: GE 2 switched on and captured around the three cells.
     auto* ge2Box = Control<QCheckBox>(Scenario(), "ge2Box");
-    QTest::mouseClick(ge2Box, Qt::LeftButton, {}, ge2Box->rect().center());
+    ::Click(ge2Box);
     ChooseEntry(Control<QListWidget>(Scenario(), "zoneList"), 5);
     PressCell(6, 19);
     PressCell(8, 23);

@@ -1,6 +1,7 @@
 // New, Open and Save: the forms start over on a clean map (no marks, no
 // armed mode), and no file is ever written.
 #include "AppFixture.h"
+#include "QtFileText.h"
 
 #include "doc/ZGeometry.h"
 #include "scenario/qt/ZScenarioForm.h"
@@ -10,20 +11,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
-
-namespace {
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-} // namespace
 
 class DocumentCommandsTest : public AppFixture {
 protected:
@@ -103,7 +90,7 @@ protected:
     QString MakeFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = m_runtimeDir.filePath(name);
-        EXPECT_TRUE(WriteAll(path, bytes));
+        EXPECT_TRUE(WriteWholeQFile(path, bytes));
         return path;
     }
 };
@@ -135,7 +122,7 @@ TEST_F(DocumentCommandsTest, OpenReadsNothingKeepsTheTilesAndStartsOverOnACleanM
     EXPECT_EQ(Doc().m_mapCells[7].tile, 5);
     ExpectFormsStartedOver();
     ExpectCleanMap();
-    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_EQ(ReadWholeQFile(path), bytes);
     EXPECT_EQ(Frame().RecentFiles().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Zovrane"));
 }
@@ -184,7 +171,7 @@ TEST_F(DocumentCommandsTest, SaveNeverTouchesAFile)
     QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
 
-    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_EQ(ReadWholeQFile(path), bytes);
     EXPECT_EQ(QFileInfo(path).lastModified(), modified);
     EXPECT_TRUE(m_prompter.m_saveSpecs.empty());
     EXPECT_TRUE(m_prompter.m_messages.empty());

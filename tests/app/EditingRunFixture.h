@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorFixture.h"
+#include "QtFileText.h"
 
 #include "ui/qt/ZPathText.h"
 #include "view/render/ZMapImages.h"
@@ -23,12 +24,6 @@
 
 /// Helpers of the runs through the started editor's own widgets.
 namespace EditingRun {
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QString Fixture(const char* name) { return QStringLiteral(ZOVRANE_FIXTURES "/") + QString::fromLatin1(name); }
 
 // The pixels of image that differ from expected (sizes must agree).

@@ -155,8 +155,8 @@ TEST_F(EditingRunTest, LoadMapCaptureZonePlaceFlagAndUnitThenSaveBothFiles)
         messages.emplace_back(message.text, message.type);
     EXPECT_EQ(messages, expectedMessages);
 
-    EXPECT_EQ(ReadAll(scenarioPath), ReadAll(Fixture("editing_run_scenario.txt")));
-    EXPECT_EQ(ReadAll(deployPath), ReadAll(Fixture("editing_run_deploy.txt")));
+    EXPECT_EQ(ReadWholeQFile(scenarioPath), ReadWholeQFile(Fixture("editing_run_scenario.txt")));
+    EXPECT_EQ(ReadWholeQFile(deployPath), ReadWholeQFile(Fixture("editing_run_deploy.txt")));
 }
 
 // Ctrl+N, Ctrl+O and a scenario Open refill the zone and flag lists. They

@@ -7,6 +7,8 @@
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
+#include "UserInput.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QColor>
@@ -48,19 +50,7 @@ protected:
     static void Click(QWidget* control)
     {
         ASSERT_TRUE(control->isVisible() && control->isEnabled()) << control->objectName().toStdString();
-        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-    }
-
-    /// A mouse click on entry row of list, at the middle of the entry,
-    /// scrolled into view first.
-    static void ChooseEntry(QListWidget* list, int row)
-    {
-        QListWidgetItem* entry = list->item(row);
-        ASSERT_NE(entry, nullptr);
-        list->scrollToItem(entry);
-        const QRect place = list->visualItemRect(entry);
-        ASSERT_TRUE(list->viewport()->rect().contains(place.center()));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        ::Click(control);
     }
 
     /// Moves a closed drop-down list to entry index with the keys, as a
@@ -71,17 +61,6 @@ protected:
         QTest::keyClick(combo, Qt::Key_Home);
         for (int i = 0; i < index; ++i)
             QTest::keyClick(combo, Qt::Key_Down);
-        ASSERT_EQ(combo->currentIndex(), index);
-    }
-
-    /// Opens the drop-down list, moves to entry index and presses Return,
-    /// as a user choosing that one entry (and passing no other) does.
-    static void Pick(QComboBox* combo, int index)
-    {
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        view->setCurrentIndex(combo->model()->index(index, 0));
-        QTest::keyClick(view, Qt::Key_Return);
         ASSERT_EQ(combo->currentIndex(), index);
     }
 

@@ -3,6 +3,7 @@
 // scenarios, then deploy files, each by its kind; a file of no kind is
 // named in one message.
 #include "OpenFilesFixture.h"
+#include "QtFileText.h"
 
 #include "doc/ZovraneDoc.h"
 #include "view/qt/CZovraneView.h"
@@ -30,8 +31,7 @@ protected:
     QString Make(const QString& name, const QByteArray& bytes) const
     {
         const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        EXPECT_TRUE(WriteWholeQFile(path, bytes));
         return path;
     }
     QString CopyOf(const char* example, const QString& name) const

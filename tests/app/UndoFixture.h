@@ -5,7 +5,6 @@
 #include "app/ZEditHistory.h"
 #include "deploy/core/DeployWriter.h"
 #include "doc/ZDocSnapshot.h"
-#include "doc/ZStringLineSink.h"
 #include "scenario/core/ScenarioWriter.h"
 
 #include <QAction>
@@ -84,11 +83,8 @@ protected:
         const auto field = [this](const char* name) {
             return Control<QLineEdit>(Scenario(), name)->text().toLatin1().toStdString();
         };
-        ZStringLineSink scenario;
-        ZStringLineSink deploy;
-        EXPECT_TRUE(WriteScenarioFile(Doc(), field("nameEdit"), field("numberEdit"), field("mapNameEdit"), scenario));
-        EXPECT_TRUE(WriteDeployFile(Doc(), deploy));
-        return scenario.Bytes() + "=== deploy ===\n" + deploy.Bytes();
+        return WriteScenarioFile(Doc(), field("nameEdit"), field("numberEdit"), field("mapNameEdit")) +
+               "=== deploy ===\n" + WriteDeployFile(Doc());
     }
 
     std::string WorkPath(const QString& name) const { return ZPathText::ToBytes(m_workDir.filePath(name)); }

@@ -4,7 +4,7 @@
 #include "check/core/ZDeploymentCheck.h"
 
 #include "CheckTestSupport.h"
-#include "doc/ZStringLineSink.h"
+#include "../support/ScenarioFileLines.h"
 #include "doc/ZStringLineSource.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
@@ -16,16 +16,6 @@
 #include <vector>
 
 namespace {
-std::vector<std::string> DefaultLines()
-{
-    std::vector<std::string> lines = { "29\tRidge", "999", "Map101", "8\t0\t12\t14\t1", "-1", "-1", "-1",
-        "0\t0\t4\t14\t1", "-1", "-1", "-1" };
-    for (int v = 0; v < 15; ++v)
-        lines.push_back("None\t\t\t0\t0\t0");
-    lines.insert(lines.end(), { "15", "10", "1800" });
-    return lines;
-}
-
 std::unique_ptr<CZovraneDoc> ReadBytes(const std::string& bytes)
 {
     auto doc = std::make_unique<CZovraneDoc>();
@@ -40,7 +30,7 @@ std::unique_ptr<CZovraneDoc> ReadBytes(const std::string& bytes)
 
 std::unique_ptr<CZovraneDoc> ReadWithLines(const Replaced& replaced)
 {
-    return ReadBytes(CrLfFile(DefaultLines(), replaced));
+    return ReadBytes(CrLfFile(DefaultLines("Ridge", "Map101"), replaced));
 }
 } // namespace
 
@@ -95,9 +85,7 @@ TEST(CheckInputFromFile, ZoneSavedBetweenItsClicksIsAnErrorWhenReadBack)
 {
     auto edited = SoundDoc();
     SetZone(*edited, 1, "3", "14", "", "");
-    ZStringLineSink sink;
-    ASSERT_TRUE(WriteScenarioFile(*edited, "Ridge", "7", "Map101", sink));
-    auto doc = ReadBytes(sink.Bytes());
+    auto doc = ReadBytes(WriteScenarioFile(*edited, "Ridge", "7", "Map101"));
     ASSERT_EQ(doc->m_zoneText[1][3], "1");
 
     for (const CZovraneDoc* d : { edited.get(), doc.get() }) {
@@ -113,8 +101,6 @@ TEST(CheckInputFromFile, ZoneSavedBetweenItsClicksIsAnErrorWhenReadBack)
 TEST(CheckInputFromFile, SoundScenarioReadBackHasNoFinding)
 {
     auto edited = SoundDoc();
-    ZStringLineSink sink;
-    ASSERT_TRUE(WriteScenarioFile(*edited, "Ridge", "7", "Map101", sink));
-    auto doc = ReadBytes(sink.Bytes());
+    auto doc = ReadBytes(WriteScenarioFile(*edited, "Ridge", "7", "Map101"));
     EXPECT_TRUE(CheckDeployment(*doc, CheckInputFromScenarioFile(*doc, true)).empty());
 }

@@ -4,6 +4,9 @@
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 
+#include "../support/FileText.h"
+#include "../support/RosterPlace.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,14 +16,11 @@
 using Replaced = std::vector<std::pair<int, std::string>>;
 
 /// The lines, those in replaced put in their place, each followed by CR LF.
-inline std::string CrLfFile(std::vector<std::string> lines, const Replaced& replaced = {})
+inline std::string CrLfFile(std::vector<std::string> lines, const Replaced& replaced)
 {
     for (const auto& [line, text] : replaced)
         lines[line - 1] = text;
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
+    return CrLfFile(lines);
 }
 
 /// Cell index of a grid row and column.
@@ -35,14 +35,6 @@ inline void SetZone(CZovraneDoc& doc, int z, const char* r1, const char* c1, con
     doc.m_zoneText[z][1] = c1;
     doc.m_zoneText[z][2] = r2;
     doc.m_zoneText[z][3] = c2;
-}
-
-inline void PlaceAt(CZovraneDoc& doc, int s, int i, int p, int row, int col)
-{
-    SlotPosition& pos = doc.m_slotPositions[s][i][p];
-    pos.rowText = std::to_string(row);
-    pos.colText = std::to_string(col);
-    pos.cell = Cell(row, col);
 }
 
 /// Puts a unit of the given type (an index into the ten types) in a slot,

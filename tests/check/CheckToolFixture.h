@@ -4,6 +4,7 @@
 // the test's own, and the scenario and deploy files the tool tests vary.
 #include "CheckTestSupport.h"
 
+#include "../support/FileText.h"
 #include "../support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,6 @@ struct Result {
     std::string out;
     std::string err;
 };
-
-/// The bytes of the file at path.
-inline std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 /// arg quoted for the shell.
 inline std::string Quoted(const std::string& arg)
@@ -72,8 +66,8 @@ protected:
         const int raw = std::system(command.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(Path("out"));
-        r.err = Slurp(Path("err"));
+        r.out = ReadWholeFile(Path("out"));
+        r.err = ReadWholeFile(Path("err"));
         return r;
     }
 };

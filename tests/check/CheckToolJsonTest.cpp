@@ -23,7 +23,7 @@ namespace {
 std::vector<std::string> LinesOf(const std::string& path)
 {
     std::vector<std::string> lines;
-    std::istringstream in(Slurp(path));
+    std::istringstream in(ReadWholeFile(path));
     for (std::string line; std::getline(in, line);)
         lines.push_back(line.substr(0, line.size() - 1));
     return lines;

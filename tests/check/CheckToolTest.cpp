@@ -280,7 +280,7 @@ TEST_F(CheckToolTest, LinksNoQt)
         GTEST_SKIP() << "no ldd";
     const std::string command = "ldd " + Quoted(ZOVRANE_CHECK_EXE) + " >" + Quoted(Path("ldd"));
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string libraries = Slurp(Path("ldd"));
+    const std::string libraries = ReadWholeFile(Path("ldd"));
     EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
 }

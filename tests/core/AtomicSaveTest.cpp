@@ -4,7 +4,6 @@
 #include "doc/ZAtomicSave.h"
 
 #include "CoreTestSupport.h"
-#include "doc/ZFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +29,9 @@ std::set<std::string> Names(const std::string& folder)
     return names;
 }
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool Save(const std::string& path, const std::string& bytes, std::string* error)
 {
-    return SaveAtomically(path, [&](ZFileWriter& file) { return file.Write(bytes); }, error);
+    return SaveAtomically(path, bytes, error);
 }
 } // namespace
 
@@ -57,7 +50,7 @@ TEST(AtomicSaveNameTest, EveryNameTheFileSystemTakesSaves)
                 dir.File(name, "old bytes");
             std::string error;
             EXPECT_TRUE(Save(dir.Path(name), "new bytes", &error)) << error;
-            EXPECT_EQ(ReadAll(dir.Path(name)), "new bytes");
+            EXPECT_EQ(ReadWholeFile(dir.Path(name)), "new bytes");
             EXPECT_EQ(Names(dir.Path()), std::set<std::string>{name}) << "nothing is left beside the file";
         }
 }
@@ -71,5 +64,5 @@ TEST(AtomicSaveNameTest, NamePastTheLimitFailsAndKeepsTheFolderAsItWas)
     EXPECT_FALSE(Save(dir.Path(std::string(256, 'n')), "new bytes", &error));
     EXPECT_EQ(error, std::strerror(ENAMETOOLONG));
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"old"});
-    EXPECT_EQ(ReadAll(dir.Path("old")), "old bytes");
+    EXPECT_EQ(ReadWholeFile(dir.Path("old")), "old bytes");
 }

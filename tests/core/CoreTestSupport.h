@@ -1,38 +1,26 @@
 #pragma once
 
-#include "doc/ZLineSink.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZScenarioFormOps.h"
 
+#include "../support/FileText.h"
 #include "../support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
-
-/// The bytes of a file in tests/fixtures.
-inline std::string FixtureBytes(const std::string& name)
-{
-    std::ifstream in(std::string(ZOVRANE_FIXTURES) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline std::string FixturePath(const std::string& name)
 {
     return std::string(ZOVRANE_FIXTURES) + "/" + name;
 }
 
-/// Joins lines, each followed by CR LF, as a file written in text mode.
-inline std::string CrLfFile(const std::vector<std::string>& lines)
+/// The bytes of a file in tests/fixtures.
+inline std::string FixtureBytes(const std::string& name)
 {
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
+    return ReadWholeFile(FixturePath(name));
 }
 
 /// A scenario form that records every call, in order, as one line of text,
@@ -64,23 +52,6 @@ public:
     std::map<int, std::string> m_texts;
     std::map<int, bool> m_checks;
     std::map<int, std::string> m_entries;
-};
-
-/// A sink whose write number failAt (counting from 0) and every later one
-/// fail; the bytes of the writes before it are kept.
-class FailingSink : public ZLineSink {
-public:
-    explicit FailingSink(int failAt) : m_nFailAt(failAt) {}
-    bool WriteString(std::string_view text) override
-    {
-        if (m_nWrites++ >= m_nFailAt)
-            return false;
-        m_bytes += text;
-        return true;
-    }
-    int m_nFailAt;
-    int m_nWrites = 0;
-    std::string m_bytes;
 };
 
 /// The four corner texts of zone z.

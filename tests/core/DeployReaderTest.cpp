@@ -18,8 +18,8 @@ std::unique_ptr<CZovraneDoc> Cluttered()
     auto doc = DefaultRoster();
     for (int s = 0; s < 6; ++s) {
         doc->m_deploySlots[s][3].unitType = ZRosterTexts::kUnitTypes[8];
-        Place(*doc, s, 3, 0, 1, 1);
-        Place(*doc, s, 5, 2, 14, 24); // free slot, positions kept by the form
+        PlaceAt(*doc, s, 3, 0, 1, 1);
+        PlaceAt(*doc, s, 5, 2, 14, 24); // free slot, positions kept by the form
     }
     doc->m_deploySections[0].value = "9";
     doc->m_deploySections[2].yesNo = kSectionYes;
@@ -200,14 +200,14 @@ TEST(DeployReader, MarkersShowExactlyThePlacedPositionsOfUnits)
         doc->m_hypoMarkers[k].shown = 1;
     }
     doc->m_deploySlots[0][0].unitType = ZRosterTexts::kRifle;
-    Place(*doc, 0, 0, 0, 0, 1);
-    Place(*doc, 0, 0, 2, 14, 24); // position 1 not placed: cell 0 stays dark
+    PlaceAt(*doc, 0, 0, 0, 0, 1);
+    PlaceAt(*doc, 0, 0, 2, 14, 24); // position 1 not placed: cell 0 stays dark
     doc->m_deploySlots[3][29].unitType = ZRosterTexts::kUnitTypes[8]; // a NO section's unit shows too
-    Place(*doc, 3, 29, 1, 5, 5);
-    Place(*doc, 1, 4, 0, 6, 6); // a free slot's positions do not show
+    PlaceAt(*doc, 3, 29, 1, 5, 5);
+    PlaceAt(*doc, 1, 4, 0, 6, 6); // a free slot's positions do not show
     doc->m_deploySlots[5][2].unitType = ZRosterTexts::kRifle;
-    Place(*doc, 5, 2, 0, 7, 7);
-    Place(*doc, 5, 2, 1, 8, 8); // hypothetical slots use position 0 only
+    PlaceAt(*doc, 5, 2, 0, 7, 7);
+    PlaceAt(*doc, 5, 2, 1, 8, 8); // hypothetical slots use position 0 only
 
     ShowDeployMarkers(*doc);
     std::vector<int> units;

@@ -4,6 +4,8 @@
 
 #include "doc/ZRosterTexts.h"
 
+#include "../support/FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -37,19 +39,10 @@ void RandomRoster(CZovraneDoc& doc, std::mt19937& rng)
                 if (pick(3) == 0)
                     doc.m_slotPositions[s][i][p] = UnplacedPosition();
                 else
-                    Place(doc, s, i, p, pick(15), pick(25));
+                    PlaceAt(doc, s, i, p, pick(15), pick(25));
             }
         }
     }
-}
-
-std::vector<std::string> LinesOf(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    return lines;
 }
 } // namespace
 
@@ -69,7 +62,7 @@ TEST(DeployRoundTrip, RandomRostersReadBackToTheSameBytes)
         ASSERT_EQ(WriteRoster(*restored), bytes);
 
         // Every unit names the line it came from.
-        const std::vector<std::string> lines = LinesOf(bytes);
+        const std::vector<std::string> lines = CrLfLines(bytes);
         for (int s = 0; s < 6; ++s) {
             for (int i = 0; i < 30; ++i) {
                 const int line = result.LineOf(s, i);

@@ -3,9 +3,10 @@
 #include "deploy/core/DeployReader.h"
 #include "deploy/core/DeployWriter.h"
 #include "doc/ZRosterTexts.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
+
+#include "../support/RosterPlace.h"
 
 #include <gtest/gtest.h>
 
@@ -22,32 +23,22 @@ inline std::unique_ptr<CZovraneDoc> DefaultRoster()
     return doc;
 }
 
-inline void Place(CZovraneDoc& doc, int s, int i, int p, int row, int col)
-{
-    SlotPosition& pos = doc.m_slotPositions[s][i][p];
-    pos.rowText = std::to_string(row);
-    pos.colText = std::to_string(col);
-    pos.cell = row * 25 + col;
-}
-
 /// The roster the worked example's file holds, built as the editor does.
 inline std::unique_ptr<CZovraneDoc> TwoRifles()
 {
     auto doc = DefaultRoster();
     doc->m_deploySlots[0][0].unitType = ZRosterTexts::kRifle;
-    Place(*doc, 0, 0, 0, 10, 3);
-    Place(*doc, 0, 0, 1, 10, 4);
-    Place(*doc, 0, 0, 2, 11, 5);
+    PlaceAt(*doc, 0, 0, 0, 10, 3);
+    PlaceAt(*doc, 0, 0, 1, 10, 4);
+    PlaceAt(*doc, 0, 0, 2, 11, 5);
     doc->m_deploySlots[4][0].unitType = ZRosterTexts::kRifle;
-    Place(*doc, 4, 0, 0, 9, 12);
+    PlaceAt(*doc, 4, 0, 0, 9, 12);
     return doc;
 }
 
 inline std::string WriteRoster(const CZovraneDoc& doc)
 {
-    ZStringLineSink sink;
-    EXPECT_TRUE(WriteDeployFile(doc, sink));
-    return sink.Bytes();
+    return WriteDeployFile(doc);
 }
 
 inline ZDeployReadResult ReadBytes(const std::string& bytes)

@@ -39,13 +39,13 @@ TEST(DeployWriter, NoSectionsStillWriteTheirUnitsInSlotOrder)
     // Section 2 is NO by default: its units stand alone between the blocks
     // of sections 1 and 4, free slots between them leave no trace.
     doc->m_deploySlots[2][7].unitType = ZRosterTexts::kUnitTypes[7]; // ANTITANK_GUN
-    Place(*doc, 2, 7, 0, 14, 24);
+    PlaceAt(*doc, 2, 7, 0, 14, 24);
     doc->m_deploySlots[2][2].unitType = ZRosterTexts::kUnitTypes[1]; // MACHINEGUN, never placed
     // Section 5 switched to NO with a hypothetical rifle.
     doc->m_deploySections[5].yesNo = kSectionNo;
     doc->m_deploySlots[5][29].unitType = ZRosterTexts::kRifle;
-    Place(*doc, 5, 29, 0, 0, 0);
-    Place(*doc, 5, 29, 1, 7, 7); // positions 1 and 2 are not written for it
+    PlaceAt(*doc, 5, 29, 0, 0, 0);
+    PlaceAt(*doc, 5, 29, 1, 7, 7); // positions 1 and 2 are not written for it
     const std::string expected = "BEGIN-DEPLOY US 50\r\nEND-DEPLOY\r\n\r\n"
                                  "BEGIN-DEPLOY GERMAN 50\r\nEND-DEPLOY\r\n\r\n"
                                  "MACHINEGUN      -2 -2   -2 -2   -2 -2\r\n"
@@ -61,16 +61,4 @@ TEST(DeployWriter, EmptyValueKeepsTheBlankAfterTheTitle)
     doc->m_deploySections[1].value = "";
     const std::string bytes = WriteRoster(*doc);
     EXPECT_NE(bytes.find("\r\nBEGIN-DEPLOY GERMAN \r\nEND-DEPLOY\r\n"), std::string::npos) << bytes;
-}
-
-TEST(DeployWriter, ReportsAFailedWrite)
-{
-    auto doc = DefaultRoster();
-    FailingSink sink(3);
-    EXPECT_FALSE(WriteDeployFile(*doc, sink));
-    EXPECT_EQ(sink.m_bytes, "BEGIN-DEPLOY US 50\nEND-DEPLOY\n\n");
-    EXPECT_EQ(sink.m_nWrites, 4);
-    FailingSink never(11);
-    EXPECT_TRUE(WriteDeployFile(*doc, never));
-    EXPECT_EQ(never.m_nWrites, 11); // one write per line
 }

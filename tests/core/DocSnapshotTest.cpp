@@ -109,52 +109,46 @@ std::vector<std::string> Differences(const CZovraneDoc& a, const CZovraneDoc& b,
 }
 } // namespace
 
-// A member added to the document and to neither list fails here: by name
+// A member added to the document and not to the list fails here: by name
 // (a member of any size, also one that fits in padding) and by layout (a
 // member the name search would miss still shifts the others or the size).
-TEST(DocSnapshot, EveryMemberOfTheDocumentIsHeldOrKeptOut)
+TEST(DocSnapshot, EveryMemberOfTheDocumentIsHeld)
 {
     auto doc = std::make_unique<CZovraneDoc>();
     std::vector<Place> places;
     AddPlaces(*doc, ZDocFields::kEdited, places);
-    AddPlaces(*doc, ZDocFields::kKeptOut, places);
 
     std::set<std::string> listed;
     for (const Place& place : places)
         EXPECT_TRUE(listed.insert(place.name).second) << place.name << " is listed twice";
     for (const std::string& name : DeclaredMembers())
         EXPECT_TRUE(listed.count(name))
-            << "CZovraneDoc::" << name << " is in neither ZDocFields::kEdited nor ZDocFields::kKeptOut "
-            << "(src/doc/ZDocFields.h): add it to the one that fits";
+            << "CZovraneDoc::" << name << " is not in ZDocFields::kEdited (src/doc/ZDocFields.h): add it";
 
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.offset < b.offset; });
     std::size_t end = 0;
     for (const Place& place : places) {
         EXPECT_EQ(place.offset, AlignUp(end, place.align))
-            << "bytes before CZovraneDoc::" << place.name << " belong to a member neither list names";
+            << "bytes before CZovraneDoc::" << place.name << " belong to a member the list does not name";
         end = place.offset + place.size;
     }
     EXPECT_EQ(AlignUp(end, alignof(CZovraneDoc)), sizeof(CZovraneDoc))
-        << "the document has a member at its end that neither list names";
+        << "the document has a member at its end that the list does not name";
 }
 
-TEST(DocSnapshot, RestorePutsBackEveryHeldMemberAndLeavesTheKeptOut)
+TEST(DocSnapshot, RestorePutsBackEveryHeldMember)
 {
     auto original = std::make_unique<CZovraneDoc>();
     Scribble(*original, ZDocFields::kEdited, 0);
-    Scribble(*original, ZDocFields::kKeptOut, 0);
     const ZDocSnapshot snapshot = ZDocSnapshot::Take(*original);
 
     auto other = std::make_unique<CZovraneDoc>();
     Scribble(*other, ZDocFields::kEdited, 7);
-    Scribble(*other, ZDocFields::kKeptOut, 7);
-    auto otherBefore = std::make_unique<CZovraneDoc>(*other);
     ASSERT_EQ(Differences(*original, *other, ZDocFields::kEdited).size(),
               std::tuple_size_v<std::remove_const_t<decltype(ZDocFields::kEdited)>>);
 
     snapshot.Restore(*other);
     EXPECT_EQ(Differences(*original, *other, ZDocFields::kEdited), std::vector<std::string>{});
-    EXPECT_EQ(Differences(*otherBefore, *other, ZDocFields::kKeptOut), std::vector<std::string>{});
     EXPECT_TRUE(ZDocSnapshot::Take(*other) == snapshot);
 
     // An empty snapshot holds nothing to put back.

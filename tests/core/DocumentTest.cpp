@@ -110,9 +110,6 @@ TEST(NewDocument, BlanksTheMapAndNothingElse)
 {
     auto doc = NewDoc();
     doc->m_mapCells[7].tile = 3;
-    doc->m_mapHeader[0] = "header\n";
-    doc->m_mapLines[2] = "1 2 3\n";
-    doc->m_mapTrailer = "end\n";
     doc->m_flagCells[3].hasFlag = 1;
     doc->m_zoneRect[2] = ZRect{0, 0, 60, 60};
     doc->m_unitMarkers[4].shown = 1;
@@ -123,9 +120,6 @@ TEST(NewDocument, BlanksTheMapAndNothingElse)
     EXPECT_EQ(doc->m_mapCells[7].tile, 1170);
     EXPECT_EQ(doc->m_mapCells[7].x, 0);
     EXPECT_EQ(doc->m_mapCells[7].y, 140);
-    EXPECT_TRUE(doc->m_mapHeader[0].Empty());
-    EXPECT_TRUE(doc->m_mapLines[2].Empty());
-    EXPECT_TRUE(doc->m_mapTrailer.Empty());
     EXPECT_EQ(doc->m_flagCells[3].hasFlag, 1);
     EXPECT_EQ(doc->m_zoneRect[2], (ZRect{0, 0, 60, 60}));
     EXPECT_EQ(doc->m_unitMarkers[4].shown, 1);

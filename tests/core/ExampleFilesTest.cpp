@@ -31,7 +31,9 @@ class ExampleFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadMapFile(*m_doc, kExamples + "/Map01"), ZReadOutcome::kRead);
+        const ZMapReadResult map = LoadMapFile(kExamples + "/Map01");
+        ASSERT_EQ(map.outcome, ZReadOutcome::kRead);
+        ApplyMapFile(*m_doc, map);
         ASSERT_EQ(LoadScenarioFile(*m_doc, kExamples + "/Scenario01", m_form), ZReadOutcome::kRead);
     }
 
@@ -119,10 +121,9 @@ TEST_F(ExampleFiles, ScenarioReadsBackWithItsZonesAndFlagsOnMap01)
     for (std::size_t v = std::size(flags); v < std::size(m_doc->m_victory); ++v)
         EXPECT_EQ(m_doc->m_victory[v].name.Str(), "None") << v;
 
-    ZStringLineSink sink;
-    ASSERT_TRUE(WriteScenarioFile(*m_doc, m_doc->m_strScenarioName, m_doc->m_szScenarioNumber.View(),
-                                  m_doc->m_strMapName, sink));
-    EXPECT_EQ(sink.Bytes(), ExampleBytes("Scenario01"));
+    EXPECT_EQ(WriteScenarioFile(*m_doc, m_doc->m_strScenarioName, m_doc->m_szScenarioNumber.View(),
+                                m_doc->m_strMapName),
+              ExampleBytes("Scenario01"));
 }
 
 TEST_F(ExampleFiles, DeployFileWritesBackAndItsUnitsStandInTheirSidesZones)

@@ -5,6 +5,8 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 
+#include "../support/FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,9 +22,8 @@ TEST(ExampleMap, CommittedFileIsWhatTheGeneratorMakes)
 {
     const ZExampleMap map;
     EXPECT_TRUE(map.Problems().empty()) << map.Problems().front();
-    std::ifstream in(kMapPath, std::ios::binary);
-    ASSERT_TRUE(in) << kMapPath;
-    const std::string committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(std::ifstream(kMapPath)) << kMapPath;
+    const std::string committed = ReadWholeFile(kMapPath);
     // After a change to the generator: zovrane_mapgen examples/Map01
     EXPECT_TRUE(committed == map.FileText()) << "examples/Map01 differs from the generator's output";
 }
@@ -31,7 +32,9 @@ TEST(ExampleMap, ReadsBackToTheGeneratorsTilesAllFromTheAtlas)
 {
     const ZExampleMap map;
     auto doc = std::make_unique<CZovraneDoc>();
-    ASSERT_EQ(LoadMapFile(*doc, kMapPath), ZReadOutcome::kRead);
+    const ZMapReadResult read = LoadMapFile(kMapPath);
+    ASSERT_EQ(read.outcome, ZReadOutcome::kRead);
+    ApplyMapFile(*doc, read);
     int wrong = 0;
     for (int r = 0; r < ZGeometry::kMapRows; ++r)
         for (int c = 0; c < ZGeometry::kMapColumns; ++c) {
@@ -41,5 +44,5 @@ TEST(ExampleMap, ReadsBackToTheGeneratorsTilesAllFromTheAtlas)
                 ++wrong;
         }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(doc->m_mapTrailer, "END\n");
+    EXPECT_EQ(read.trailer, "END\n");
 }

@@ -1,4 +1,4 @@
-#include "doc/ZStringLineSink.h"
+#include "doc/ZTextLines.h"
 #include "doc/ZStringLineSource.h"
 
 #include <gtest/gtest.h>
@@ -67,13 +67,14 @@ TEST(ZLineSource, CrLfSplitAcrossTheInternalBufferStillReadsAsOneLineFeed)
     EXPECT_STREQ(buf.c_str(), "b\n");
 }
 
-TEST(ZLineSink, EveryLineFeedBecomesCrLf)
+TEST(AppendTextLine, EveryLineFeedBecomesCrLf)
 {
-    ZStringLineSink sink;
-    sink.WriteString("29\tname\n");
-    sink.WriteString("\n");
-    sink.WriteString("a\rb\n");
-    EXPECT_EQ(sink.Bytes(), "29\tname\r\n\r\na\rb\r\n");
+    std::string bytes;
+    AppendTextLine(bytes, "29\tname");
+    AppendTextLine(bytes, "");
+    AppendTextLine(bytes, "a\rb");
+    AppendTextLine(bytes, "c\nd");
+    EXPECT_EQ(bytes, "29\tname\r\n\r\na\rb\r\nc\r\nd\r\n");
 }
 
 TEST(ZLineSource, AgreesWithAByteByByteReadingOfRandomText)

@@ -14,15 +14,22 @@
 using namespace ZGeometry;
 
 namespace {
+// What the reader gave back, and a blanked document with its tiles applied.
+struct MapRead {
+    ZMapReadResult read;
+    std::unique_ptr<CZovraneDoc> doc = std::make_unique<CZovraneDoc>();
+};
+
 // Reads bytes as a map file the way the Load Map command does: the map is
-// blanked first, then read.
-std::unique_ptr<CZovraneDoc> ReadMap(const std::string& bytes)
+// blanked first, then given the tiles read.
+MapRead ReadMap(const std::string& bytes)
 {
-    auto doc = std::make_unique<CZovraneDoc>();
-    doc->OnNewDocument();
+    MapRead map;
+    map.doc->OnNewDocument();
     ZStringLineSource source(bytes);
-    ReadMapFile(*doc, source);
-    return doc;
+    map.read = ReadMapFile(source);
+    ApplyMapTiles(*map.doc, map.read);
+    return map;
 }
 
 // Eight header lines with line 3 as given, then the row lines and a trailer.
@@ -49,15 +56,18 @@ void ExpectCells(const CZovraneDoc& doc, const std::vector<std::pair<int, int>>&
 TEST(MapFileReader, WorkedExampleFillsTilesAndCells)
 {
     auto doc = std::make_unique<CZovraneDoc>();
-    ASSERT_EQ(LoadMapFile(*doc, FixturePath("map_worked_example.txt")), ZReadOutcome::kRead);
+    const ZMapReadResult read = LoadMapFile(FixturePath("map_worked_example.txt"));
+    ASSERT_EQ(read.outcome, ZReadOutcome::kRead);
+    ApplyMapFile(*doc, read);
     EXPECT_EQ(doc->m_strMapName, "map_worked_example.txt");
     EXPECT_EQ(doc->m_szMapLoaded, "map_wor");
 
-    EXPECT_EQ(doc->m_mapHeader[0], "Map101 test map\n");
-    EXPECT_EQ(doc->m_mapHeader[2], "3\n");
-    EXPECT_EQ(doc->m_mapLines[1], "0 1170 7\t8\n");
-    EXPECT_TRUE(doc->m_mapLines[3].Empty());
-    EXPECT_EQ(doc->m_mapTrailer, "abc\n");
+    EXPECT_EQ(read.header[0], "Map101 test map\n");
+    EXPECT_EQ(read.header[2], "3\n");
+    EXPECT_EQ(read.rowCount, 3);
+    EXPECT_EQ(read.rows[1], "0 1170 7\t8\n");
+    EXPECT_TRUE(read.rows[3].Empty());
+    EXPECT_EQ(read.trailer, "abc\n");
 
     const int row0[] = {12, 13, 14};
     const int row1[] = {0, 1170, 7, 8};
@@ -83,11 +93,11 @@ TEST(MapFileReader, BareLineFeedsTabsAndBlankRunsReadLikeTheWorkedExample)
     std::string spaced = lf;
     spaced.replace(spaced.find("12 13 14"), 8, "  12\t\t13 \t 14 ");
 
-    auto reference = ReadMap(crlf);
+    const MapRead reference = ReadMap(crlf);
     for (const std::string& bytes : {lf, spaced}) {
-        auto doc = ReadMap(bytes);
+        const MapRead map = ReadMap(bytes);
         for (int i = 0; i < kMapCellCount; ++i)
-            ASSERT_EQ(doc->m_mapCells[i].tile, reference->m_mapCells[i].tile) << i;
+            ASSERT_EQ(map.doc->m_mapCells[i].tile, reference.doc->m_mapCells[i].tile) << i;
     }
 }
 
@@ -109,12 +119,12 @@ TEST(MapFileReader, RowCountIsTheLastPositiveTokenOfHeaderLineThree)
         rowLines.push_back(std::to_string(1000 + r));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line3);
-        auto doc = ReadMap(MapFile(row.line3, rowLines));
+        const MapRead map = ReadMap(MapFile(row.line3, rowLines));
         for (int r = 0; r < kMapRows; ++r) {
-            EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, r)].tile, r < row.rows ? 1000 + r : 1170) << r;
-            EXPECT_EQ(doc->m_mapLines[r].Empty(), r >= row.rows) << r;
+            EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(0, r)].tile, r < row.rows ? 1000 + r : 1170) << r;
+            EXPECT_EQ(map.read.rows[r].Empty(), r >= row.rows) << r;
         }
-        EXPECT_EQ(doc->m_mapTrailer, std::to_string(1000 + row.rows) + "\n");
+        EXPECT_EQ(map.read.trailer, std::to_string(1000 + row.rows) + "\n");
     }
 }
 
@@ -126,23 +136,23 @@ TEST(MapFileReader, HeaderLineOfFortyNineCharactersShiftsTheFile)
         SCOPED_TRACE(length);
         std::vector<std::string> file = lines;
         file[0] = std::string(length, 'a');
-        auto doc = ReadMap(CrLfFile(file));
+        const MapRead map = ReadMap(CrLfFile(file));
         if (length == 48) {
             // Read as laid out: one row, the "7 8" line.
-            EXPECT_EQ(doc->m_mapHeader[0], std::string(48, 'a') + "\n");
-            EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 0)].tile, 7);
-            EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 0)].tile, 8);
-            EXPECT_EQ(doc->m_mapTrailer, "end\n");
+            EXPECT_EQ(map.read.header[0], std::string(48, 'a') + "\n");
+            EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(0, 0)].tile, 7);
+            EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(1, 0)].tile, 8);
+            EXPECT_EQ(map.read.trailer, "end\n");
         } else {
             // The rest of line 1 becomes header line 2, so "2" is the row
             // count; the empty line 8 is row 0 and "7 8" row 1.
-            EXPECT_EQ(doc->m_mapHeader[0], std::string(49, 'a'));
-            EXPECT_EQ(doc->m_mapHeader[1], std::string(length - 49, 'a') + "\n");
-            EXPECT_EQ(doc->m_mapHeader[2], "2\n");
-            EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 0)].tile, 1170);
-            EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 1)].tile, 7);
-            EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 1)].tile, 8);
-            EXPECT_EQ(doc->m_mapTrailer, "end\n");
+            EXPECT_EQ(map.read.header[0], std::string(49, 'a'));
+            EXPECT_EQ(map.read.header[1], std::string(length - 49, 'a') + "\n");
+            EXPECT_EQ(map.read.header[2], "2\n");
+            EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(0, 0)].tile, 1170);
+            EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(0, 1)].tile, 7);
+            EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(1, 1)].tile, 8);
+            EXPECT_EQ(map.read.trailer, "end\n");
         }
     }
 }
@@ -151,12 +161,12 @@ TEST(MapFileReader, RowLineLongerThan599CharactersIsReadAsTwoRows)
 {
     // "5", 598 blanks, "77": the first read takes 599 characters.
     const std::string longRow = "5" + std::string(598, ' ') + "77";
-    auto doc = ReadMap(MapFile("2", {longRow, "9"}));
-    EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 0)].tile, 5);
-    EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 0)].tile, 1170);
-    EXPECT_EQ(doc->m_mapCells[MapCellIndex(0, 1)].tile, 77);
-    EXPECT_EQ(doc->m_mapTrailer, "9\n"); // the real second row
-    ExpectCells(*doc, {{0, 5}, {1, 77}});
+    const MapRead map = ReadMap(MapFile("2", {longRow, "9"}));
+    EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(0, 0)].tile, 5);
+    EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(1, 0)].tile, 1170);
+    EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(0, 1)].tile, 77);
+    EXPECT_EQ(map.read.trailer, "9\n"); // the real second row
+    ExpectCells(*map.doc, {{0, 5}, {1, 77}});
 }
 
 TEST(MapFileReader, TokensPastTheSeventyFifthAreIgnoredAndShortRowsKeep1170)
@@ -164,22 +174,22 @@ TEST(MapFileReader, TokensPastTheSeventyFifthAreIgnoredAndShortRowsKeep1170)
     std::string wide;
     for (int k = 1; k <= 80; ++k)
         wide += std::to_string(k) + " ";
-    auto doc = ReadMap(MapFile("2", {wide, "4 4"}));
+    const MapRead map = ReadMap(MapFile("2", {wide, "4 4"}));
     for (int c = 0; c < kMapColumns; ++c) {
-        ASSERT_EQ(doc->m_mapCells[MapCellIndex(c, 0)].tile, c + 1);
-        ASSERT_EQ(doc->m_mapCells[MapCellIndex(c, 1)].tile, c < 2 ? 4 : 1170);
+        ASSERT_EQ(map.doc->m_mapCells[MapCellIndex(c, 0)].tile, c + 1);
+        ASSERT_EQ(map.doc->m_mapCells[MapCellIndex(c, 1)].tile, c < 2 ? 4 : 1170);
     }
-    EXPECT_EQ(doc->m_mapCells[MapCellIndex(74, 0)].tile, 75);
+    EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(74, 0)].tile, 75);
 }
 
 TEST(MapFileReader, TileNumbersAreStoredAsRead)
 {
-    auto doc = ReadMap(MapFile("1", {"-5 1200 99999999999 -99999999999 abc 12abc x7 007 +9 999999999 "
+    const MapRead map = ReadMap(MapFile("1", {"-5 1200 99999999999 -99999999999 abc 12abc x7 007 +9 999999999 "
                                      "1234567890 2147483648 5\r \v3"}));
     const int expected[] = {-5, 1200, INT_MAX, INT_MIN, 0, 12, 0, 7, 9, 999999999, 1234567890, INT_MAX, 5, 3};
     for (int c = 0; c < 14; ++c)
-        EXPECT_EQ(doc->m_mapCells[MapCellIndex(c, 0)].tile, expected[c]) << c;
-    EXPECT_EQ(doc->m_mapCells[MapCellIndex(1, 0)].tile, 1200);
+        EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(c, 0)].tile, expected[c]) << c;
+    EXPECT_EQ(map.doc->m_mapCells[MapCellIndex(1, 0)].tile, 1200);
 }
 
 TEST(MapFileReader, FilesEndingEarlyLeaveTheRestEmpty)
@@ -197,15 +207,15 @@ TEST(MapFileReader, FilesEndingEarlyLeaveTheRestEmpty)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto doc = ReadMap(row.bytes);
-        EXPECT_EQ(doc->m_mapCells[0].tile, row.firstTile);
+        const MapRead map = ReadMap(row.bytes);
+        EXPECT_EQ(map.doc->m_mapCells[0].tile, row.firstTile);
         for (int i = 2; i < kMapCellCount; ++i)
-            ASSERT_EQ(doc->m_mapCells[i].tile, 1170) << i;
+            ASSERT_EQ(map.doc->m_mapCells[i].tile, 1170) << i;
     }
-    auto doc = ReadMap(rows[2].bytes);
-    EXPECT_EQ(doc->m_mapCells[1].tile, 7);
-    EXPECT_TRUE(doc->m_mapLines[2].Empty());
-    EXPECT_TRUE(doc->m_mapTrailer.Empty());
+    const MapRead map = ReadMap(rows[2].bytes);
+    EXPECT_EQ(map.doc->m_mapCells[1].tile, 7);
+    EXPECT_TRUE(map.read.rows[2].Empty());
+    EXPECT_TRUE(map.read.trailer.Empty());
 }
 
 TEST(MapFileReader, SecondMapReplacesEveryCell)
@@ -213,12 +223,12 @@ TEST(MapFileReader, SecondMapReplacesEveryCell)
     auto doc = std::make_unique<CZovraneDoc>();
     doc->OnNewDocument();
     ZStringLineSource first(MapFile("2", {"1 2 3", "4 5 6"}));
-    ReadMapFile(*doc, first);
+    ApplyMapTiles(*doc, ReadMapFile(first));
     ASSERT_EQ(doc->m_mapCells[MapCellIndex(2, 1)].tile, 6);
 
     doc->OnNewDocument();
     ZStringLineSource second(MapFile("1", {"9"}));
-    ReadMapFile(*doc, second);
+    ApplyMapTiles(*doc, ReadMapFile(second));
     ExpectCells(*doc, {{0, 9}});
     EXPECT_EQ(doc->m_mapCells[MapCellIndex(2, 1)].tile, 1170);
 }
@@ -247,17 +257,19 @@ TEST(MapFileReader, LoadMapFileReadsAFileThatFillsEveryReadToItsLastByte)
 
     TempDir dir;
     ASSERT_FALSE(dir.Path().empty());
+    const ZMapReadResult read = LoadMapFile(dir.File("Map101", bytes));
+    ASSERT_EQ(read.outcome, ZReadOutcome::kRead);
     auto loaded = std::make_unique<CZovraneDoc>();
-    ASSERT_EQ(LoadMapFile(*loaded, dir.File("Map101", bytes)), ZReadOutcome::kRead);
-    auto whole = ReadMap(bytes);
-    EXPECT_EQ(loaded->m_mapTrailer, "trailers\n");
-    EXPECT_EQ(loaded->m_mapTrailer, whole->m_mapTrailer);
+    ApplyMapFile(*loaded, read);
+    const MapRead whole = ReadMap(bytes);
+    EXPECT_EQ(read.trailer, "trailers\n");
+    EXPECT_EQ(read.trailer, whole.read.trailer);
     for (int h = 0; h < 8; ++h)
-        EXPECT_EQ(loaded->m_mapHeader[h], whole->m_mapHeader[h]) << h;
+        EXPECT_EQ(read.header[h], whole.read.header[h]) << h;
     for (int r = 0; r < kMapRows; ++r)
-        EXPECT_EQ(loaded->m_mapLines[r], whole->m_mapLines[r]) << r;
+        EXPECT_EQ(read.rows[r], whole.read.rows[r]) << r;
     for (int i = 0; i < kMapCellCount; ++i)
-        ASSERT_EQ(loaded->m_mapCells[i].tile, whole->m_mapCells[i].tile) << i;
+        ASSERT_EQ(loaded->m_mapCells[i].tile, whole.doc->m_mapCells[i].tile) << i;
     EXPECT_EQ(loaded->m_mapCells[MapCellIndex(kMapColumns - 1, kMapRows - 1)].tile, 514);
 }
 
@@ -265,7 +277,7 @@ TEST(MapFileReader, LoadMapFileReadsAFileThatFillsEveryReadToItsLastByte)
 // lines from any source, ends the text of a line at its NUL.
 TEST(MapFileReader, ANulEndsTheTextOfItsLine)
 {
-    const auto doc = ReadMap(MapFile(std::string("3\0 45", 5), {std::string("7\0 8", 4), std::string("\0 9", 3), "5 6"}));
-    ExpectCells(*doc, {{0, 7}, {2, 5}, {47, 6}});
-    EXPECT_EQ(doc->m_mapTrailer, "END\n");
+    const MapRead map = ReadMap(MapFile(std::string("3\0 45", 5), {std::string("7\0 8", 4), std::string("\0 9", 3), "5 6"}));
+    ExpectCells(*map.doc, {{0, 7}, {2, 5}, {47, 6}});
+    EXPECT_EQ(map.read.trailer, "END\n");
 }

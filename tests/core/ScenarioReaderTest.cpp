@@ -1,7 +1,7 @@
 #include "scenario/core/ScenarioReader.h"
 
 #include "CoreTestSupport.h"
-#include "doc/ZStringLineSink.h"
+#include "../support/ScenarioFileLines.h"
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioWriter.h"
@@ -17,17 +17,6 @@ using namespace ZGeometry;
 
 namespace {
 const std::string kNone = "None\t\t\t0\t0\t0";
-
-// The 29 lines of the worked example, without line ends.
-std::vector<std::string> DefaultLines()
-{
-    std::vector<std::string> lines = {"29\tEmpty Name", "999", "Map???", "8\t0\t12\t14\t1", "-1", "-1", "-1",
-                                      "0\t0\t4\t14\t1", "-1", "-1", "-1"};
-    for (int v = 0; v < kVictoryCount; ++v)
-        lines.push_back(kNone);
-    lines.insert(lines.end(), {"15", "10", "1800"});
-    return lines;
-}
 
 // A document after start-up: record defaults, "Map???" loaded.
 std::unique_ptr<CZovraneDoc> StartedDoc()
@@ -356,13 +345,12 @@ TEST(ScenarioReader, WrittenRecordReadsBack)
     loc.rowText = "5";
     loc.colText = "10";
     loc.pointsText = "100";
-    ZStringLineSink sink;
-    ASSERT_TRUE(WriteScenarioFile(*written, "Bloody Ridge", "42", "Map101", sink));
+    const std::string bytes = WriteScenarioFile(*written, "Bloody Ridge", "42", "Map101");
 
     auto doc = StartedDoc();
     doc->m_szMapLoaded = "Map101";
     RecordingFormOps form;
-    Read(*doc, sink.Bytes(), form);
+    Read(*doc, bytes, form);
     EXPECT_EQ(doc->m_strScenarioName, "Bloody Ridge");
     EXPECT_EQ(doc->m_szScenarioNumber, "42");
     EXPECT_EQ(form.m_texts[1040], "Map101");

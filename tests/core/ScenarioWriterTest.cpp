@@ -1,7 +1,6 @@
 #include "scenario/core/ScenarioWriter.h"
 
 #include "CoreTestSupport.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZovraneDoc.h"
 
 #include <gtest/gtest.h>
@@ -21,31 +20,23 @@ std::unique_ptr<CZovraneDoc> DefaultDoc()
 // The file's lines, without their CR LF.
 std::vector<std::string> Lines(const std::string& bytes)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
-    return lines;
+    EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << "every line ends with CR LF";
+    return CrLfLines(bytes);
 }
 
 std::vector<std::string> Write(const CZovraneDoc& doc, std::string_view name = "Empty Name",
                                std::string_view number = "999", std::string_view map = "Map???")
 {
-    ZStringLineSink sink;
-    EXPECT_TRUE(WriteScenarioFile(doc, name, number, map, sink));
-    return Lines(sink.Bytes());
+    return Lines(WriteScenarioFile(doc, name, number, map));
 }
 } // namespace
 
 TEST(ScenarioWriter, DefaultsGiveTheWorkedExampleByteForByte)
 {
     auto doc = DefaultDoc();
-    ZStringLineSink sink;
-    ASSERT_TRUE(WriteScenarioFile(*doc, "Empty Name", "999", "Map???", sink));
     const std::string expected = FixtureBytes("scenario_defaults.txt");
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(sink.Bytes(), expected);
+    EXPECT_EQ(WriteScenarioFile(*doc, "Empty Name", "999", "Map???"), expected);
 }
 
 TEST(ScenarioWriter, ZoneLines)
@@ -162,18 +153,4 @@ TEST(ScenarioWriter, LineBreaksAndTabsInsideFieldsBecomeBlanks)
         EXPECT_EQ(lines[14], row.victory);
         EXPECT_EQ(lines[28], "1800");
     }
-}
-
-TEST(ScenarioWriter, ReportsAFailedWrite)
-{
-    auto doc = DefaultDoc();
-    for (int failAt : {0, 5, 28}) {
-        SCOPED_TRACE(failAt);
-        FailingSink sink(failAt);
-        EXPECT_FALSE(WriteScenarioFile(*doc, "Empty Name", "999", "Map???", sink));
-        EXPECT_EQ(sink.m_nWrites, failAt + 1); // nothing more is tried after the failure
-    }
-    FailingSink never(29);
-    EXPECT_TRUE(WriteScenarioFile(*doc, "Empty Name", "999", "Map???", never));
-    EXPECT_EQ(never.m_nWrites, 29); // one write per line
 }

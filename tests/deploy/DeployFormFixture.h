@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DrawnChanges.h"
+#include "RosterPlace.h"
 #include "ScriptedPrompter.h"
+#include "UserInput.h"
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
-#include "../support/DrawnChanges.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -52,26 +54,8 @@ protected:
         return widget;
     }
 
-    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
     /// A mouse click on entry row of the slot list.
-    void ClickSlot(int row)
-    {
-        QListWidgetItem* entry = m_list->item(row);
-        ASSERT_NE(entry, nullptr);
-        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, m_list->visualItemRect(entry).center());
-    }
-
-    /// Opens the combo box's list, moves to entry index and presses Return,
-    /// as a user picking an entry from the drop-down does.
-    void Pick(QComboBox* combo, int index)
-    {
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        view->setCurrentIndex(combo->model()->index(index, 0));
-        QTest::keyClick(view, Qt::Key_Return);
-        ASSERT_EQ(combo->currentIndex(), index);
-    }
+    void ClickSlot(int row) { ChooseEntry(m_list, row); }
 
     /// Picks a unit type, turns "Insert into List" on and clicks the slot.
     void InsertUnit(int typeIndex, int row)
@@ -87,10 +71,7 @@ protected:
 
     void PlacePosition(int section, int slot, int position, int row, int col)
     {
-        SlotPosition& p = m_doc->m_slotPositions[section][slot][position];
-        p.rowText = std::to_string(row);
-        p.colText = std::to_string(col);
-        p.cell = row * 25 + col;
+        PlaceAt(*m_doc, section, slot, position, row, col);
     }
 
     std::unique_ptr<CZovraneDoc> m_doc = std::make_unique<CZovraneDoc>();

@@ -3,10 +3,10 @@
 #include "DeployFormFixture.h"
 
 #include "DocSnapshot.h"
+#include "FileText.h"
 
 #include "deploy/core/DeployReader.h"
 #include "deploy/core/DeployWriter.h"
-#include "doc/ZStringLineSink.h"
 
 #include <QTemporaryDir>
 
@@ -17,17 +17,9 @@ namespace {
 const std::string kRifle = "RIFLE           ";
 const std::string kFree = "FREE SLOT *";
 
-std::string CrLf(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 // Sections 0, 1, 2 and 4 YES, section 3 NO: every kind of block, a unit not
 // placed, side 1 with a value of its own.
-const std::string kRoster = CrLf({
+const std::string kRoster = CrLfFile({
     "BEGIN-DEPLOY US 35",
     kRifle + "3 10   4 10   5 11",
     "MACHINEGUN      -2 -2   -2 -2   -2 -2",
@@ -75,9 +67,7 @@ protected:
 
     std::string Written() const
     {
-        ZStringLineSink sink;
-        EXPECT_TRUE(WriteDeployFile(*m_doc, sink));
-        return sink.Bytes();
+        return WriteDeployFile(*m_doc);
     }
 
     std::vector<std::string> Entries() const
@@ -226,7 +216,7 @@ TEST_F(DeployLoadTest, LoadedRosterIsEditedThroughTheForm)
 
 TEST_F(DeployLoadTest, RefusedOrUnreadableFileChangesNothing)
 {
-    const std::string outside = CrLf({"BEGIN-DEPLOY US 50", kRifle + "3 10   25 10   5 11", "END-DEPLOY"});
+    const std::string outside = CrLfFile({"BEGIN-DEPLOY US 50", kRifle + "3 10   25 10   5 11", "END-DEPLOY"});
     const struct {
         const char* name;
         std::string path;
@@ -265,7 +255,7 @@ TEST_F(DeployLoadTest, NotesAreShownInOneInformationMessage)
 {
     // An unknown unit type, and German side 1 units after a lone US header,
     // which could belong to three sections.
-    const std::string bytes = CrLf({
+    const std::string bytes = CrLfFile({
         "BEGIN-DEPLOY US 50",
         "FLAMETHROWER_XYZ3 10   4 10   5 11",
         "END-DEPLOY",
@@ -299,7 +289,7 @@ TEST_F(DeployLoadTest, NotesAreShownInOneInformationMessage)
 TEST_F(DeployLoadTest, UnknownTypesShowTheirWindows1252Characters)
 {
     const std::string type = "FLAMETHROWER\x80\x96\x92\xE9";
-    const std::string bytes = CrLf({
+    const std::string bytes = CrLfFile({
         "BEGIN-DEPLOY US 50",
         type + "3 10   4 10   5 11",
         "END-DEPLOY",

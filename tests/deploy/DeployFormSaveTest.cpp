@@ -1,8 +1,9 @@
 // The "SAVE" button: the dialog, the bytes written and failed saves.
 #include "DeployFormFixture.h"
+#include "FileSizeLimit.h"
+#include "QtFileText.h"
 #include "SpareUser.h"
 
-#include "doc/ZFileWriter.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,25 +18,10 @@
 namespace {
 std::string ReadBytes(const QString& path)
 {
-    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadWholeQFile(path).toStdString();
 }
 
 std::string Fixture(const char* name) { return ReadBytes(QStringLiteral(ZOVRANE_FIXTURES "/") + name); }
-
-/// A form whose write into the open save file fails half-way, as a full
-/// disk would make it.
-class FailingWriteForm : public ZDeployForm {
-public:
-    using ZDeployForm::ZDeployForm;
-
-protected:
-    bool WriteBytes(ZFileWriter& file, const std::string& bytes) override
-    {
-        file.Write(std::string_view(bytes).substr(0, bytes.size() / 2));
-        return false;
-    }
-};
 
 class DeploySaveTest : public DeployFormTest {
 protected:
@@ -47,11 +33,6 @@ protected:
     }
 
     QTemporaryDir m_dir;
-};
-
-class FailingSaveTest : public DeploySaveTest {
-protected:
-    std::unique_ptr<ZDeployForm> MakeForm() override { return std::make_unique<FailingWriteForm>(m_document, m_prompter); }
 };
 
 TEST_F(DeploySaveTest, DefaultRosterGivesElevenLines)
@@ -145,12 +126,17 @@ TEST_F(DeploySaveTest, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(path), "old\r\n");
 }
 
-TEST_F(FailingSaveTest, FailedWriteKeepsTheOldFileByteForByte)
+TEST_F(DeploySaveTest, FailedWriteKeepsTheOldFileByteForByte)
 {
     const QString path = m_dir.filePath(QStringLiteral("deploy.txt"));
     const std::string old = "BEGIN-DEPLOY US 99\r\nEND-DEPLOY\r\n\r\n";
     { std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << old; }
-    EXPECT_EQ(SaveTo(path), "Deploy file can not be written!");
+    {
+        // The disk fills up half-way through the file.
+        const FileSizeLimit limit(long(Fixture("deploy_defaults.txt").size() / 2));
+        ASSERT_TRUE(limit.Active());
+        EXPECT_EQ(SaveTo(path), "Deploy file can not be written!");
+    }
     EXPECT_EQ(m_prompter.m_messages.back().type, 16);
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("deploy.txt")});

@@ -2,13 +2,15 @@
 // Load Map and Open, clicked, with the file dialog answered by the
 // scripted prompter.
 #include "BadInputSupport.h"
+#include "DrawnChanges.h"
 #include "ScriptedPrompter.h"
+#include "UserInput.h"
 #include "SpareUser.h"
 
 #include "doc/ZovraneDoc.h"
+#include "scenario/core/MapFileReader.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZWindows1252Text.h"
-#include "../support/DrawnChanges.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -55,12 +57,13 @@ protected:
             return false;
         EXPECT_TRUE(m_dir.isValid());
         const std::string path = row.make(m_dir.path().toStdString());
+        m_strPath = path;
         m_strFileName = QFile::decodeName(QByteArray::fromStdString(path)).section(QLatin1Char('/'), -1).toStdString();
         m_prompter.AnswerOpen(path);
         auto* button = m_form.findChild<QPushButton*>(QString::fromLatin1(buttonName));
         EXPECT_NE(button, nullptr);
         const long long before = BadInput::BytesReadSoFar();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ::Click(button);
         const long long after = BadInput::BytesReadSoFar();
         if (row.huge && before >= 0) {
             EXPECT_LT(after - before, BadInput::kReadAllowance) << "the command read far more than it needs";
@@ -105,6 +108,7 @@ protected:
     ScriptedPrompter m_prompter;
     ZScenarioForm m_form{m_document, m_prompter};
     int m_nRepaints = 0;
+    std::string m_strPath;     ///< the row's file, as the dialog gives it
     std::string m_strFileName; ///< the name of the row's file, as the dialog shows it
 };
 
@@ -137,6 +141,8 @@ TEST_P(LoadMapTest, GivesItsOutcome)
     EXPECT_EQ(EditText("mapNameEdit"), QFile::decodeName(QByteArray::fromStdString(m_doc.m_strMapName)));
     EXPECT_EQ(m_nRepaints, 1);
     row.check(m_doc);
+    if (row.checkRead)
+        row.checkRead(LoadMapFile(m_strPath));
 }
 
 TEST_P(OpenScenarioTest, GivesItsOutcome)

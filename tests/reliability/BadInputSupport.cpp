@@ -11,30 +11,13 @@
 #include <cctype>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace BadInput {
 
-bool WriteFile(const std::string& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(out.flush());
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return WriteFile(path, bytes);
+    return WriteWholeFile(path, CrLfFile(lines));
 }
 
 bool WriteRepeated(const std::string& path, std::string_view line, long count)
@@ -91,7 +74,7 @@ std::vector<Row> UnopenableRows(const std::string& file)
                     true});
     // Below a regular file: no folder can be there.
     rows.push_back({"path_below_a_file", [file](const std::string& dir) {
-                        WriteFile(dir + "/plain", "x");
+                        WriteWholeFile(dir + "/plain", "x");
                         return dir + "/plain/" + file;
                     },
                     true});
@@ -108,7 +91,7 @@ std::vector<Row> UnopenableRows(const std::string& file)
     // another user there (SpareUser).
     rows.push_back({"no_read_permission", [file](const std::string& dir) {
                         const std::string path = dir + "/" + file;
-                        WriteFile(path, "29\tSecret\r\n");
+                        WriteWholeFile(path, "29\tSecret\r\n");
                         ::chmod(path.c_str(), 0);
                         EXPECT_TRUE(::access(path.c_str(), R_OK) != 0 && errno == EACCES)
                             << "this user may still read the file";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileText.h"
+
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -9,15 +11,12 @@
 #include <vector>
 
 class CZovraneDoc;
+struct ZMapReadResult;
 
 /// Building blocks of the bad-input tables: files written byte for byte
 /// under a folder of the test's own, and what the process has read so far.
 namespace BadInput {
 
-/// Writes bytes to path (created or emptied); false when that fails.
-bool WriteFile(const std::string& path, std::string_view bytes);
-/// The whole content of path, or an empty text when it cannot be read.
-std::string ReadFile(const std::string& path);
 /// Writes lines, each ended with CR LF, to path.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 /// count copies of line, each ended with LF, without building them in memory.
@@ -43,6 +42,7 @@ inline constexpr long long kReadAllowance = 1'000'000;
 struct Row {
     using Make = std::function<std::string(const std::string& dir)>;
     using Check = std::function<void(const CZovraneDoc& doc)>;
+    using CheckRead = std::function<void(const ZMapReadResult& read)>;
     Row(std::string rowName, Make maker, bool isUnopenable = false, bool isPermissionRow = false,
         bool isHuge = false, Check checker = {}, std::optional<std::vector<std::string>> shown = {{}})
         : name(std::move(rowName)), make(std::move(maker)), unopenable(isUnopenable),
@@ -57,6 +57,9 @@ struct Row {
     bool huge;             ///< bigger than a reader may slurp
     /// For a clean read: checks the document state (EXPECTs inside).
     Check check;
+    /// For a clean read of a map file: checks the lines the reader gave
+    /// back (EXPECTs inside); empty when there is nothing more to check.
+    CheckRead checkRead;
     /// For a clean read: the messages it shows, in order; nothing when they
     /// are not known in advance (noise), and then only their kind is checked.
     std::optional<std::vector<std::string>> messages;

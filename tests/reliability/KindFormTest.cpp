@@ -3,13 +3,14 @@
 // another kind is refused with one message that says what it looks like,
 // and nothing changes; every other file is read.
 #include "BadInputSupport.h"
+#include "DrawnChanges.h"
 #include "ScriptedPrompter.h"
+#include "UserInput.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZDocSnapshot.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
-#include "../support/DrawnChanges.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         const std::string path = m_dir.filePath(QStringLiteral("File07")).toStdString();
-        ASSERT_TRUE(BadInput::WriteFile(path, std::get<0>(GetParam()).bytes));
+        ASSERT_TRUE(WriteWholeFile(path, std::get<0>(GetParam()).bytes));
         m_prompter.AnswerOpen(path);
         const char* button = reader == "map" ? "loadMapButton" : reader == "scenario" ? "openButton" : "loadButton";
         QWidget* form = reader == "deploy" ? static_cast<QWidget*>(&m_deployForm) : &m_scenarioForm;
@@ -50,7 +51,7 @@ protected:
         if (!target->isVisible())
             target->click();
         else
-            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+            ::Click(target);
     }
 
     QTemporaryDir m_dir;

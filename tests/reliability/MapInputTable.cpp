@@ -2,6 +2,7 @@
 #include "BadInputSupport.h"
 
 #include "doc/ZovraneDoc.h"
+#include "scenario/core/ZMapReadResult.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,16 @@ std::function<std::string(const std::string&)> FileOf(std::string bytes, std::st
 {
     return [bytes = std::move(bytes), name = std::move(name)](const std::string& dir) {
         const std::string path = dir + "/" + name;
-        WriteFile(path, bytes);
+        WriteWholeFile(path, bytes);
         return path;
     };
+}
+
+/// row, whose reader's result checkRead also checks.
+Row WithRead(Row row, Row::CheckRead checkRead)
+{
+    row.checkRead = std::move(checkRead);
+    return row;
 }
 
 std::vector<std::vector<int>> Column0(int rows, int tile)
@@ -65,11 +73,12 @@ std::vector<Row> MapRows()
     std::vector<Row> rows = UnopenableRows("Map001");
     rows.push_back(ReadErrorRow());
 
-    rows.push_back({"empty_file", FileOf(""), false, false, false, [](const CZovraneDoc& doc) {
-                        ExpectAllEmpty(doc);
-                        EXPECT_TRUE(doc.m_mapHeader[0].Empty());
-                        EXPECT_TRUE(doc.m_mapTrailer.Empty());
-                    }});
+    rows.push_back(WithRead({"empty_file", FileOf(""), false, false, false,
+                             [](const CZovraneDoc& doc) { ExpectAllEmpty(doc); }},
+                            [](const ZMapReadResult& read) {
+                                EXPECT_TRUE(read.header[0].Empty());
+                                EXPECT_TRUE(read.trailer.Empty());
+                            }));
     // No text at all, and a map holding NUL bytes: not files the game
     // writes, refused before anything changes.
     const std::string noise = NoiseBytes(64 * 1024, 7);
@@ -80,48 +89,38 @@ std::vector<Row> MapRows()
                               "binary", "byte 16 is a NUL"));
     // One line of ten million digits: read in 49- and 599-character pieces,
     // each a number too big for an int.
-    rows.push_back({"ten_megabyte_line", FileOf(std::string(std::size_t(kHugeFileBytes), '7')), false, false, true,
-                    [](const CZovraneDoc& doc) {
-                        EXPECT_EQ(doc.m_mapHeader[0], std::string(49, '7'));
-                        ExpectTiles(doc, Column0(kMapRows, INT_MAX));
-                        EXPECT_EQ(doc.m_mapTrailer, std::string(9, '7'));
-                    }});
-    rows.push_back({"million_lines",
-                    [](const std::string& dir) {
-                        WriteRepeated(dir + "/Map001", "45", 1'000'000);
-                        return dir + "/Map001";
-                    },
-                    false, false, true, [](const CZovraneDoc& doc) {
-                        ExpectTiles(doc, Column0(kMapRows, 45));
-                        EXPECT_EQ(doc.m_mapTrailer, "45\n");
-                    }});
+    rows.push_back(WithRead({"ten_megabyte_line", FileOf(std::string(std::size_t(kHugeFileBytes), '7')), false, false,
+                             true, [](const CZovraneDoc& doc) { ExpectTiles(doc, Column0(kMapRows, INT_MAX)); }},
+                            [](const ZMapReadResult& read) {
+                                EXPECT_EQ(read.header[0], std::string(49, '7'));
+                                EXPECT_EQ(read.trailer, std::string(9, '7'));
+                            }));
+    rows.push_back(WithRead({"million_lines",
+                             [](const std::string& dir) {
+                                 WriteRepeated(dir + "/Map001", "45", 1'000'000);
+                                 return dir + "/Map001";
+                             },
+                             false, false, true, [](const CZovraneDoc& doc) { ExpectTiles(doc, Column0(kMapRows, 45)); }},
+                            [](const ZMapReadResult& read) { EXPECT_EQ(read.trailer, "45\n"); }));
     // A lone CR is an ordinary character: the whole file is one line.
-    rows.push_back({"cr_only_line_ends", FileOf("Map\r75\r3\r\r\r\r\r\r1 2 3\r4\r5\rEND\r"), false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        EXPECT_EQ(doc.m_mapHeader[0], "Map\r75\r3\r\r\r\r\r\r1 2 3\r4\r5\rEND\r");
-                        EXPECT_TRUE(doc.m_mapHeader[1].Empty());
-                        ExpectAllEmpty(doc);
-                    }});
-    rows.push_back({"no_final_line_feed", FileOf(MapText("2", {"1 2", "3 4"}, "END")), false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        ExpectTiles(doc, {{1, 2}, {3, 4}});
-                        EXPECT_EQ(doc.m_mapTrailer, "END");
-                    }});
-    rows.push_back({"last_row_without_line_feed", FileOf(MapText("2", {"1 2"}, "3 4")), false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        ExpectTiles(doc, {{1, 2}, {3, 4}});
-                        EXPECT_TRUE(doc.m_mapTrailer.Empty());
-                    }});
-    rows.push_back({"row_count_0", FileOf(MapText("0", {"9 9"}, "")), false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        ExpectAllEmpty(doc);
-                        EXPECT_EQ(doc.m_mapTrailer, "9 9\n");
-                    }});
-    rows.push_back({"row_count_minus_5", FileOf(MapText("-5", {"9 9"}, "")), false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        ExpectAllEmpty(doc);
-                        EXPECT_EQ(doc.m_mapTrailer, "9 9\n");
-                    }});
+    rows.push_back(WithRead({"cr_only_line_ends", FileOf("Map\r75\r3\r\r\r\r\r\r1 2 3\r4\r5\rEND\r"), false, false,
+                             false, [](const CZovraneDoc& doc) { ExpectAllEmpty(doc); }},
+                            [](const ZMapReadResult& read) {
+                                EXPECT_EQ(read.header[0], "Map\r75\r3\r\r\r\r\r\r1 2 3\r4\r5\rEND\r");
+                                EXPECT_TRUE(read.header[1].Empty());
+                            }));
+    rows.push_back(WithRead({"no_final_line_feed", FileOf(MapText("2", {"1 2", "3 4"}, "END")), false, false, false,
+                             [](const CZovraneDoc& doc) { ExpectTiles(doc, {{1, 2}, {3, 4}}); }},
+                            [](const ZMapReadResult& read) { EXPECT_EQ(read.trailer, "END"); }));
+    rows.push_back(WithRead({"last_row_without_line_feed", FileOf(MapText("2", {"1 2"}, "3 4")), false, false, false,
+                             [](const CZovraneDoc& doc) { ExpectTiles(doc, {{1, 2}, {3, 4}}); }},
+                            [](const ZMapReadResult& read) { EXPECT_TRUE(read.trailer.Empty()); }));
+    rows.push_back(WithRead({"row_count_0", FileOf(MapText("0", {"9 9"}, "")), false, false, false,
+                             [](const CZovraneDoc& doc) { ExpectAllEmpty(doc); }},
+                            [](const ZMapReadResult& read) { EXPECT_EQ(read.trailer, "9 9\n"); }));
+    rows.push_back(WithRead({"row_count_minus_5", FileOf(MapText("-5", {"9 9"}, "")), false, false, false,
+                             [](const CZovraneDoc& doc) { ExpectAllEmpty(doc); }},
+                            [](const ZMapReadResult& read) { EXPECT_EQ(read.trailer, "9 9\n"); }));
     {
         // 46 rows where 45 fit: the 46th row line is taken as the trailer.
         std::vector<std::string> lines;
@@ -131,19 +130,17 @@ std::vector<Row> MapRows()
             tiles.push_back({r + 100, 1});
         }
         tiles.resize(kMapRows);
-        rows.push_back({"row_count_46", FileOf(MapText("46", lines, "END\r\n")), false, false, false,
-                        [tiles](const CZovraneDoc& doc) {
-                            ExpectTiles(doc, tiles);
-                            EXPECT_EQ(doc.m_mapTrailer, "145 1\n");
-                        }});
+        rows.push_back(WithRead({"row_count_46", FileOf(MapText("46", lines, "END\r\n")), false, false, false,
+                                 [tiles](const CZovraneDoc& doc) { ExpectTiles(doc, tiles); }},
+                                [](const ZMapReadResult& read) { EXPECT_EQ(read.trailer, "145 1\n"); }));
     }
     // Far more rows announced than the file holds: the missing ones stay empty.
-    rows.push_back({"row_count_2147483647", FileOf(MapText("2147483647", {"1", "2", "3"}, "")), false, false, false,
-                    [](const CZovraneDoc& doc) {
-                        ExpectTiles(doc, {{1}, {2}, {3}});
-                        EXPECT_TRUE(doc.m_mapLines[3].Empty());
-                        EXPECT_TRUE(doc.m_mapTrailer.Empty());
-                    }});
+    rows.push_back(WithRead({"row_count_2147483647", FileOf(MapText("2147483647", {"1", "2", "3"}, "")), false, false,
+                             false, [](const CZovraneDoc& doc) { ExpectTiles(doc, {{1}, {2}, {3}}); }},
+                            [](const ZMapReadResult& read) {
+                                EXPECT_TRUE(read.rows[3].Empty());
+                                EXPECT_TRUE(read.trailer.Empty());
+                            }));
     rows.push_back({"row_count_beyond_int", FileOf(MapText("99999999999", {"1"}, "")), false, false, false,
                     [](const CZovraneDoc& doc) { ExpectTiles(doc, {{1}}); }});
     // Stored as read (saturated at the int range); the drawing skips them.
@@ -155,13 +152,15 @@ std::vector<Row> MapRows()
     // Content with bytes above 127, in a map whose name has Windows-1252
     // letters; the name is kept byte for byte (UTF-8), its copy for the
     // comparison in the game's bytes.
-    rows.push_back({"bytes_above_127", FileOf(MapText("1", {"\xe9\xff 5 \x80" "7"}, "\xfe\r\n"), "M\xc3\xa4p\xe2\x80\xa6.txt"),
-                    false, false, false, [](const CZovraneDoc& doc) {
-                        ExpectTiles(doc, {{0, 5, 0}});
-                        EXPECT_EQ(doc.m_strMapName, "M\xc3\xa4p\xe2\x80\xa6.txt");
-                        EXPECT_EQ(doc.m_szMapLoaded, "M\xe4p\x85.tx");
-                        EXPECT_EQ(doc.m_mapTrailer, "\xfe\n");
-                    }});
+    rows.push_back(WithRead({"bytes_above_127",
+                             FileOf(MapText("1", {"\xe9\xff 5 \x80" "7"}, "\xfe\r\n"), "M\xc3\xa4p\xe2\x80\xa6.txt"), false,
+                             false, false,
+                             [](const CZovraneDoc& doc) {
+                                 ExpectTiles(doc, {{0, 5, 0}});
+                                 EXPECT_EQ(doc.m_strMapName, "M\xc3\xa4p\xe2\x80\xa6.txt");
+                                 EXPECT_EQ(doc.m_szMapLoaded, "M\xe4p\x85.tx");
+                             }},
+                            [](const ZMapReadResult& read) { EXPECT_EQ(read.trailer, "\xfe\n"); }));
     // A name the game's files cannot hold: SAVE would write it into every
     // scenario, where nobody can change it. Refused, naming the character;
     // bytes that are no UTF-8 name no character at all.
@@ -176,14 +175,16 @@ std::vector<Row> MapRows()
         for (int k = 0; k < 500; ++k)
             longRow += "1 ";
         const std::string text = std::string(60, 'H') + "\r\n2\r\n\r\n\r\n\r\n\r\n\r\n" + longRow + "\r\nEND\r\n";
-        rows.push_back({"lines_longer_than_their_bounds", FileOf(text), false, false, false,
-                        [](const CZovraneDoc& doc) {
-                            EXPECT_EQ(doc.m_mapHeader[0], std::string(49, 'H'));
-                            EXPECT_EQ(doc.m_mapHeader[1], std::string(11, 'H') + "\n");
-                            const std::vector<int> full(kMapColumns, 1);
-                            ExpectTiles(doc, {full, full});
-                            EXPECT_EQ(doc.m_mapTrailer, "END\n");
-                        }});
+        rows.push_back(WithRead({"lines_longer_than_their_bounds", FileOf(text), false, false, false,
+                                 [](const CZovraneDoc& doc) {
+                                     const std::vector<int> full(kMapColumns, 1);
+                                     ExpectTiles(doc, {full, full});
+                                 }},
+                                [](const ZMapReadResult& read) {
+                                    EXPECT_EQ(read.header[0], std::string(49, 'H'));
+                                    EXPECT_EQ(read.header[1], std::string(11, 'H') + "\n");
+                                    EXPECT_EQ(read.trailer, "END\n");
+                                }));
     }
     return rows;
 }

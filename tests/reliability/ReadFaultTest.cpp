@@ -6,14 +6,13 @@
 #include "ReadFault.h"
 
 #include "DocSnapshot.h"
+#include "DrawnChanges.h"
 #include "ScenarioFormFixture.h"
 
 #include "deploy/core/DeployReader.h"
 #include "deploy/core/DeployWriter.h"
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZFileBytes.h"
-#include "doc/ZStringLineSink.h"
-#include "../support/DrawnChanges.h"
 
 #include <QTemporaryDir>
 
@@ -171,9 +170,7 @@ TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
     int repaints = 0;
     CountDrawnChanges(document, repaints);
     const auto written = [this] {
-        ZStringLineSink sink;
-        EXPECT_TRUE(WriteDeployFile(m_doc, sink));
-        return sink.Bytes();
+        return WriteDeployFile(m_doc);
     };
     const std::string before = written() + DocSnapshot(m_doc);
     ASSERT_NE(written(), bytes);
@@ -183,7 +180,7 @@ TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
         m_prompter.AnswerOpen(path);
         auto* load = form.findChild<QAbstractButton*>(QStringLiteral("loadButton"));
         ASSERT_NE(load, nullptr);
-        QTest::mouseClick(load, Qt::LeftButton, {}, load->rect().center());
+        ::Click(load);
         m_nFaults = ReadFault::Failures();
     }
 

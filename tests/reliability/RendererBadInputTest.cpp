@@ -118,7 +118,7 @@ TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
         ASSERT_TRUE(dir.isValid() && logs.isValid());
         const std::string root = dir.path().toStdString();
         const std::string old = std::string(200, 'p');
-        ASSERT_TRUE(BadInput::WriteFile(root + "/old.png", old));
+        ASSERT_TRUE(WriteWholeFile(root + "/old.png", old));
         ::mkdir((root + "/folder").c_str(), 0755);
         const std::string target = c.target(root);
         if (target.empty()) {
@@ -135,7 +135,7 @@ TEST(RendererOutputTest, UnwritableOutputKeepsTheOldPicture)
         ASSERT_FALSE(outcome.signalled) << outcome.errorText;
         EXPECT_EQ(outcome.exitCode, 1) << outcome.errorText;
         EXPECT_EQ(outcome.errorText.rfind("zovrane-render: cannot write ", 0), 0u) << outcome.errorText;
-        EXPECT_EQ(BadInput::ReadFile(root + "/old.png"), old);
+        EXPECT_EQ(ReadWholeFile(root + "/old.png"), old);
         EXPECT_EQ(QDir(dir.path()).entryList(filter), before);
         EXPECT_EQ(BadInput::NodeState(target), node) << "the node is left as it was";
     }
@@ -150,7 +150,7 @@ TEST(RendererOutputTest, LongestNameTakesThePicture)
     ASSERT_TRUE(dir.isValid() && logs.isValid());
     const std::string name = std::string(251, 'o') + ".png";
     const std::string target = dir.path().toStdString() + "/" + name;
-    ASSERT_TRUE(BadInput::WriteFile(target, "old picture"));
+    ASSERT_TRUE(WriteWholeFile(target, "old picture"));
 
     const Outcome outcome =
         RunRenderer({ZOVRANE_FIXTURES "/map_worked_example.txt", target}, logs.path().toStdString() + "/stderr.txt");
@@ -174,7 +174,7 @@ TEST(RendererPathTest, ReasonsAreTheSystemsAndPathsKeepTheirBytes)
     ASSERT_EQ(::symlink("loop_b", (root + "/loop_a").c_str()), 0);
     ASSERT_EQ(::symlink("loop_a", (root + "/loop_b").c_str()), 0);
     const std::string latinMap = root + "/Map\xe9";
-    ASSERT_TRUE(BadInput::WriteFile(latinMap, BadInput::ReadFile(map)));
+    ASSERT_TRUE(WriteWholeFile(latinMap, ReadWholeFile(map)));
     const std::string latinFolder = root + "/folder\xe9";
     ASSERT_EQ(::mkdir(latinFolder.c_str(), 0755), 0);
     const std::string loop = root + "/loop_a";
@@ -217,7 +217,7 @@ TEST(RendererPathTest, ReasonsAreTheSystemsAndPathsKeepTheirBytes)
         const std::string written = c.args[1];
         struct stat info {};
         EXPECT_EQ(::stat(written.c_str(), &info), 0) << "the picture is at the name given";
-        EXPECT_EQ(BadInput::ReadFile(written).substr(0, 8), "\x89PNG\r\n\x1a\n");
+        EXPECT_EQ(ReadWholeFile(written).substr(0, 8), "\x89PNG\r\n\x1a\n");
     }
     // Qt cannot list names that are not UTF-8: read the folder directly.
     std::set<std::string> names;

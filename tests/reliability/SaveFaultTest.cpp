@@ -4,14 +4,15 @@
 // was, and leaves no temporary file. Saves through links and over files of
 // another owner keep the link, the owner and the mode.
 #include "BadInputSupport.h"
+#include "FileSizeLimit.h"
 #include "ScriptedPrompter.h"
+#include "UserInput.h"
 #include "SpareUser.h"
 
 #include "deploy/qt/ZDeployForm.h"
-#include "doc/ZFileWriter.h"
 #include "doc/ZovraneDoc.h"
-#include "scenario/qt/ZScenarioForm.h"
 #include "doc/qt/ZDocument.h"
+#include "scenario/qt/ZScenarioForm.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -20,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,53 +33,37 @@
 namespace {
 const std::string kOldBytes = "old file that must survive\r\n" + std::string(300, 'o') + "\r\n";
 
-/// A form whose write into the save file stops after m_nBytes bytes and
-/// fails, as a disk filling up part way would make it; -1 writes normally.
 struct DocumentHolder {
     explicit DocumentHolder(CZovraneDoc& doc) : m_document(doc) {}
     ZDocument m_document;
 };
 
+/// A form over doc that brings its own document object along.
 template <class Form>
-class FillingDiskForm : private DocumentHolder, public Form {
+class FormOver : private DocumentHolder, public Form {
 public:
-    FillingDiskForm(CZovraneDoc& doc, ZPrompter& prompter, long bytes)
-        : DocumentHolder(doc), Form(m_document, prompter), m_nBytes(bytes)
-    {
-    }
-
-protected:
-    bool WriteBytes(ZFileWriter& file, const std::string& bytes) override
-    {
-        if (m_nBytes < 0)
-            return Form::WriteBytes(file, bytes);
-        file.Write(std::string_view(bytes).substr(0, std::size_t(m_nBytes)));
-        return false;
-    }
-
-private:
-    long m_nBytes;
+    FormOver(CZovraneDoc& doc, ZPrompter& prompter) : DocumentHolder(doc), Form(m_document, prompter) {}
 };
 
 /// One of the two forms with a SAVE button.
 struct SaveCommand {
     std::string name;
     std::string failure;
-    std::function<std::unique_ptr<QWidget>(CZovraneDoc&, ZPrompter&, long failAfter)> make;
+    std::function<std::unique_ptr<QWidget>(CZovraneDoc&, ZPrompter&)> make;
 };
 
 std::vector<SaveCommand> SaveCommands()
 {
     return {
         {"DeployForm", "Deploy file can not be written!",
-         [](CZovraneDoc& doc, ZPrompter& prompter, long failAfter) -> std::unique_ptr<QWidget> {
-             auto form = std::make_unique<FillingDiskForm<ZDeployForm>>(doc, prompter, failAfter);
+         [](CZovraneDoc& doc, ZPrompter& prompter) -> std::unique_ptr<QWidget> {
+             auto form = std::make_unique<FormOver<ZDeployForm>>(doc, prompter);
              form->OnInitialUpdate();
              return form;
          }},
         {"ScenarioForm", "Scenario file can not be written!",
-         [](CZovraneDoc& doc, ZPrompter& prompter, long failAfter) -> std::unique_ptr<QWidget> {
-             auto form = std::make_unique<FillingDiskForm<ZScenarioForm>>(doc, prompter, failAfter);
+         [](CZovraneDoc& doc, ZPrompter& prompter) -> std::unique_ptr<QWidget> {
+             auto form = std::make_unique<FormOver<ZScenarioForm>>(doc, prompter);
              form->OnInitialUpdate();
              return form;
          }},
@@ -95,13 +78,14 @@ struct Fault {
     /// survive, is dir/old.txt.
     std::function<std::string(const std::string& dir)> target;
     bool needsPermissions = false;
-    long failAfter = -1;       ///< the injected writer's byte count
-    long fileSizeLimit = 0;    ///< a real write limit for the process, bytes
+    /// A write limit for the process, bytes: the disk fills up after them;
+    /// -1 for none.
+    long fileSizeLimit = -1;
 };
 
 std::string OldFile(const std::string& dir)
 {
-    BadInput::WriteFile(dir + "/old.txt", kOldBytes);
+    WriteWholeFile(dir + "/old.txt", kOldBytes);
     return dir + "/old.txt";
 }
 
@@ -111,7 +95,7 @@ std::vector<Fault> Faults()
         {"folder_not_writable", [](const std::string& dir) {
              const std::string folder = dir + "/locked";
              ::mkdir(folder.c_str(), 0755);
-             BadInput::WriteFile(folder + "/old.txt", kOldBytes);
+             WriteWholeFile(folder + "/old.txt", kOldBytes);
              ::chmod(folder.c_str(), 0555);
              EXPECT_TRUE(::access(folder.c_str(), W_OK) != 0 && errno == EACCES)
                  << "this user may still write in the folder";
@@ -138,11 +122,11 @@ std::vector<Fault> Faults()
              OldFile(dir);
              return dir + "/missing/file.txt";
          }},
+        // The kernel refuses the bytes past the limit, root or not.
         {"disk_full_at_once", OldFile, false, 0},
         {"disk_full_after_one_byte", OldFile, false, 1},
         {"disk_full_half_way", OldFile, false, 100},
-        // The kernel refuses the bytes past the limit, root or not.
-        {"file_size_limit", OldFile, false, -1, 64},
+        {"file_size_limit", OldFile, false, 64},
     };
     for (const BadInput::Node& node : BadInput::UnwritableNodes())
         faults.push_back({node.name, [make = node.make](const std::string& dir) {
@@ -167,36 +151,6 @@ QStringList Listing(const QString& dir)
     return entries;
 }
 
-/// Lowers the process's file size limit while it lives; writes past it
-/// fail with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(long bytes)
-    {
-        if (bytes <= 0)
-            return;
-        m_bActive = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        m_oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = rlim_t(bytes);
-        m_bActive = m_bActive && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (m_bActive)
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-        if (m_oldHandler != SIG_ERR)
-            ::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool Active() const { return m_bActive; }
-
-private:
-    rlimit m_old{};
-    bool m_bActive = false;
-    using Handler = void (*)(int);
-    Handler m_oldHandler = SIG_ERR;
-};
-
 void PrintTo(const SaveCommand& command, std::ostream* os)
 {
     *os << command.name;
@@ -211,12 +165,12 @@ void SavesWithoutError(const SaveCommand& command, const std::string& path)
 {
     auto doc = std::make_unique<CZovraneDoc>();
     ScriptedPrompter prompter;
-    std::unique_ptr<QWidget> form = command.make(*doc, prompter, -1);
+    std::unique_ptr<QWidget> form = command.make(*doc, prompter);
     form->show();
     auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
     ASSERT_NE(save, nullptr);
     prompter.AnswerSave(path);
-    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    ::Click(save);
     for (const auto& message : prompter.m_messages)
         EXPECT_NE(message.type, 16) << message.text;
 }
@@ -245,16 +199,16 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
 
     auto doc = std::make_unique<CZovraneDoc>();
     ScriptedPrompter prompter;
-    std::unique_ptr<QWidget> form = command.make(*doc, prompter, fault.failAfter);
+    std::unique_ptr<QWidget> form = command.make(*doc, prompter);
     form->show();
     auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
     ASSERT_NE(save, nullptr);
     prompter.AnswerSave(target);
     {
         const FileSizeLimit limit(fault.fileSizeLimit);
-        if (fault.fileSizeLimit > 0 && !limit.Active())
+        if (fault.fileSizeLimit >= 0 && !limit.Active())
             GTEST_SKIP() << "the file size limit cannot be set here";
-        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        ::Click(save);
     }
 
     ASSERT_EQ(prompter.m_messages.size(), 1u);
@@ -263,7 +217,7 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
     const std::string old = target.rfind("/locked/", std::string::npos) != std::string::npos
                                 ? target
                                 : root + "/old.txt";
-    EXPECT_EQ(BadInput::ReadFile(old), kOldBytes) << "the old file keeps its bytes";
+    EXPECT_EQ(ReadWholeFile(old), kOldBytes) << "the old file keeps its bytes";
     EXPECT_EQ(Listing(dir.path()), before) << "nothing is left behind and nothing else changed";
     EXPECT_EQ(BadInput::NodeState(target), node) << "the target node is left as it was";
     ::chmod((root + "/locked").c_str(), 0755); // so the folder can be removed
@@ -278,7 +232,7 @@ TEST(SaveFaultControl, SameSavesSucceedWithoutTheFault)
         QTemporaryDir dir;
         const std::string path = OldFile(dir.path().toStdString());
         SavesWithoutError(command, path);
-        const std::string bytes = BadInput::ReadFile(path);
+        const std::string bytes = ReadWholeFile(path);
         EXPECT_NE(bytes, kOldBytes);
         EXPECT_GT(bytes.size(), 100u) << "longer than the limit and the half-way cut above";
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
@@ -293,9 +247,9 @@ TEST(SaveNameTest, LongestNameSavesOverTheOldFile)
         SCOPED_TRACE(command.name);
         QTemporaryDir dir;
         const std::string path = dir.path().toStdString() + "/" + name;
-        ASSERT_TRUE(BadInput::WriteFile(path, kOldBytes));
+        ASSERT_TRUE(WriteWholeFile(path, kOldBytes));
         SavesWithoutError(command, path);
-        const std::string bytes = BadInput::ReadFile(path);
+        const std::string bytes = ReadWholeFile(path);
         EXPECT_NE(bytes, kOldBytes);
         EXPECT_GT(bytes.size(), 100u);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -351,7 +305,7 @@ TEST(SaveReplacementTest, KeepsLinksOwnerAndMode)
             ASSERT_EQ(::symlink("link", (base + "/chain").c_str()), 0);
             struct stat before {};
             if (c.exists) {
-                ASSERT_TRUE(BadInput::WriteFile(real, kOldBytes));
+                ASSERT_TRUE(WriteWholeFile(real, kOldBytes));
                 ASSERT_EQ(::chmod(real.c_str(), 0604), 0);
                 if (root) {
                     ASSERT_EQ(::chown(real.c_str(), kOtherUser, kOtherGroup), 0);
@@ -362,16 +316,16 @@ TEST(SaveReplacementTest, KeepsLinksOwnerAndMode)
 
             auto doc = std::make_unique<CZovraneDoc>();
             ScriptedPrompter prompter;
-            std::unique_ptr<QWidget> form = command.make(*doc, prompter, -1);
+            std::unique_ptr<QWidget> form = command.make(*doc, prompter);
             prompter.AnswerSave(base + "/" + c.target);
             auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
             ASSERT_NE(save, nullptr);
             form->show();
-            QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+            ::Click(save);
 
             for (const auto& message : prompter.m_messages)
                 EXPECT_NE(message.type, 16) << message.text;
-            const std::string bytes = BadInput::ReadFile(real);
+            const std::string bytes = ReadWholeFile(real);
             EXPECT_GT(bytes.size(), 100u);
             EXPECT_NE(bytes, kOldBytes);
             EXPECT_EQ(BadInput::NodeState(base + "/link"), links[0]) << "the link is left as it was";

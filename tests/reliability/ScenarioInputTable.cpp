@@ -1,6 +1,8 @@
 // Bad scenario files and the document state a clean read of each leaves,
 // read into a document whose loaded map is "Map???" (the form's start).
 #include "BadInputSupport.h"
+#include "FileText.h"
+#include "ScenarioFileLines.h"
 
 #include "doc/ZovraneDoc.h"
 
@@ -24,28 +26,9 @@ std::function<std::string(const std::string&)> FileOf(std::string bytes, std::st
 {
     return [bytes = std::move(bytes), name = std::move(name)](const std::string& dir) {
         const std::string path = dir + "/" + name;
-        WriteFile(path, bytes);
+        WriteWholeFile(path, bytes);
         return path;
     };
-}
-
-/// The default file's 29 lines, as the editor writes them after start-up.
-std::vector<std::string> DefaultLines()
-{
-    std::vector<std::string> lines = {"29\tEmpty Name", "999", "Map???", "8\t0\t12\t14\t1", "-1", "-1", "-1",
-                                      "0\t0\t4\t14\t1", "-1", "-1", "-1"};
-    for (int v = 0; v < kVictoryCount; ++v)
-        lines.push_back("None\t\t\t0\t0\t0");
-    lines.insert(lines.end(), {"15", "10", "1800"});
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines, const char* end)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
 }
 
 void ExpectNoFlags(const CZovraneDoc& doc)
@@ -137,19 +120,18 @@ std::vector<Row> ScenarioRows()
         // The 26 lines the reader takes, the last one without its line feed.
         std::vector<std::string> lines = DefaultLines();
         lines.resize(26);
-        std::string text = Joined(lines, "\r\n");
+        std::string text = CrLfFile(lines);
         text.resize(text.size() - 2);
         rows.push_back({"no_final_line_feed", FileOf(text), false, false, false, ExpectDefaultRecord});
     }
-    rows.push_back({"whole_default_file", FileOf(Joined(DefaultLines(), "\r\n")), false, false, false,
+    rows.push_back({"whole_default_file", FileOf(CrLfFile(DefaultLines())), false, false, false,
                     ExpectDefaultRecord});
     // Out-of-range numbers as flag positions and points: only the cell
     // that lies on the grid gets a flag ("2147483647" is cut to "214").
     rows.push_back({"numbers_out_of_range",
-                    FileOf(Joined({"29\tRange", "0", "Map???", "99\t99\t-5\t-5\t1", "-1", "-1", "-1", "-1", "-1", "-1",
+                    FileOf(CrLfFile({"29\tRange", "0", "Map???", "99\t99\t-5\t-5\t1", "-1", "-1", "-1", "-1", "-1", "-1",
                                    "-1", "V\t\t\t-5\t2\t10", "W\t\t\t3\t46\t10", "X\t\t\t24\t14\t2147483647",
-                                   "Y\t\t\t0\t0\t0", "Z\t\t\t1\t1\t-5", "U\t\t\t-2147483647\t0\t1"},
-                                  "\r\n")),
+                                   "Y\t\t\t0\t0\t0", "Z\t\t\t1\t1\t-5", "U\t\t\t-2147483647\t0\t1"})),
                     false, false, false,
                     [](const CZovraneDoc& doc) {
                         ExpectZoneTexts(doc, 0, "99", "99", "-5", "-5");
@@ -163,9 +145,8 @@ std::vector<Row> ScenarioRows()
     // Names with bytes above 127 are kept byte for byte, in a file whose
     // own name has such bytes.
     rows.push_back({"bytes_above_127",
-                    FileOf(Joined({"29\tSc\xe9nario \xff\x80", "9\xe9", "Map???", "-1", "-1", "-1", "-1", "-1", "-1",
-                                   "-1", "-1", "Ch\xfcrch\t\t\t1\t2\t5"},
-                                  "\r\n"),
+                    FileOf(CrLfFile({"29\tSc\xe9nario \xff\x80", "9\xe9", "Map???", "-1", "-1", "-1", "-1", "-1", "-1",
+                                   "-1", "-1", "Ch\xfcrch\t\t\t1\t2\t5"}),
                            "Sc\xe9nario\xff"),
                     false, false, false,
                     [](const CZovraneDoc& doc) {
@@ -176,10 +157,9 @@ std::vector<Row> ScenarioRows()
                     }});
     // Every field longer than its width: cut, never run past its buffer.
     rows.push_back({"fields_longer_than_their_widths",
-                    FileOf(Joined({"29\t" + std::string(55, 'N'), "12345", "LongMapName", "123\t456\t789\t012\t1",
+                    FileOf(CrLfFile({"29\t" + std::string(55, 'N'), "12345", "LongMapName", "123\t456\t789\t012\t1",
                                    "-1", "-1", "-1", "-1", "-1", "-1", "-1",
-                                   std::string(40, 'V') + "\t\t\t123\t456\t12345"},
-                                  "\r\n")),
+                                   std::string(40, 'V') + "\t\t\t123\t456\t12345"})),
                     false, false, false,
                     [](const CZovraneDoc& doc) {
                         EXPECT_EQ(doc.m_strScenarioName, std::string(55, 'N'));

@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         const std::string dir = m_dir.path().toStdString();
         const std::string file = dir + "/File07";
-        ASSERT_TRUE(BadInput::WriteFile(file, row.bytes));
+        ASSERT_TRUE(WriteWholeFile(file, row.bytes));
         for (std::string& arg : args)
             arg = arg == "FILE" ? file : arg == "OUT" ? dir + "/out.png" : arg;
         const ToolOutcome outcome = RunTool(program, args, {dir + "/stderr.txt", dir + "/stdout.txt", 0});

@@ -62,8 +62,8 @@ ToolOutcome RunTool(const std::string& program, const std::vector<std::string>& 
     outcome.finished = true;
     outcome.signalled = WIFSIGNALED(status);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.errorText = BadInput::ReadFile(setup.errorFile);
+    outcome.errorText = ReadWholeFile(setup.errorFile);
     if (!setup.outputFile.empty() && setup.outputFile.rfind("/dev/", 0) != 0)
-        outcome.outputText = BadInput::ReadFile(setup.outputFile);
+        outcome.outputText = ReadWholeFile(setup.outputFile);
     return outcome;
 }

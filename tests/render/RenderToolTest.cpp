@@ -3,6 +3,7 @@
 #include "ExpectedMap.h"
 #include "HostilePictures.h"
 #include "MadeTilePicture.h"
+#include "QtFileText.h"
 
 #include "deploy/core/DeployReader.h"
 #include "doc/ZovraneDoc.h"
@@ -53,18 +54,6 @@ Result RunRender(const QStringList& args, const QString& out = QString(), const 
     return r;
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The map file of the reader's worked example: 12 lines, CR LF.
 const QByteArray kWorkedMap = "Map101 worked example\r\n75\r\n3\r\n\r\n\r\n\r\n\r\n\r\n"
                               "12 13 14\r\n0 1170 7\t8\r\n5\r\nabc\r\n";
@@ -89,8 +78,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(WriteBytes(Path("Map101"), kWorkedMap));
-        ASSERT_TRUE(WriteBytes(Path("Scenario1"), ScenarioBytes()));
+        ASSERT_TRUE(WriteWholeQFile(Path("Map101"), kWorkedMap));
+        ASSERT_TRUE(WriteWholeQFile(Path("Scenario1"), ScenarioBytes()));
     }
 };
 
@@ -150,8 +139,8 @@ TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
         junk += static_cast<char>(state >> 24);
     }
     const QByteArray numbers = "x\r\n\r\n99999 45\r\n\r\n\r\n\r\n\r\n\r\n-5 2147483647 -2147483648 99999999999 1199 abc\r\n";
-    ASSERT_TRUE(WriteBytes(Path("junk"), junk));
-    ASSERT_TRUE(WriteBytes(Path("numbers"), numbers));
+    ASSERT_TRUE(WriteWholeQFile(Path("junk"), junk));
+    ASSERT_TRUE(WriteWholeQFile(Path("numbers"), numbers));
     for (const char* map : {"junk", "numbers"})
         for (const char* scenario : {"junk", "numbers"}) {
             QFile::remove(Path("out.png"));
@@ -173,8 +162,8 @@ TEST_F(RenderToolTest, GarbageFilesStillGiveAPicture)
 // written); an error keeps its own status.
 TEST_F(RenderToolTest, MessagesThatCannotBeWrittenAreAnError)
 {
-    ASSERT_TRUE(WriteBytes(Path("Map101"), kWorkedMap));
-    ASSERT_TRUE(WriteBytes(Path("Deploy1"), "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n"));
+    ASSERT_TRUE(WriteWholeQFile(Path("Map101"), kWorkedMap));
+    ASSERT_TRUE(WriteWholeQFile(Path("Deploy1"), "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n"));
     const QString full = QStringLiteral("/dev/full");
     const struct {
         const char* what;
@@ -225,7 +214,7 @@ TEST_F(RenderToolTest, HelpExplainsTheUsage)
 TEST_F(RenderToolTest, UnusableFilesGiveOneLineAndStatusOne)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
-    ASSERT_TRUE(WriteBytes(Path("locked"), kWorkedMap));
+    ASSERT_TRUE(WriteWholeQFile(Path("locked"), kWorkedMap));
     QFile::setPermissions(Path("locked"), QFileDevice::Permissions());
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("readonly")));
     QFile::setPermissions(Path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -264,10 +253,10 @@ TEST_F(RenderToolTest, UnusableFilesGiveOneLineAndStatusOne)
 
 TEST_F(RenderToolTest, FailedRunLeavesAnExistingOutputAsItWas)
 {
-    ASSERT_TRUE(WriteBytes(Path("out.png"), "old picture"));
+    ASSERT_TRUE(WriteWholeQFile(Path("out.png"), "old picture"));
     const Result r = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--scenario"), Path("nothing")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(FileBytes(Path("out.png")), QByteArray("old picture"));
+    EXPECT_EQ(ReadWholeQFile(Path("out.png")), QByteArray("old picture"));
 }
 
 TEST_F(RenderToolTest, WrongArgumentsGiveOneLineAndStatusTwo)
@@ -311,8 +300,10 @@ QImage DrawnHere(const std::string& mapPath, const std::string& deployPath = {})
     doc->OnNewDocument();
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
-    if (LoadMapFile(*doc, mapPath) != ZReadOutcome::kRead)
+    const ZMapReadResult map = LoadMapFile(mapPath);
+    if (map.outcome != ZReadOutcome::kRead)
         return {};
+    ApplyMapFile(*doc, map);
     if (!deployPath.empty()) {
         if (!ApplyDeployFile(*doc, LoadDeployFile(deployPath)))
             return {};
@@ -325,7 +316,7 @@ TEST_F(RenderToolTest, FullMapIsAPalettePngOfExactlyTheDrawnPixels)
 {
     const Result r = RunRender({QStringLiteral(ZOVRANE_EXAMPLE_MAP), Path("out.png")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const QByteArray png = FileBytes(Path("out.png"));
+    const QByteArray png = ReadWholeQFile(Path("out.png"));
     EXPECT_EQ(ReadPngHeader(png).colourType, 3);
     const QImage drawn = DrawnHere(ZOVRANE_EXAMPLE_MAP);
     ASSERT_FALSE(drawn.isNull());
@@ -338,7 +329,7 @@ TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)
     ASSERT_TRUE(SaveMadeTilePicture(Path("tiles.bmp"), "BMP"));
     ASSERT_TRUE(SaveMadeTilePicture(Path("tiles.png"), "PNG"));
     // Every tile once or more: some 1200 colours, written as true colour.
-    ASSERT_TRUE(WriteBytes(Path("Map102"), FullMapBytes([](int col, int row) { return (col * 45 + row) % 1200; })));
+    ASSERT_TRUE(WriteWholeQFile(Path("Map102"), FullMapBytes([](int col, int row) { return (col * 45 + row) % 1200; })));
     std::array<int, 3375> full;
     for (int i = 0; i < 3375; ++i)
         full[static_cast<std::size_t>(i)] = i % 1200;
@@ -364,7 +355,7 @@ TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)
         const Result r = RunRender({Path(c.map), Path("out.png"), QStringLiteral("--tiles"), Path(c.tiles)});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-        const QByteArray png = FileBytes(Path("out.png"));
+        const QByteArray png = ReadWholeQFile(Path("out.png"));
         EXPECT_EQ(ReadPngHeader(png).colourType, c.colourType);
         QString where;
         EXPECT_TRUE(SamePixels(QImage::fromData(png, "PNG"), ExpectedTerrain(c.expected, made), &where))
@@ -375,12 +366,12 @@ TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)
 TEST_F(RenderToolTest, TilePictureThatCannotBeUsedGivesOneLineAndNoPicture)
 {
     ASSERT_TRUE(SaveMadeTilePicture(Path("small.png"), "PNG", QSize(640, 480)));
-    ASSERT_TRUE(WriteBytes(Path("text.bmp"), "not a picture\r\n"));
+    ASSERT_TRUE(WriteWholeQFile(Path("text.bmp"), "not a picture\r\n"));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
     // Each of these took the renderer 17 s to minutes to decode.
-    ASSERT_TRUE(WriteBytes(Path("bomb.png"), HostilePictures::DeflateBombPng()));
-    ASSERT_TRUE(WriteBytes(Path("scans.jpg"), HostilePictures::ManyScanJpeg(1'370'000)));
-    ASSERT_TRUE(WriteBytes(Path("text.png"), HostilePictures::TextChunkPng(1200, 9'000'000)));
+    ASSERT_TRUE(WriteWholeQFile(Path("bomb.png"), HostilePictures::DeflateBombPng()));
+    ASSERT_TRUE(WriteWholeQFile(Path("scans.jpg"), HostilePictures::ManyScanJpeg(1'370'000)));
+    ASSERT_TRUE(WriteWholeQFile(Path("text.png"), HostilePictures::TextChunkPng(1200, 9'000'000)));
     struct Case {
         const char* tiles;
         std::string line; // the whole error line, the path put in for %1
@@ -446,10 +437,10 @@ TEST_F(RenderToolTest, DeployOptionDrawsTheDotsAsTheMapViewShowsThem)
 
 TEST_F(RenderToolTest, RefusedDeployFileNamesItsLineAndNotesGoToStandardError)
 {
-    const QByteArray good = FileBytes(QStringLiteral(ZOVRANE_FIXTURES "/deploy_two_rifles.txt"));
+    const QByteArray good = ReadWholeQFile(QStringLiteral(ZOVRANE_FIXTURES "/deploy_two_rifles.txt"));
     ASSERT_TRUE(good.contains("RIFLE           3 10   4 10   5 11\r\n"));
-    ASSERT_TRUE(WriteBytes(Path("short"), QByteArray(good).replace("3 10   4 10   5 11", "3 10   4 10")));
-    ASSERT_TRUE(WriteBytes(Path("unknown"), QByteArray(good).replace("RIFLE           3", "STEAM TANK      3")));
+    ASSERT_TRUE(WriteWholeQFile(Path("short"), QByteArray(good).replace("3 10   4 10   5 11", "3 10   4 10")));
+    ASSERT_TRUE(WriteWholeQFile(Path("unknown"), QByteArray(good).replace("RIFLE           3", "STEAM TANK      3")));
 
     const Result refused = RunRender({Path("Map101"), Path("out.png"), QStringLiteral("--deploy"), Path("short")});
     ASSERT_TRUE(refused.normalExit);

@@ -3,6 +3,7 @@
 #include "ExpectedMap.h"
 #include "HostilePictures.h"
 #include "MadeTilePicture.h"
+#include "QtFileText.h"
 
 #include "doc/ZovraneDoc.h"
 #include "view/render/ZMapImages.h"
@@ -26,12 +27,6 @@
 namespace {
 using Status = ZTilePicture::Status;
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 class TilePictureTest : public testing::Test {
 protected:
     void TearDown() override { ZMapImages::UseBuiltInTiles(); }
@@ -48,12 +43,12 @@ TEST_F(TilePictureTest, ReadsAnyPictureFormatOfTheRightSizeAndRefusesTheRest)
     ASSERT_TRUE(SaveMadeTilePicture(Path("bmp-named.png"), "BMP")); // the bytes tell the format
     ASSERT_TRUE(SaveMadeTilePicture(Path("small.png"), "PNG", QSize(640, 480)));
     ASSERT_TRUE(SaveMadeTilePicture(Path("wide.bmp"), "BMP", QSize(801, 600)));
-    ASSERT_TRUE(WriteBytes(Path("text.png"), "BEGIN-DEPLOY US 50\r\nEND-DEPLOY\r\n"));
-    ASSERT_TRUE(WriteBytes(Path("empty.bmp"), {}));
+    ASSERT_TRUE(WriteWholeQFile(Path("text.png"), "BEGIN-DEPLOY US 50\r\nEND-DEPLOY\r\n"));
+    ASSERT_TRUE(WriteWholeQFile(Path("empty.bmp"), {}));
     QFile png(Path("tiles.png"));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(WriteBytes(Path("cut.png"), png.readAll().left(2000))); // a header, then nothing
-    ASSERT_TRUE(WriteBytes(Path("huge.bmp"), QByteArray(int(ZTilePicture::kMaxBytes) + 1, 'B')));
+    ASSERT_TRUE(WriteWholeQFile(Path("cut.png"), png.readAll().left(2000))); // a header, then nothing
+    ASSERT_TRUE(WriteWholeQFile(Path("huge.bmp"), QByteArray(int(ZTilePicture::kMaxBytes) + 1, 'B')));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_EQ(::mkfifo(Bytes(Path("pipe")).c_str(), 0600), 0); // must not wait for a writer
 
@@ -151,7 +146,7 @@ TEST_F(TilePictureTest, PicturesTooCostlyToDecodeAreRefusedAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(WriteBytes(Path(c.name), c.bytes()));
+        ASSERT_TRUE(WriteWholeQFile(Path(c.name), c.bytes()));
         QElapsedTimer timer;
         timer.start();
         const ZTilePicture picture = ZTilePicture::Read(Bytes(Path(c.name)));

@@ -4,6 +4,7 @@
 // line of the file, cross as the game's Windows-1252 bytes, and a character
 // Windows-1252 lacks is refused before the file is written.
 #include "ScenarioFormFixture.h"
+#include "QtFileText.h"
 
 #include "app/ZQtPrompter.h"
 #include "scenario/qt/ZPointsDlg.h"
@@ -24,12 +25,6 @@
 
 namespace {
 const std::string kMapExample = std::string(ZOVRANE_FIXTURES) + "/map_worked_example.txt";
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 /// The file's lines without their CR LF; a CR or LF anywhere else fails.
 QList<QByteArray> Lines(const QByteArray& bytes)
@@ -137,7 +132,7 @@ protected:
         const QString path = m_dir.filePath(QString::fromLatin1(name));
         m_prompter.AnswerSave(ZPathText::ToBytes(path));
         Click("saveButton");
-        return ReadBytes(path);
+        return ReadWholeQFile(path);
     }
 
     QTemporaryDir m_dir;

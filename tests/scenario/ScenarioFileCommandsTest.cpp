@@ -1,6 +1,7 @@
 // The scenario form's file commands, driven by clicks on Load Map, SAVE and
 // Open with the file dialogs answered by the scripted prompter.
 #include "ScenarioFormFixture.h"
+#include "QtFileText.h"
 
 #include "doc/ZEditMode.h"
 #include "ui/qt/ZPathText.h"
@@ -18,21 +19,6 @@ const std::string kMapExample = kFixtures + "/map_worked_example.txt";
 const char* const kCannotOpen = "File can not be opened.";
 const char* const kCannotWrite = "Scenario file can not be written!";
 const ZRect kSomeRect{60, 120, 240, 300};
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 
 // A scenario in the game's format: US 2 set, US 3 and 4 unset; GE 2 unset
@@ -85,7 +71,6 @@ TEST_F(FileCommands, LoadMapFillsTheCellsAndShowsTheName)
     EXPECT_EQ(Edit("mapNameEdit")->text(), "map_worked_example.txt");
     EXPECT_EQ(m_doc.m_strMapName, "map_worked_example.txt");
     EXPECT_EQ(m_doc.m_szMapLoaded.View(), "map_wor"); // 7 characters at most
-    EXPECT_EQ(m_doc.m_mapTrailer.View(), "abc\n");
     EXPECT_EQ(m_nRepaints, 1);
     EXPECT_TRUE(m_prompter.m_messages.empty());
 }
@@ -140,7 +125,7 @@ TEST_F(FileCommands, SaveAtStartUpWritesTheDefaultScenario)
     EXPECT_EQ(m_prompter.m_saveSpecs[0].filterName, "Scenario files");
     EXPECT_FALSE(m_prompter.m_saveSpecs[0].title.empty());
     EXPECT_TRUE(m_prompter.m_messages.empty());
-    EXPECT_EQ(ReadBytes(target), ReadBytes(QString::fromStdString(kFixtures + "/scenario_defaults.txt")));
+    EXPECT_EQ(ReadWholeQFile(target), ReadWholeQFile(QString::fromStdString(kFixtures + "/scenario_defaults.txt")));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"Scenario1"}));
 }
 
@@ -158,10 +143,10 @@ TEST_F(FileCommands, SaveTakesTheFieldsAsTyped)
     EXPECT_EQ(m_doc.m_szScenarioNumber.View(), "123");
 
     const QString target = Path("Scenario2");
-    WriteBytes(target, "old contents");
+    ASSERT_TRUE(WriteWholeQFile(target, "old contents"));
     m_prompter.AnswerSave(ZPathText::ToBytes(target));
     Click("saveButton");
-    const QList<QByteArray> lines = ReadBytes(target).split('\n');
+    const QList<QByteArray> lines = ReadWholeQFile(target).split('\n');
     ASSERT_EQ(lines.size(), 30); // 29 lines and the empty rest after the last
     EXPECT_EQ(lines[0], "29\tHill 112\r");
     EXPECT_EQ(lines[1], "123\r");
@@ -173,7 +158,7 @@ TEST_F(FileCommands, SaveTakesTheFieldsAsTyped)
 TEST_F(FileCommands, FailedSaveReportsAndLeavesTheTargetAlone)
 {
     QDir(m_dir.path()).mkdir("Folder");
-    WriteBytes(Path("Folder/inside"), "kept");
+    ASSERT_TRUE(WriteWholeQFile(Path("Folder/inside"), "kept"));
     // One byte past the longest name the file system takes.
     const QString longName = QString(256, QLatin1Char('S'));
 
@@ -188,7 +173,7 @@ TEST_F(FileCommands, FailedSaveReportsAndLeavesTheTargetAlone)
     }
     EXPECT_FALSE(QFileInfo::exists(Path("NoSuchFolder")));
     EXPECT_TRUE(QFileInfo(Path("Folder")).isDir());
-    EXPECT_EQ(ReadBytes(Path("Folder/inside")), "kept");
+    EXPECT_EQ(ReadWholeQFile(Path("Folder/inside")), "kept");
     EXPECT_EQ(QDir(Path("Folder")).entryList(QDir::Files), QStringList({"inside"}));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
@@ -198,7 +183,7 @@ TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
     // Earlier edits: US 3 and GE 2 switched on, rectangles and a flag on the
     // map, US 4 armed, a unit's dot.
     for (int z : {1, 2, 5})
-        QTest::mouseClick(ZoneBox(z), Qt::LeftButton, {}, ZoneBox(z)->rect().center());
+        ::Click(ZoneBox(z));
     for (ZRect& rect : m_doc.m_zoneRect)
         rect = kSomeRect;
     m_doc.m_flagCells[ZGeometry::GridCellIndex(7, 7)].hasFlag = 1;
@@ -206,7 +191,7 @@ TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
     m_doc.m_unitMarkers[40].shown = 1;
     m_nRepaints = 0;
     const QString path = Path("Scenario7");
-    WriteBytes(path, kScenario);
+    ASSERT_TRUE(WriteWholeQFile(path, kScenario));
     m_prompter.AnswerOpen(ZPathText::ToBytes(path));
     Click("openButton");
 
@@ -264,7 +249,7 @@ TEST_F(FileCommands, SavedScenarioOpensWithTheLoadedMap)
     const QString scenario = Path("Scenario3");
     m_prompter.AnswerSave(ZPathText::ToBytes(scenario));
     Click("saveButton");
-    EXPECT_TRUE(ReadBytes(scenario).contains("\r\nMap101\r\n"));
+    EXPECT_TRUE(ReadWholeQFile(scenario).contains("\r\nMap101\r\n"));
 
     m_doc.m_victory[0].name = "Changed";
     m_prompter.AnswerOpen(ZPathText::ToBytes(scenario));
@@ -300,14 +285,14 @@ TEST_F(FileCommands, MapNameTheGameCannotHoldIsRefusedAtLoadNotAtSave)
     m_prompter.AnswerSave(ZPathText::ToBytes(scenario));
     Click("saveButton");
     EXPECT_EQ(m_prompter.m_messages.size(), 1u) << "SAVE says nothing";
-    EXPECT_TRUE(ReadBytes(scenario).contains("\r\nMap???\r\n"));
+    EXPECT_TRUE(ReadWholeQFile(scenario).contains("\r\nMap???\r\n"));
 
     // Whatever comes to stand in the field, SAVE writes it as the game's bytes.
     Edit("mapNameEdit")->setText(QStringLiteral("Map\u0101"));
     m_prompter.AnswerSave(ZPathText::ToBytes(scenario));
     Click("saveButton");
     EXPECT_EQ(m_prompter.m_messages.size(), 1u) << "SAVE says nothing";
-    EXPECT_TRUE(ReadBytes(scenario).contains("\r\nMap?\r\n"));
+    EXPECT_TRUE(ReadWholeQFile(scenario).contains("\r\nMap?\r\n"));
 }
 
 TEST_F(FileCommands, UnreadableScenarioLeavesTheRecordAlone)

@@ -3,8 +3,9 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 
+#include "DrawnChanges.h"
 #include "ScriptedPrompter.h"
-#include "../support/DrawnChanges.h"
+#include "UserInput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,19 +50,7 @@ protected:
         return Box(kNames[z]);
     }
 
-    void Click(const char* buttonName)
-    {
-        QAbstractButton* button = Child<QAbstractButton>(buttonName);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
-    /// A mouse click on entry row of list, as the user chooses it.
-    static void ChooseEntry(QListWidget* list, int row)
-    {
-        QListWidgetItem* item = list->item(row);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    }
+    void Click(const char* buttonName) { ::Click(Child<QAbstractButton>(buttonName)); }
 
     static QStringList Entries(const QListWidget* list)
     {
@@ -73,8 +62,8 @@ protected:
 
     std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();
     CZovraneDoc& m_doc = *m_pDoc;
-    ZDocument m_document{m_doc};
     ScriptedPrompter m_prompter;
+    ZDocument m_document{m_doc};
     ZScenarioForm m_form{m_document, m_prompter};
     int m_nRepaints = 0;
 };

@@ -129,7 +129,7 @@ TEST_P(ZoneChain, FollowsTheChainRule)
 {
     const ZoneClickCase& c = GetParam();
     for (int z : c.before)
-        QTest::mouseClick(ZoneBox(z), Qt::LeftButton, {}, ZoneBox(z)->rect().center());
+        ::Click(ZoneBox(z));
     for (int z = 0; z < 8; ++z) {
         m_doc.m_zoneRect[z] = kSomeRect;
         m_doc.m_zoneText[z][0] = "3";
@@ -137,7 +137,7 @@ TEST_P(ZoneChain, FollowsTheChainRule)
     QStringList entriesBefore = Entries(ZoneList());
     m_nRepaints = 0;
 
-    QTest::mouseClick(ZoneBox(c.clicked), Qt::LeftButton, {}, ZoneBox(c.clicked)->rect().center());
+    ::Click(ZoneBox(c.clicked));
 
     for (int z = 0; z < 8; ++z) {
         const bool on = z == 0 || z == 4 ||
@@ -204,7 +204,7 @@ TEST_F(ScenarioFormFixture, SwitchedOffEntryDoesNothingAndStaysSelected)
     EXPECT_EQ(m_nRepaints, 0);
 
     // Once US 2 is switched on, its entry arms zone 1.
-    QTest::mouseClick(ZoneBox(1), Qt::LeftButton, {}, ZoneBox(1)->rect().center());
+    ::Click(ZoneBox(1));
     ChooseEntry(ZoneList(), 1);
     EXPECT_EQ(m_doc.m_zoneMode[1], ZEditMode::kZoneFirstArmed);
     EXPECT_EQ(m_doc.m_zoneRect[1], ZRect{});
@@ -218,7 +218,7 @@ TEST_F(ScenarioFormFixture, KeyboardSelectionArmsAZone)
     EXPECT_EQ(m_doc.m_zoneMode[0], ZEditMode::kZoneFirstArmed);
 
     // The keys go on from the entry just armed.
-    QTest::mouseClick(ZoneBox(1), Qt::LeftButton, {}, ZoneBox(1)->rect().center());
+    ::Click(ZoneBox(1));
     ChooseEntry(ZoneList(), 0);
     QTest::keyClick(ZoneList(), Qt::Key_Down);
     EXPECT_EQ(m_doc.m_zoneMode[1], ZEditMode::kZoneFirstArmed);
@@ -334,7 +334,7 @@ TEST_F(ScenarioFormFixture, PressThatMovesInsideItsEntryCountsOnce)
 TEST_F(ScenarioFormFixture, RepeatedInitialisationKeepsEntriesBoxesAndMapEdits)
 {
     for (int z : {1, 2, 5})
-        QTest::mouseClick(ZoneBox(z), Qt::LeftButton, {}, ZoneBox(z)->rect().center());
+        ::Click(ZoneBox(z));
     ChooseEntry(FlagList(), 0);
     ChooseEntry(ZoneList(), 6); // "............" stays selected
     m_doc.m_zoneRect[2] = kSomeRect;
@@ -369,7 +369,7 @@ TEST_F(ScenarioFormFixture, RepeatedInitialisationKeepsEntriesBoxesAndMapEdits)
 TEST_F(ScenarioFormFixture, ProgramChangesRunNoHandler)
 {
     for (int z : {1, 2, 3})
-        QTest::mouseClick(ZoneBox(z), Qt::LeftButton, {}, ZoneBox(z)->rect().center());
+        ::Click(ZoneBox(z));
     for (ZRect& rect : m_doc.m_zoneRect)
         rect = kSomeRect;
     m_nRepaints = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -80,8 +82,7 @@ inline bool RanTheTest()
     }
     while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    std::ifstream in(report);
-    const std::string outcome{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string outcome = ReadWholeFile(report);
     std::filesystem::remove_all(home, error);
 
     EXPECT_GT(child, 0) << "cannot start a run as another user";

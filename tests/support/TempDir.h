@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FileText.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 /// For tests that do without Qt: a folder of the test's own, removed with
@@ -30,7 +31,7 @@ public:
     std::string File(const std::string& name, const std::string& bytes) const
     {
         const std::string path = Path(name);
-        std::ofstream(path, std::ios::binary) << bytes;
+        WriteWholeFile(path, bytes);
         return path;
     }
     const std::string& Path() const { return m_strPath; }

@@ -1,17 +1,19 @@
 #include "DeployWriter.h"
 
-#include "doc/ZLineSink.h"
 #include "doc/ZRosterTexts.h"
+#include "doc/ZTextLines.h"
 #include "doc/ZovraneDoc.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 using namespace ZGeometry;
 
 namespace {
 class DeployLines {
 public:
-    DeployLines(const CZovraneDoc& doc, ZLineSink& sink) : m_doc(doc), m_sink(sink) {}
+    explicit DeployLines(const CZovraneDoc& doc) : m_doc(doc) {}
 
     /// Header with its value, a line per unit with its three positions,
     /// closing line and an empty line; header and closing only when YES.
@@ -56,14 +58,9 @@ public:
             Line(m_doc.m_szEndDeploy.Str());
     }
 
-    void Line(std::string line)
-    {
-        line += '\n';
-        if (m_bOk && !m_sink.WriteString(line))
-            m_bOk = false; // nothing more is written after a failure
-    }
+    void Line(std::string_view line) { AppendTextLine(m_strBytes, line); }
 
-    bool Ok() const { return m_bOk; }
+    std::string Bytes() && { return std::move(m_strBytes); }
 
 private:
     bool IsFree(int s, int i) const { return m_doc.m_deploySlots[s][i].unitType == ZRosterTexts::kFreeSlot; }
@@ -76,18 +73,17 @@ private:
     }
 
     const CZovraneDoc& m_doc;
-    ZLineSink& m_sink;
-    bool m_bOk = true;
+    std::string m_strBytes;
 };
 } // namespace
 
-bool WriteDeployFile(const CZovraneDoc& doc, ZLineSink& sink)
+std::string WriteDeployFile(const CZovraneDoc& doc)
 {
-    DeployLines lines(doc, sink);
+    DeployLines lines(doc);
     for (int s = 0; s < 4; ++s)
         lines.UnitSection(s);
     lines.HypotheticalSection(4);
     lines.Line(""); // after section 4 always
     lines.HypotheticalSection(5);
-    return lines.Ok();
+    return std::move(lines).Bytes();
 }

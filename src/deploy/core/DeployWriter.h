@@ -1,9 +1,9 @@
 #pragma once
 
-class CZovraneDoc;
-class ZLineSink;
+#include <string>
 
-/// Writes the deploy file of the whole roster: sections 0..3 as unit
-/// sections, 4 and 5 as hypothetical sections. Returns false when the sink
-/// reported a failed write.
-bool WriteDeployFile(const CZovraneDoc& doc, ZLineSink& sink);
+class CZovraneDoc;
+
+/// The bytes of the deploy file of the whole roster, CR LF line ends:
+/// sections 0..3 as unit sections, 4 and 5 as hypothetical sections.
+std::string WriteDeployFile(const CZovraneDoc& doc);

@@ -4,8 +4,6 @@
 #include "deploy/core/DeployWriter.h"
 #include "deploy/qt/ZSlotList.h"
 #include "doc/ZAtomicSave.h"
-#include "doc/ZFileWriter.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
@@ -283,19 +281,11 @@ void ZDeployForm::OnSave()
     const std::optional<std::string> path = m_prompter.SaveFileName({"Save As", "Deploy files", ""});
     if (!path)
         return;
-    ZStringLineSink sink;
-    const bool written = WriteDeployFile(m_doc, sink)
-                         && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
-    if (written)
+    if (SaveAtomically(*path, WriteDeployFile(m_doc)))
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
     else
         m_prompter.ShowMessage("Deploy file can not be written!", kMessageStop);
     emit unrecordedChange();
-}
-
-bool ZDeployForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
-{
-    return file.Write(bytes);
 }
 
 void ZDeployForm::SwitchOffMarkers(int section, int slot)

@@ -8,7 +8,6 @@
 class CZovraneDoc;
 class ZDocument;
 class ZPrompter;
-class ZFileWriter;
 class ZSlotList;
 class QButtonGroup;
 class QComboBox;
@@ -61,11 +60,6 @@ signals:
     void editArmed(const QString& name);
     /// The user changed what is no step: saved the deploy file.
     void unrecordedChange();
-
-protected:
-    /// Writes the deploy file's bytes into the open save file; false when
-    /// a write failed. The save is then cancelled and an old file stays.
-    virtual bool WriteBytes(ZFileWriter& file, const std::string& bytes);
 
 private:
     void BuildControls();

@@ -17,73 +17,91 @@
 using namespace ZGeometry;
 
 namespace {
-constexpr int kHeaderLines = 8;
 constexpr int kRowCountLine = 2; // header line 3
 
 constexpr std::string_view kDelimiters = " \t\n";
 
-// ZFixedText<N> is its N bytes: the bound is the buffers the reads fill.
-static_assert(kMapFileBytes == sizeof CZovraneDoc::m_mapHeader + sizeof CZovraneDoc::m_mapLines +
-                                   sizeof CZovraneDoc::m_mapTrailer);
+// ZFixedText<N> is its N bytes: the bound is the lines the reads fill.
+static_assert(kMapFileBytes ==
+              sizeof ZMapReadResult::header + sizeof ZMapReadResult::rows + sizeof ZMapReadResult::trailer);
 } // namespace
 
-void ReadMapFile(CZovraneDoc& doc, ZLineSource& source)
+ZMapReadResult ReadMapFile(ZLineSource& source)
 {
-    for (int h = 0; h < kHeaderLines; ++h)
-        ReadLineOrEmpty(source, doc.m_mapHeader[h]);
+    ZMapReadResult result;
+    for (auto& line : result.header)
+        ReadLineOrEmpty(source, line);
 
     // The row count is the last positive number on header line 3. The
-    // tables hold 45 rows, so a larger count is cut to 45, just as the
+    // result holds 45 rows, so a larger count is cut to 45, just as the
     // numbers past the 75th of a row are dropped.
     int rowCount = 0;
-    ForEachPiece(doc.m_mapHeader[kRowCountLine].View(), kDelimiters, [&rowCount](std::string_view token) {
+    ForEachPiece(result.header[kRowCountLine].View(), kDelimiters, [&rowCount](std::string_view token) {
         const int value = ParseDecimal(token);
         if (value > 0)
             rowCount = value;
         return true;
     });
-    rowCount = std::min(rowCount, kMapRows);
+    result.rowCount = std::min(rowCount, kMapRows);
 
-    for (int r = 0; r < rowCount; ++r)
-        ReadLineOrEmpty(source, doc.m_mapLines[r]);
-    ReadLineOrEmpty(source, doc.m_mapTrailer);
+    for (int r = 0; r < result.rowCount; ++r)
+        ReadLineOrEmpty(source, result.rows[r]);
+    ReadLineOrEmpty(source, result.trailer);
 
     // Row r's k-th number is the tile of column k; every cell the rows do
     // not reach shows the empty tile.
-    for (MapCell& cell : doc.m_mapCells)
-        cell.tile = kEmptyTile;
-    for (int r = 0; r < rowCount; ++r) {
+    result.tiles.fill(kEmptyTile);
+    for (int r = 0; r < result.rowCount; ++r) {
         int c = 0;
-        ForEachPiece(doc.m_mapLines[r].View(), kDelimiters, [&doc, r, &c](std::string_view token) {
-            doc.m_mapCells[MapCellIndex(c++, r)].tile = ParseDecimal(token);
+        ForEachPiece(result.rows[r].View(), kDelimiters, [&result, r, &c](std::string_view token) {
+            result.tiles[MapCellIndex(c++, r)] = ParseDecimal(token);
             return c < kMapColumns;
         });
     }
+    return result;
 }
 
-ZReadOutcome LoadMapFile(CZovraneDoc& doc, const std::string& path, ZReadRefusal* refusal)
+ZMapReadResult LoadMapFile(const std::string& path)
 {
-    const ZFileBytes file = ReadFileOfKind(path, kMapFileBytes, ZFileKind::Kind::kMap, refusal);
-    if (file.outcome == ZReadOutcome::kRefused)
-        return file.outcome;
+    ZReadRefusal refusal;
+    const ZFileBytes file = ReadFileOfKind(path, kMapFileBytes, ZFileKind::Kind::kMap, &refusal);
     const std::string name = std::filesystem::path(path).filename().string(); // byte for byte
     // The scenario form shows the name and SAVE writes it into the scenario
     // file, where the user cannot change it: a name the game's files cannot
     // hold is refused here, once.
     if (file.outcome == ZReadOutcome::kRead) {
-        if (const char32_t c = ZWindows1252::FirstUnheldChar(name); c != 0) {
-            if (refusal)
-                *refusal = {ZFileKind::Recognise(file.bytes), ZFileKind::Kind::kMap, c};
-            return ZReadOutcome::kRefused;
-        }
+        if (const char32_t c = ZWindows1252::FirstUnheldChar(name); c != 0)
+            refusal = {ZFileKind::Recognise(file.bytes), ZFileKind::Kind::kMap, c};
     }
-    doc.m_strMapName = name;
+    ZMapReadResult result;
+    if (file.outcome == ZReadOutcome::kRefused || refusal.nameChar != 0) {
+        result.outcome = ZReadOutcome::kRefused;
+        result.refusal = refusal;
+        return result;
+    }
+    if (file.outcome == ZReadOutcome::kRead) {
+        ZStringLineSource source(file.bytes);
+        result = ReadMapFile(source);
+    }
+    result.outcome = file.outcome;
+    result.name = name;
+    return result;
+}
+
+void ApplyMapFile(CZovraneDoc& doc, const ZMapReadResult& result)
+{
+    if (result.outcome == ZReadOutcome::kRefused)
+        return;
+    doc.m_strMapName = result.name;
     // What a scenario's map name is compared with: the game's bytes of the name.
     doc.m_szMapLoaded = ZWindows1252::FromUtf8(doc.m_strMapName);
     doc.OnNewDocument();
-    if (file.outcome == ZReadOutcome::kRead) {
-        ZStringLineSource source(file.bytes);
-        ReadMapFile(doc, source);
-    }
-    return file.outcome;
+    if (result.outcome == ZReadOutcome::kRead)
+        ApplyMapTiles(doc, result);
+}
+
+void ApplyMapTiles(CZovraneDoc& doc, const ZMapReadResult& result)
+{
+    for (int k = 0; k < kMapCellCount; ++k)
+        doc.m_mapCells[k].tile = result.tiles[std::size_t(k)];
 }

@@ -1,6 +1,6 @@
 #include "ScenarioWriter.h"
 
-#include "doc/ZLineSink.h"
+#include "doc/ZTextLines.h"
 #include "doc/ZovraneDoc.h"
 
 #include <string>
@@ -38,7 +38,6 @@ std::string ZoneLine(const ZFixedText<3> (&texts)[4])
         }
         line += "\t1";
     }
-    line += '\n';
     return line;
 }
 
@@ -52,30 +51,22 @@ std::string VictoryLine(const VictoryLocation& loc)
     line += Field(loc.rowText.View());
     line += '\t';
     line += Field(loc.pointsText.View());
-    line += '\n';
     return line;
 }
 } // namespace
 
-bool WriteScenarioFile(const CZovraneDoc& doc, std::string_view name, std::string_view number,
-                       std::string_view mapName, ZLineSink& sink)
+std::string WriteScenarioFile(const CZovraneDoc& doc, std::string_view name, std::string_view number,
+                              std::string_view mapName)
 {
-    auto write = [&sink](std::string line) { return sink.WriteString(line); };
-
-    if (!write("29\t" + Field(name, kNameWidth) + '\n'))
-        return false;
-    if (!write(Field(number, kNumberWidth) + '\n'))
-        return false;
-    if (!write(Field(mapName, kMapNameWidth) + '\n'))
-        return false;
+    std::string bytes;
+    AppendTextLine(bytes, "29\t" + Field(name, kNameWidth));
+    AppendTextLine(bytes, Field(number, kNumberWidth));
+    AppendTextLine(bytes, Field(mapName, kMapNameWidth));
     for (int z = 0; z < kZoneCount; ++z)
-        if (!write(ZoneLine(doc.m_zoneText[z])))
-            return false;
+        AppendTextLine(bytes, ZoneLine(doc.m_zoneText[z]));
     for (int v = 0; v < kVictoryCount; ++v)
-        if (!write(VictoryLine(doc.m_victory[v])))
-            return false;
-    for (const char* constant : {"15\n", "10\n", "1800\n"})
-        if (!write(constant))
-            return false;
-    return true;
+        AppendTextLine(bytes, VictoryLine(doc.m_victory[v]));
+    for (const char* constant : {"15", "10", "1800"})
+        AppendTextLine(bytes, constant);
+    return bytes;
 }

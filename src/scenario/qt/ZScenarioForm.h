@@ -15,7 +15,6 @@ class ZDocument;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
-class ZFileWriter;
 class ZPointsDlg;
 class ZPrompter;
 struct ZReadRefusal;
@@ -95,11 +94,6 @@ signals:
     /// The user changed what is no step: typed in the name or number field,
     /// or saved (which copies those fields into the document).
     void unrecordedChange();
-
-protected:
-    /// Writes the scenario file's bytes into the open save file; false when
-    /// a write failed. The save is then cancelled and an old file stays.
-    virtual bool WriteBytes(ZFileWriter& file, const std::string& bytes);
 
 private:
     void Connect();

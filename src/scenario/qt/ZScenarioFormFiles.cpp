@@ -3,9 +3,7 @@
 
 #include "ui/core/ZPrompter.h"
 #include "doc/ZAtomicSave.h"
-#include "doc/ZFileWriter.h"
 #include "doc/ZReadRefusal.h"
-#include "doc/ZStringLineSink.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "doc/qt/ZDocument.h"
@@ -72,14 +70,14 @@ void ZScenarioForm::OnLoadMap()
 
 void ZScenarioForm::LoadMap(const std::string& path)
 {
-    ZReadRefusal refusal;
-    const ZReadOutcome outcome = LoadMapFile(m_doc, path, &refusal);
-    if (outcome == ZReadOutcome::kRefused) {
-        ShowRefusal(path, refusal);
+    const ZMapReadResult map = LoadMapFile(path);
+    if (map.outcome == ZReadOutcome::kRefused) {
+        ShowRefusal(path, map.refusal);
         return;
     }
+    ApplyMapFile(m_doc, map);
     // A read error part way is told as a failed open, and leaves the map as a failed open does.
-    if (outcome != ZReadOutcome::kRead) {
+    if (map.outcome != ZReadOutcome::kRead) {
         ShowMessage(kCannotOpen, kMessageOk);
     } else {
         ShowMapFileName();
@@ -123,19 +121,11 @@ void ZScenarioForm::OnSaveScenario()
         return;
     }
 
-    ZStringLineSink sink;
-    const bool composed =
-        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName, sink);
-    const bool saved = composed
-                       && SaveAtomically(*path, [&](ZFileWriter& file) { return WriteBytes(file, sink.Bytes()); });
-    if (!saved)
+    const std::string bytes =
+        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName);
+    if (!SaveAtomically(*path, bytes))
         ShowMessage(kCannotWrite, kMessageStop);
     emit unrecordedChange();
-}
-
-bool ZScenarioForm::WriteBytes(ZFileWriter& file, const std::string& bytes)
-{
-    return file.Write(bytes);
 }
 
 void ZScenarioForm::OnOpenScenario()

@@ -32,8 +32,11 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     doc->ApplyScenarioDefaults();
     std::string error;
     ZReadRefusal refusal;
-    if (!m_strMapPath.empty())
-        error = ReadProblem(LoadMapFile(*doc, m_strMapPath, &refusal), "map file", m_strMapPath, &refusal);
+    if (!m_strMapPath.empty()) {
+        const ZMapReadResult map = LoadMapFile(m_strMapPath);
+        ApplyMapFile(*doc, map);
+        error = ReadProblem(map.outcome, "map file", m_strMapPath, &map.refusal);
+    }
     if (error.empty()) {
         ZSilentFormOps form;
         error = ReadProblem(LoadScenarioFile(*doc, m_strScenarioPath, form, &refusal), "scenario file",

@@ -3,7 +3,6 @@
 #include "deploy/core/DeployReader.h"
 #include "deploy/core/DeployToolInput.h"
 #include "doc/ZAtomicSave.h"
-#include "doc/ZFileWriter.h"
 #include "doc/ZPrintable.h"
 #include "doc/ZReadProblem.h"
 #include "doc/ZReadRefusal.h"
@@ -32,7 +31,7 @@ std::string Write(const QImage& image, const std::string& path)
         return "cannot write '" + Printable(path) + "': the picture could not be encoded";
     std::string error;
     const std::string_view bytes(png.constData(), std::size_t(png.size()));
-    if (!SaveAtomically(path, [bytes](ZFileWriter& file) { return file.Write(bytes); }, &error))
+    if (!SaveAtomically(path, bytes, &error))
         return "cannot write '" + Printable(path) + "': " + error;
     return {};
 }
@@ -69,8 +68,10 @@ std::string ZRenderJob::Run(std::FILE* notes, bool* refused) const
     doc->OnNewDocument();
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
-    const ZReadOutcome map = LoadMapFile(*doc, m_strMapPath, &refusal);
-    if (std::string error = problem(map, "map file", m_strMapPath); !error.empty())
+    const ZMapReadResult map = LoadMapFile(m_strMapPath);
+    refusal = map.refusal;
+    ApplyMapFile(*doc, map);
+    if (std::string error = problem(map.outcome, "map file", m_strMapPath); !error.empty())
         return error;
     if (!m_strScenarioPath.empty()) {
         ZSilentFormOps form;
