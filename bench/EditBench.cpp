@@ -5,6 +5,7 @@
 #include "PaintCounter.h"
 
 #include "check/core/ZDeploymentCheck.h"
+#include "check/core/ZDocCheckInput.h"
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZGeometry.h"
@@ -55,7 +56,7 @@ void BM_EditUpdate(benchmark::State& state)
     CZovraneView view(document, prompter);
     std::size_t findings = 0;
     QObject::connect(&document, &ZDocument::changed, [&] {
-        findings = CheckDeployment(*doc, scenarioForm.CheckInput()).size();
+        findings = CheckDeployment(*doc, CheckInputOf(*doc)).size();
     });
     view.resize(kMapWidth + 40, kMapHeight + 40);
     view.OnInitialUpdate();

@@ -10,7 +10,6 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
-#include "scenario/core/ZSilentFormOps.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 #include "view/render/ZTerrainCache.h"
@@ -203,10 +202,9 @@ void BM_ReadScenario(benchmark::State& state)
 {
     auto doc = LoadedBusyDocument();
     const std::string bytes = WriteScenarioFile(*doc, "Bench Battle", "101", "Map101");
-    ZSilentFormOps form;
     for (auto _ : state) {
         ZStringLineSource source(bytes);
-        ReadScenarioFile(*doc, source, form);
+        ApplyScenarioFile(*doc, ReadScenarioFile(source));
         benchmark::DoNotOptimize(doc->m_nFlagsPlaced);
     }
 }

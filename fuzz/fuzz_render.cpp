@@ -7,7 +7,6 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
-#include "scenario/core/ZSilentFormOps.h"
 #include "view/render/ZMapPainter.h"
 
 #include <QImage>
@@ -67,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ApplyMapTiles(*doc, ReadMapFile(mapSource));
     if (hasScenario) {
         ZStringLineSource scenarioSource(scenario);
-        ZSilentFormOps form;
-        ReadScenarioFile(*doc, scenarioSource, form);
+        ApplyScenarioFile(*doc, ReadScenarioFile(scenarioSource));
     }
     if (hasMarkers)
         ShowMarkers(*doc, input);

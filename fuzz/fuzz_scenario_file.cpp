@@ -1,11 +1,10 @@
-// Any bytes as a scenario file, read into a document left in some earlier
+// Any bytes as a scenario file, read and applied to a document left in some earlier
 // state (chosen by the first bytes), then written back out. The bytes cut
 // where Open stops reading must give the same lines.
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
-#include "scenario/core/ZScenarioFormOps.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,38 +15,15 @@
 #include <string_view>
 
 namespace {
-class CheckingFormOps : public ZScenarioFormOps {
-public:
-    void ShowText(int editId, const std::string&) override
-    {
-        if (editId != 1039 && editId != 1040 && editId != 1041 && editId != 1045 && editId != 1046)
-            std::abort();
-    }
-    void SetCheck(int boxId, bool) override
-    {
-        if (!((boxId >= 1024 && boxId <= 1026) || (boxId >= 1032 && boxId <= 1034)))
-            std::abort();
-    }
-    void SetZoneEntry(int entry, const std::string&) override
-    {
-        if (entry < 0 || entry > 7)
-            std::abort();
-    }
-    void RequestRepaint() override {}
-    void ShowMessage(const std::string&, ZMessageType) override {}
-};
-
 // Open reads only the first kScenarioFileBytes bytes of a file: the lines
 // read from them alone must be the same.
 [[clang::no_sanitize("coverage"), gnu::noinline]] void CheckCutRead(const CZovraneDoc& doc,
                                                                     std::string_view bytes)
 {
-    static auto cut = std::make_unique<CZovraneDoc>();
     ZStringLineSource source(bytes.substr(0, std::min(bytes.size(), kScenarioFileBytes)));
-    CheckingFormOps form;
-    ReadScenarioFile(*cut, source, form);
+    const ZScenarioReadResult cut = ReadScenarioFile(source);
     for (int i = 0; i < 26; ++i)
-        if (!(doc.m_scenarioLines[i] == cut->m_scenarioLines[i]))
+        if (!(doc.m_scenarioLines[i] == cut.m_lines[i].View()))
             std::abort();
 }
 
@@ -74,12 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static auto doc = std::make_unique<CZovraneDoc>();
     ApplyState(*doc, size > 0 ? data[0] : 0, size > 1 ? data[1] : 0);
-    CheckingFormOps form;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ZStringLineSource source(bytes);
-    ReadScenarioFile(*doc, source, form);
+    ApplyScenarioFile(*doc, ReadScenarioFile(source));
     CheckCutRead(*doc, bytes);
 
+    // US 1 and GE 1 stay on whatever the file says.
+    if (!doc->m_zoneOn[0] || !doc->m_zoneOn[4])
+        std::abort();
     if (doc->m_nFlagsLeft + doc->m_nFlagsPlaced != 15 || doc->m_nFlagsLeft < 0 || doc->m_nFlagsPlaced < 0)
         std::abort();
     const std::string written =

@@ -49,7 +49,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     m_pDocument = new ZDocument(m_doc, this);
     CreatePanes();
     m_pHistory = new ZEditHistory(*m_pDocument, *m_pDeployForm, *m_pScenarioForm, this);
-    m_pCheck = new ZCheckRunner(*this, m_doc, *m_pScenarioForm);
+    m_pCheck = new ZCheckRunner(*this, *m_pDocument);
     createActions();
     createMenus();
     createStatusBar();

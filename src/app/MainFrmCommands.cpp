@@ -30,8 +30,6 @@ void CMainFrame::WirePanes()
     connect(m_pView, &CZovraneView::hoverLeft, this, [this] { m_pStatus->SetMessage(QStringLiteral("Ready")); });
     connect(m_pView, &CZovraneView::placementPromptChanged, this,
             [this](const QString& text) { m_pStatus->SetPlacement(text); });
-    connect(m_pScenarioForm, &ZScenarioForm::zonesSwitched, this,
-            [this] { m_pView->SetZonesOn(m_pScenarioForm->ZonesOn()); });
     connect(m_pTilePictures, &ZTilePictureCommands::pictureChanged, m_pView, &CZovraneView::Repaint);
 
     // The edit history learns of each step once the user's action is over.

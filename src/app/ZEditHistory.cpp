@@ -1,6 +1,7 @@
 #include "ZEditHistory.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "doc/ZovraneDoc.h"
 #include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZStepNames.h"
@@ -29,7 +30,7 @@ QString MenuText(const QString& verb, const QString& step)
 class ZEditHistory::Step : public QUndoCommand {
 public:
     Step(ZEditHistory& history, const QString& name, const QString& mergeKey,
-         std::shared_ptr<const ZDocSnapshot> before, std::shared_ptr<const ZDocSnapshot> after)
+         std::shared_ptr<const CZovraneDoc> before, std::shared_ptr<const CZovraneDoc> after)
         : QUndoCommand(name), m_history(history), m_strMergeKey(mergeKey), m_pBefore(std::move(before)),
           m_pAfter(std::move(after))
     {
@@ -61,8 +62,8 @@ public:
 
     ZEditHistory& m_history;
     QString m_strMergeKey;
-    std::shared_ptr<const ZDocSnapshot> m_pBefore;
-    std::shared_ptr<const ZDocSnapshot> m_pAfter;
+    std::shared_ptr<const CZovraneDoc> m_pBefore;
+    std::shared_ptr<const CZovraneDoc> m_pAfter;
     bool m_bPushed = false;
 };
 
@@ -99,11 +100,15 @@ void ZEditHistory::Restart()
     UpdateActions();
 }
 
-std::shared_ptr<const ZDocSnapshot> ZEditHistory::Capture() const
+std::shared_ptr<const CZovraneDoc> ZEditHistory::Capture() const
 {
-    auto state = std::make_shared<ZDocSnapshot>(ZDocSnapshot::Take(m_doc, m_pBase.get()));
-    m_deployForm.FillState(state->m_deployForm);
-    m_scenarioForm.FillState(state->m_scenarioForm);
+    std::shared_ptr<CZovraneDoc> state = m_doc.HistoryCopy();
+    // A table read through the editable document took a piece of its own:
+    // both the copy and the document go back to the one they share.
+    if (m_pBase) {
+        state->ShareUnchanged(*m_pBase);
+        m_doc.ShareUnchanged(*state);
+    }
     return state;
 }
 
@@ -112,7 +117,7 @@ void ZEditHistory::RecordStep(const QString& name, const QString& mergeKey)
     if (!Started()) {
         Restart();
     } else {
-        std::shared_ptr<const ZDocSnapshot> now = Capture();
+        std::shared_ptr<const CZovraneDoc> now = Capture();
         m_strArmed.clear();
         if (*now != *m_pBase) {
             auto* step = new Step(*this, name.isEmpty() ? QStringLiteral("Edit") : name, mergeKey, m_pBase, now);
@@ -121,7 +126,6 @@ void ZEditHistory::RecordStep(const QString& name, const QString& mergeKey)
         }
         UpdateActions();
     }
-    emit stateChanged();
 }
 
 void ZEditHistory::NoteArmed(const QString& name)
@@ -130,28 +134,26 @@ void ZEditHistory::NoteArmed(const QString& name)
         m_strArmed = name;
         UpdateActions();
     }
-    emit stateChanged();
 }
 
 void ZEditHistory::NoteUnrecordedChange()
 {
     if (Started())
         JoinUnrecordedChange();
-    emit stateChanged();
 }
 
 void ZEditHistory::JoinUnrecordedChange()
 {
-    std::shared_ptr<const ZDocSnapshot> now = Capture();
+    std::shared_ptr<const CZovraneDoc> now = Capture();
     if (!HasUnfinishedEdit()) {
         m_pBase = std::move(now);
         return;
     }
     // Cancelling the armed edit must still find the state before it: only
     // the typed texts join that state.
-    auto base = std::make_shared<ZDocSnapshot>(*m_pBase);
-    base->m_scenarioForm.nameText = now->m_scenarioForm.nameText;
-    base->m_scenarioForm.numberText = now->m_scenarioForm.numberText;
+    auto base = std::make_shared<CZovraneDoc>(*m_pBase);
+    base->m_strNameText = now->m_strNameText;
+    base->m_strNumberText = now->m_strNumberText;
     m_pBase = std::move(base);
 }
 
@@ -165,37 +167,34 @@ void ZEditHistory::Undo()
 
 void ZEditHistory::Redo() { m_stack.redo(); }
 
-void ZEditHistory::Apply(const std::shared_ptr<const ZDocSnapshot>& target, const ZDocSnapshot& otherSide)
+void ZEditHistory::Apply(const std::shared_ptr<const CZovraneDoc>& target, const CZovraneDoc& otherSide)
 {
     // A typed text the step did not change stays as the user left it.
-    ZScenarioFormState shownForm;
-    m_scenarioForm.FillState(shownForm);
-    const ZScenarioFormState& to = target->m_scenarioForm;
-    const ZScenarioFormState& from = otherSide.m_scenarioForm;
-    std::shared_ptr<const ZDocSnapshot> shown = target;
-    if ((to.nameText == from.nameText && to.nameText != shownForm.nameText)
-        || (to.numberText == from.numberText && to.numberText != shownForm.numberText)) {
-        auto kept = std::make_shared<ZDocSnapshot>(*target);
-        if (to.nameText == from.nameText)
-            kept->m_scenarioForm.nameText = shownForm.nameText;
-        if (to.numberText == from.numberText)
-            kept->m_scenarioForm.numberText = shownForm.numberText;
+    std::shared_ptr<const CZovraneDoc> shown = target;
+    const bool keepName = target->m_strNameText == otherSide.m_strNameText;
+    const bool keepNumber = target->m_strNumberText == otherSide.m_strNumberText;
+    if ((keepName && target->m_strNameText != m_doc.m_strNameText)
+        || (keepNumber && target->m_strNumberText != m_doc.m_strNumberText)) {
+        auto kept = std::make_shared<CZovraneDoc>(*target);
+        if (keepName)
+            kept->m_strNameText = m_doc.m_strNameText;
+        if (keepNumber)
+            kept->m_strNumberText = m_doc.m_strNumberText;
         shown = std::move(kept);
     }
 
     {
-        // The views, the hover text and the check follow the state put back,
-        // once, as one change of the whole document.
+        // One change of the whole document: the forms show it again here,
+        // and the views, the hover text and the check follow the signal.
         const ZDocument::Batch batch(m_document);
-        shown->Restore(m_doc);
-        m_deployForm.RestoreState(shown->m_deployForm);
-        m_scenarioForm.RestoreState(shown->m_scenarioForm);
+        m_doc.PutBack(*shown);
+        m_pBase = std::move(shown);
+        m_strArmed.clear();
+        m_deployForm.ShowDocument();
+        m_scenarioForm.ShowDocument();
         m_document.Changed(ZDocument::kAll);
     }
-    m_pBase = std::move(shown);
-    m_strArmed.clear();
     UpdateActions();
-    emit stateChanged();
 }
 
 void ZEditHistory::UpdateActions()
@@ -211,14 +210,12 @@ std::size_t ZEditHistory::HeldBytes() const
 {
     std::unordered_set<const void*> seen;
     std::size_t bytes = 0;
-    const auto add = [&](const std::shared_ptr<const ZDocSnapshot>& state) {
+    const auto add = [&](const std::shared_ptr<const CZovraneDoc>& state) {
         if (!state || !seen.insert(state.get()).second)
             return;
-        bytes += sizeof(ZDocSnapshot);
-        for (const std::string& entry : state->m_deployForm.slotEntries)
-            bytes += sizeof entry + entry.capacity();
-        state->ForEachCopy([&](const void* copy, std::size_t size) {
-            if (seen.insert(copy).second)
+        bytes += sizeof(CZovraneDoc);
+        state->ForEachSharedTable([&](const void* piece, std::size_t size) {
+            if (seen.insert(piece).second)
                 bytes += size;
         });
     };

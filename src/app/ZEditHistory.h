@@ -1,7 +1,5 @@
 #pragma once
 
-#include "doc/ZDocSnapshot.h"
-
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -17,10 +15,12 @@ class ZScenarioForm;
 
 /// Undo and redo for every edit. The history is a list of the steps the
 /// user took (a zone captured, a flag placed, a slot filled, a map loaded,
-/// New, ...), each held as the editor's state before and after it: the
-/// document and the two forms' controls (ZDocSnapshot). Undo puts the state
-/// before the step back, redo the state after it, with one repaint of the
-/// map; a new step after undos drops the steps that could be redone.
+/// New, ...), each held as copies of the document before and after it, which
+/// share the tables that did not change (ZShared). Undo puts the document
+/// before the step back, redo the one after it; the forms show it again and
+/// the document announces it as one change of every part, which the views,
+/// the hover text and the check follow. A new step after undos drops the
+/// steps that could be redone.
 ///
 /// An edit armed and not finished (a zone waiting for its corners, a flag
 /// for its cell, a unit for its positions) is no step. While one is armed,
@@ -39,7 +39,8 @@ public:
     /// The number of steps kept; the oldest go first.
     static constexpr int kStepLimit = 200;
 
-    /// The three must outlive the history.
+    /// The three must outlive the history; document's change signal
+    /// announces each state put back.
     ZEditHistory(ZDocument& document, ZDeployForm& deployForm, ZScenarioForm& scenarioForm, QObject* parent = nullptr);
 
     /// True once a first state has been taken.
@@ -70,25 +71,17 @@ public:
     /// An edit is armed and not finished.
     bool HasUnfinishedEdit() const { return !m_strArmed.isEmpty(); }
     const QUndoStack& Stack() const { return m_stack; }
-    /// The memory the recorded states hold, each shared copy counted once.
+    /// The memory the recorded documents hold, each shared table counted once.
     std::size_t HeldBytes() const;
-
-signals:
-    /// The document or the forms may have changed: a step ended, an edit
-    /// was armed, a change that is no step was made, or Undo or Redo put a
-    /// state back (the forms show it, the map's repaint is asked for). What
-    /// is derived from them (the deployment check) is due again. Sent also
-    /// for a step that changed nothing.
-    void stateChanged();
 
 private:
     class Step;
 
-    std::shared_ptr<const ZDocSnapshot> Capture() const;
+    std::shared_ptr<const CZovraneDoc> Capture() const;
     void JoinUnrecordedChange();
     /// Shows target, the state on one side of a step whose other side is
     /// otherSide.
-    void Apply(const std::shared_ptr<const ZDocSnapshot>& target, const ZDocSnapshot& otherSide);
+    void Apply(const std::shared_ptr<const CZovraneDoc>& target, const CZovraneDoc& otherSide);
     void UpdateActions();
 
     ZDocument& m_document;
@@ -97,7 +90,7 @@ private:
     ZScenarioForm& m_scenarioForm;
     QUndoStack m_stack;
     /// The state recorded last: the next step's state before.
-    std::shared_ptr<const ZDocSnapshot> m_pBase;
+    std::shared_ptr<const CZovraneDoc> m_pBase;
     /// The name of the armed edit, empty when none.
     QString m_strArmed;
     QAction* m_pUndoAct = nullptr;

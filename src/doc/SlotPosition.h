@@ -7,6 +7,8 @@ struct SlotPosition {
     ZFixedText<4> rowText;
     ZFixedText<4> colText;
     int cell = 0; ///< grid cell index row * 25 + column
+
+    bool operator==(const SlotPosition&) const = default;
 };
 
 /// A position not placed: "-2", "-2", cell 0.

@@ -6,4 +6,6 @@ struct UnitMarker {
     int x = 0;           ///< dot centre: column * 60 + 25
     int shown = 0;       ///< 1 while a placed unit position lies here
     int highlighted = 0; ///< 1 while the unit picked by Show One Unit stands here
+
+    bool operator==(const UnitMarker&) const = default;
 };

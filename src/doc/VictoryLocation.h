@@ -8,6 +8,8 @@ struct VictoryLocation {
     ZFixedText<3> rowText;
     ZFixedText<3> colText;
     ZFixedText<4> pointsText;
+
+    bool operator==(const VictoryLocation&) const = default;
 };
 
 /// Whether loc is the empty victory location ("None", "0", "0", "0"): the

@@ -22,4 +22,14 @@ enum Place : int {
     kPlaceIdle = 0,
     kPlaceArmed = 100,
 };
+/// m_nDeployOption: the deployment form's option button that is on, in
+/// the form's order; kNoOption before the form is filled.
+enum DeployOption : int {
+    kNoOption = -1,
+    kInsertOption = 0,
+    kDeleteOption = 1,
+    kPlaceOption = 2,
+    kDoNothingOption = 3,
+    kShowOneOption = 4,
+};
 } // namespace ZEditMode

@@ -4,7 +4,20 @@
 #include "ZEditMode.h"
 #include "ZRosterTexts.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace ZGeometry;
+
+namespace {
+// The tables copies of a document share while they hold the same values.
+template <class Doc>
+auto SharedTables(Doc& doc)
+{
+    return std::tie(doc.m_mapCells, doc.m_flagCells, doc.m_deploySlots, doc.m_slotPositions, doc.m_unitMarkers,
+                    doc.m_hypoMarkers);
+}
+} // namespace
 
 CZovraneDoc::CZovraneDoc()
 {
@@ -183,4 +196,28 @@ const TileAtlasEntry* CZovraneDoc::AtlasEntry(int tile)
     if (tile < 0 || tile >= kTileCount)
         return nullptr;
     return &kTileAtlas[tile];
+}
+
+std::shared_ptr<CZovraneDoc> CZovraneDoc::HistoryCopy() const
+{
+    return std::make_shared<CZovraneDoc>(*this);
+}
+
+void CZovraneDoc::PutBack(const CZovraneDoc& copy)
+{
+    *this = copy;
+}
+
+void CZovraneDoc::ShareUnchanged(const CZovraneDoc& other)
+{
+    std::apply(
+        [&](auto&... mine) {
+            std::apply([&](const auto&... theirs) { (mine.ShareIfEqual(theirs), ...); }, SharedTables(other));
+        },
+        SharedTables(*this));
+}
+
+void CZovraneDoc::ForEachSharedTable(const std::function<void(const void* piece, std::size_t bytes)>& visit) const
+{
+    std::apply([&](const auto&... table) { (visit(table.Address(), table.kBytes), ...); }, SharedTables(*this));
 }

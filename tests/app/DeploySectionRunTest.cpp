@@ -71,7 +71,7 @@ TEST_F(DeploySectionRunTest, SwitchedToYesTheListShowsTheSectionsOwnSlotsAndSave
     PressCell(10, 4);
     PressCell(11, 5);
     ASSERT_EQ(doc.m_nUnitPlaceMode, 0);
-    const ZDocSnapshot placed = State();
+    const EditorState placed = State();
 
     // SAVE writes the unit of side 1 with the three positions just placed.
     const QString deployPath = m_workDir.filePath(QStringLiteral("Deploy7"));

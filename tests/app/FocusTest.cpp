@@ -26,7 +26,7 @@ TEST_F(FocusTest, StartUpFocusTakesNoChangeFromAMovingKey)
 {
     ASSERT_TRUE(Deploy().isAncestorOf(QApplication::focusWidget())) << FocusName();
     EXPECT_EQ(FocusName(), "valueEdit");
-    const ZDocSnapshot start = State();
+    const EditorState start = State();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End,
                               Qt::Key_Home, Qt::Key_Right, Qt::Key_Left}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());

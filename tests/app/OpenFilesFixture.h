@@ -4,7 +4,7 @@
 
 #include "app/ZEditHistory.h"
 #include "deploy/qt/ZDeployForm.h"
-#include "doc/ZDocSnapshot.h"
+#include "EditorState.h"
 #include "scenario/qt/ZScenarioForm.h"
 
 #include <QAction>
@@ -27,7 +27,7 @@ protected:
     /// Everything opening can change: the document, both forms' controls,
     /// the last step of the edit history and the messages shown.
     struct Outcome {
-        ZDocSnapshot state;
+        EditorState state;
         QString lastStep;
         std::vector<std::string> messages;
         bool operator==(const Outcome& other) const
@@ -37,9 +37,8 @@ protected:
     };
     Outcome Now() const
     {
-        Outcome outcome { ZDocSnapshot::Take(Doc()), Frame().History().UndoAction()->text(), {} };
-        Frame().DeployForm().FillState(outcome.state.m_deployForm);
-        Frame().ScenarioForm().FillState(outcome.state.m_scenarioForm);
+        Outcome outcome { {Doc().HistoryCopy(), EditorState::Shown(Frame().DeployForm(), Frame().ScenarioForm())},
+                          Frame().History().UndoAction()->text(), {} };
         for (const ScriptedPrompter::Message& message : m_prompter.m_messages)
             outcome.messages.push_back(message.text);
         return outcome;

@@ -30,7 +30,7 @@ TEST_F(UndoFileStepsTest, NewIsAStepAndSavingChangesNothingInTheHistory)
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Bridge"));
-    const ZDocSnapshot filled = State();
+    const EditorState filled = State();
 
     m_prompter.AnswerSave(WorkPath(QStringLiteral("Scenario101")));
     Click(Control<QAbstractButton>(Scenario(), "saveButton"));
@@ -39,7 +39,7 @@ TEST_F(UndoFileStepsTest, NewIsAStepAndSavingChangesNothingInTheHistory)
     const int steps = 6;
     EXPECT_EQ(History().Stack().count(), steps);
     EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Place Hypothetical Position of Slot 01"));
-    const ZDocSnapshot saved = State();
+    const EditorState saved = State();
 
     // What New clears, and what each member holds while the edits stand.
     const CZovraneDoc& doc = Doc();
@@ -91,7 +91,7 @@ TEST_F(UndoFileStepsTest, ADeployFileLoadedIsAStepThatUndoTakesBackWhole)
     ArmPlacement(1);
     for (int col : {1, 2, 3})
         PressCell(12, col);
-    const ZDocSnapshot before = State();
+    const EditorState before = State();
     const std::string beforeFiles = Files();
 
     m_prompter.AnswerOpen(ZPathText::ToBytes(EditingRun::Fixture("deploy_two_rifles.txt")));
@@ -99,7 +99,7 @@ TEST_F(UndoFileStepsTest, ADeployFileLoadedIsAStepThatUndoTakesBackWhole)
     EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Load Deploy File 'deploy_two_rifles.txt'"));
     ASSERT_EQ(SlotList()->item(1)->text(), QStringLiteral("FREE SLOT *"));
     ASSERT_EQ(Doc().m_unitMarkers[GridCellIndex(12, 2)].shown, 0);
-    const ZDocSnapshot loaded = State();
+    const EditorState loaded = State();
     const std::string loadedFiles = Files();
     ASSERT_NE(loadedFiles, beforeFiles);
 

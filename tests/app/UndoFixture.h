@@ -4,7 +4,7 @@
 
 #include "app/ZEditHistory.h"
 #include "deploy/core/DeployWriter.h"
-#include "doc/ZDocSnapshot.h"
+#include "EditorState.h"
 #include "scenario/core/ScenarioWriter.h"
 
 #include <QAction>
@@ -67,13 +67,10 @@ protected:
         Click(Control<QAbstractButton>(Deploy(), "placeButton"));
     }
 
-    /// The editor's state: the document and both forms.
-    ZDocSnapshot State() const
+    /// The editor's state: the document and what both forms show.
+    EditorState State() const
     {
-        ZDocSnapshot state = ZDocSnapshot::Take(Doc());
-        Frame().DeployForm().FillState(state.m_deployForm);
-        Frame().ScenarioForm().FillState(state.m_scenarioForm);
-        return state;
+        return {Doc().HistoryCopy(), EditorState::Shown(Frame().DeployForm(), Frame().ScenarioForm())};
     }
 
     /// The scenario file and the deploy file the writers make of the

@@ -169,7 +169,7 @@ protected:
 TEST_P(UndoRandomTest, UndoAllGivesTheStartAndRedoAllTheEnd)
 {
     constexpr int kEdits = 40;
-    const ZDocSnapshot start = State();
+    const EditorState start = State();
     const std::string startFiles = Files();
     std::ostringstream trace;
     for (int i = 0; i < kEdits; ++i) {
@@ -180,7 +180,7 @@ TEST_P(UndoRandomTest, UndoAllGivesTheStartAndRedoAllTheEnd)
     // step makes the end a recorded state.
     Click(Control<QCheckBox>(Scenario(), "us2Box"));
     SCOPED_TRACE(trace.str());
-    const ZDocSnapshot end = State();
+    const EditorState end = State();
     const std::string endFiles = Files();
     const int steps = History().Stack().count();
     ASSERT_GT(steps, kEdits / 2);

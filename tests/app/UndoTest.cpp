@@ -27,13 +27,13 @@ TEST_F(UndoTest, TheEditMenuNamesTheStepAndItsKeysUndoAndRedoIt)
     EXPECT_FALSE(UndoAct()->isEnabled());
     EXPECT_FALSE(RedoAct()->isEnabled());
 
-    const ZDocSnapshot start = State();
+    const EditorState start = State();
     ChooseEntry(FlagList(), 0);
     EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Place Flag (unfinished)"));
     EXPECT_TRUE(UndoAct()->isEnabled());
     m_prompter.AnswerVictory(true, "Crossroads", 20);
     PressCell(5, 10);
-    const ZDocSnapshot placed = State();
+    const EditorState placed = State();
     EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Place Flag 'Crossroads'"));
     EXPECT_EQ(History().Stack().count(), 1);
 
@@ -106,7 +106,7 @@ TEST_F(UndoTest, UndoingAClearFlagBringsBackTheLocationAndTheFlag)
 {
     PlaceFlag("Crossroads", 20, 2, 2);
     PlaceFlag("Mill", 10, 4, 4);
-    const ZDocSnapshot twoFlags = State();
+    const EditorState twoFlags = State();
     const std::string twoFlagsFiles = Files();
 
     // CLEAR FLAG on the first flag's cell: that flag goes, and so does the
@@ -132,7 +132,7 @@ TEST_F(UndoTest, UndoingAKeyboardArmedZoneWipeBringsTheZoneBack)
 {
     CaptureZone(0, 0, 8, 14, 12);
     ASSERT_EQ(Doc().m_zoneRect[0], (ZRect{480, 0, 780, 900}));
-    const ZDocSnapshot captured = State();
+    const EditorState captured = State();
 
     // The arrow keys walk the zone list: every "DEPLOY" entry they reach
     // arms its zone and wipes its rectangle.
@@ -194,7 +194,7 @@ TEST_F(UndoTest, UndoInAnUnfinishedEditCancelsItAndKeepsTheHistory)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ZDocSnapshot before = State();
+        const EditorState before = State();
         const std::string files = Files();
         const int steps = History().Stack().count();
         c.begin();
@@ -233,7 +233,7 @@ TEST_F(UndoTest, TwoHundredStepsAreKeptInLittleMemory)
     const std::string maps[2] = {WriteMap(QStringLiteral("Map101"), 1), WriteMap(QStringLiteral("Map202"), 2)};
     auto* loadMap = Control<QAbstractButton>(Scenario(), "loadMapButton");
     const int total = ZEditHistory::kStepLimit + 5;
-    ZDocSnapshot afterFifth;
+    EditorState afterFifth;
     for (int i = 0; i < total; ++i) {
         m_prompter.AnswerOpen(maps[i % 2]);
         Click(loadMap);

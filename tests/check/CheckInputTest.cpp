@@ -9,7 +9,6 @@
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
 #include "scenario/core/ZScenarioCheckInput.h"
-#include "scenario/core/ZSilentFormOps.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +22,7 @@ std::unique_ptr<CZovraneDoc> ReadBytes(const std::string& bytes)
     doc->ApplyDeployDefaults();
     doc->m_szMapLoaded = "Map101";
     ZStringLineSource source(bytes);
-    ZSilentFormOps form;
-    ReadScenarioFile(*doc, source, form);
+    ApplyScenarioFile(*doc, ReadScenarioFile(source));
     return doc;
 }
 

@@ -5,7 +5,6 @@
 #include "doc/ZStringLineSource.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ScenarioReader.h"
-#include "scenario/core/ZSilentFormOps.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +19,7 @@ std::unique_ptr<CZovraneDoc> Read(const std::string& firstLine, int lineCount)
     auto doc = std::make_unique<CZovraneDoc>();
     doc->ApplyScenarioDefaults();
     ZStringLineSource source(bytes);
-    ZSilentFormOps form;
-    ReadScenarioFile(*doc, source, form);
+    ApplyScenarioFile(*doc, ReadScenarioFile(source));
     return doc;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "doc/ZovraneDoc.h"
-#include "scenario/core/ZScenarioFormOps.h"
 
 #include "../support/FileText.h"
 #include "../support/TempDir.h"
@@ -22,37 +21,6 @@ inline std::string FixtureBytes(const std::string& name)
 {
     return ReadWholeFile(FixturePath(name));
 }
-
-/// A scenario form that records every call, in order, as one line of text,
-/// and keeps the latest state of each edit, box and zone entry.
-class RecordingFormOps : public ZScenarioFormOps {
-public:
-    void ShowText(int editId, const std::string& text) override
-    {
-        m_calls.push_back("text " + std::to_string(editId) + " " + text);
-        m_texts[editId] = text;
-    }
-    void SetCheck(int boxId, bool checked) override
-    {
-        m_calls.push_back("check " + std::to_string(boxId) + (checked ? " on" : " off"));
-        m_checks[boxId] = checked;
-    }
-    void SetZoneEntry(int entry, const std::string& text) override
-    {
-        m_calls.push_back("entry " + std::to_string(entry) + " " + text);
-        m_entries[entry] = text;
-    }
-    void RequestRepaint() override { m_calls.push_back("repaint"); }
-    void ShowMessage(const std::string& text, ZMessageType type) override
-    {
-        m_calls.push_back("message " + std::to_string(type) + " " + text);
-    }
-
-    std::vector<std::string> m_calls;
-    std::map<int, std::string> m_texts;
-    std::map<int, bool> m_checks;
-    std::map<int, std::string> m_entries;
-};
 
 /// The four corner texts of zone z.
 inline std::vector<std::string> ZoneTexts(const CZovraneDoc& doc, int z)

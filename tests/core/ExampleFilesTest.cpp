@@ -34,7 +34,9 @@ protected:
         const ZMapReadResult map = LoadMapFile(kExamples + "/Map01");
         ASSERT_EQ(map.outcome, ZReadOutcome::kRead);
         ApplyMapFile(*m_doc, map);
-        ASSERT_EQ(LoadScenarioFile(*m_doc, kExamples + "/Scenario01", m_form), ZReadOutcome::kRead);
+        const ZScenarioReadResult scenario = LoadScenarioFile(kExamples + "/Scenario01");
+        ASSERT_EQ(scenario.m_outcome, ZReadOutcome::kRead);
+        m_strMessage = ApplyScenarioFile(*m_doc, scenario);
     }
 
     /// The tile families of the 3 x 3 map cells under grid cell (row, col).
@@ -61,14 +63,13 @@ protected:
     }
 
     std::unique_ptr<CZovraneDoc> m_doc = DefaultRoster();
-    RecordingFormOps m_form;
+    std::string m_strMessage;
 };
 } // namespace
 
 TEST_F(ExampleFiles, ScenarioReadsBackWithItsZonesAndFlagsOnMap01)
 {
-    for (const std::string& call : m_form.m_calls)
-        EXPECT_NE(call.rfind("message", 0), 0u) << call << " (the scenario's map is the map loaded)";
+    EXPECT_EQ(m_strMessage, "") << "the scenario's map is the map loaded";
     EXPECT_EQ(m_doc->m_strMapName, "Map01");
     EXPECT_EQ(m_doc->m_szScenarioMap.Str(), "Map01");
     EXPECT_EQ(m_doc->m_strScenarioName, "Village and Bridges");

@@ -26,29 +26,44 @@ std::unique_ptr<CZovraneDoc> StartedDoc()
     return doc;
 }
 
-void Read(CZovraneDoc& doc, const std::string& bytes, RecordingFormOps& form)
+// Reads bytes and applies them to doc, as Open does; the message the read
+// gives, empty for none.
+std::string Read(CZovraneDoc& doc, const std::string& bytes)
 {
     ZStringLineSource source(bytes);
-    ReadScenarioFile(doc, source, form);
+    return ApplyScenarioFile(doc, ReadScenarioFile(source));
 }
 
 // Reads the worked example with one line replaced (index 0 = file line 1).
-std::unique_ptr<CZovraneDoc> ReadWithLine(int index, const std::string& line, RecordingFormOps& form)
+std::unique_ptr<CZovraneDoc> ReadWithLine(int index, const std::string& line)
 {
     std::vector<std::string> lines = DefaultLines();
     lines[index] = line;
     auto doc = StartedDoc();
-    Read(*doc, CrLfFile(lines), form);
+    Read(*doc, CrLfFile(lines));
     return doc;
+}
+
+// What a read put into the document: the record as the writer writes it,
+// the zones switched on and the texts the form's fields show.
+std::string Readback(const CZovraneDoc& doc)
+{
+    std::string text =
+        WriteScenarioFile(doc, doc.m_strScenarioName, doc.m_szScenarioNumber.View(), doc.m_szScenarioMap.View());
+    for (bool on : doc.m_zoneOn)
+        text += on ? '1' : '0';
+    return text + "|" + doc.m_strNameText + "|" + doc.m_strNumberText + "|" + doc.m_strMapNameText;
 }
 
 } // namespace
 
-TEST(ScenarioReader, WorkedExampleReadsBackWithItsFormUpdates)
+TEST(ScenarioReader, WorkedExampleReadsBackWithWhatTheFormShows)
 {
     auto doc = StartedDoc();
-    RecordingFormOps form;
-    ASSERT_EQ(LoadScenarioFile(*doc, FixturePath("scenario_defaults.txt"), form), ZReadOutcome::kRead);
+    doc->m_zoneOn = {true, true, true, true, true, true, true, true};
+    const ZScenarioReadResult result = LoadScenarioFile(FixturePath("scenario_defaults.txt"));
+    ASSERT_EQ(result.m_outcome, ZReadOutcome::kRead);
+    EXPECT_EQ(ApplyScenarioFile(*doc, result), "") << "the map names agree";
 
     EXPECT_EQ(doc->m_strScenarioName, "Empty Name");
     EXPECT_EQ(doc->m_szScenarioNumber, "999");
@@ -65,31 +80,25 @@ TEST(ScenarioReader, WorkedExampleReadsBackWithItsFormUpdates)
     EXPECT_EQ(doc->m_nFlagsPlaced, 0);
     EXPECT_EQ(doc->m_scenarioLines[25], kNone + "\n");
 
-    const std::vector<std::string> expected = {
-        // the reset
-        "text 1041 ", "text 1039 ", "text 1045 15", "text 1046 0", "repaint",
-        // name, number, matching map
-        "text 1041 Empty Name", "text 1039 999", "text 1040 Map???",
-        // zone lines: US 2 and GE 2 unset
-        "check 1024 off", "entry 1 ............", "check 1025 off", "entry 2 ............", "check 1026 off",
-        "entry 3 ............", "check 1032 off", "entry 5 ............", "check 1033 off", "entry 6 ............",
-        "check 1034 off", "entry 7 ............",
-        // counts and the final repaint
-        "text 1045 15", "text 1046 0", "repaint",
-    };
-    EXPECT_EQ(form.m_calls, expected);
+    // The fields show the name, the number and the matching map; US 2 and
+    // GE 2 unset switch off zones 2 to 4 of both sides; the counts.
+    EXPECT_EQ(doc->m_strNameText, "Empty Name");
+    EXPECT_EQ(doc->m_strNumberText, "999");
+    EXPECT_EQ(doc->m_strMapNameText, "Map???");
+    EXPECT_EQ(doc->m_zoneOn, kDefaultZoneSwitches);
+    EXPECT_EQ(doc->m_szFlagsLeft, "15");
+    EXPECT_EQ(doc->m_szFlagsPlaced, "0");
 }
 
 TEST(ScenarioReader, MapNotLoadedInTheViewGivesTheMismatchMessage)
 {
     auto doc = StartedDoc();
     doc->m_szMapLoaded = "Map101";
-    RecordingFormOps form;
-    Read(*doc, FixtureBytes("scenario_defaults.txt"), form);
-    EXPECT_EQ(form.m_texts.count(1040), 0u);
-    const std::string message = "message 64 You have : Map101 loaded in the Map View.\n"
-                                "Please load Map file : Map??? , to reflect the Senario information correctly.";
-    EXPECT_NE(std::find(form.m_calls.begin(), form.m_calls.end(), message), form.m_calls.end());
+    doc->m_strMapNameText = "Map101";
+    EXPECT_EQ(Read(*doc, FixtureBytes("scenario_defaults.txt")),
+              "You have : Map101 loaded in the Map View.\n"
+              "Please load Map file : Map??? , to reflect the Senario information correctly.");
+    EXPECT_EQ(doc->m_strMapNameText, "Map101") << "the map name field keeps the map loaded";
     EXPECT_EQ(doc->m_zoneRect[0], (ZRect{480, 0, 780, 900})); // reading went on
 }
 
@@ -99,11 +108,9 @@ TEST(ScenarioReader, MismatchMessageQuotesTheWindows1252NamesInUtf8)
     doc->m_szMapLoaded = "For\xEAt\x96" "2"; // "Forêt–2"
     std::vector<std::string> lines = DefaultLines();
     lines[2] = "Carr\xE9"; // "Carré"
-    RecordingFormOps form;
-    Read(*doc, CrLfFile(lines), form);
-    const std::string message = "message 64 You have : For\xC3\xAAt\xE2\x80\x93" "2 loaded in the Map View.\n"
-                                "Please load Map file : Carr\xC3\xA9 , to reflect the Senario information correctly.";
-    EXPECT_NE(std::find(form.m_calls.begin(), form.m_calls.end(), message), form.m_calls.end());
+    EXPECT_EQ(Read(*doc, CrLfFile(lines)),
+              "You have : For\xC3\xAAt\xE2\x80\x93" "2 loaded in the Map View.\n"
+              "Please load Map file : Carr\xC3\xA9 , to reflect the Senario information correctly.");
 }
 
 TEST(ScenarioReader, NameNumberAndMapLines)
@@ -128,14 +135,13 @@ TEST(ScenarioReader, NameNumberAndMapLines)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        RecordingFormOps form;
-        auto doc = ReadWithLine(row.index, row.line, form);
+        auto doc = ReadWithLine(row.index, row.line);
         if (row.index == 0) {
             EXPECT_EQ(doc->m_strScenarioName, row.value);
-            EXPECT_EQ(form.m_texts[1041], row.value);
+            EXPECT_EQ(doc->m_strNameText, row.value);
         } else if (row.index == 1) {
             EXPECT_EQ(doc->m_szScenarioNumber, row.value);
-            EXPECT_EQ(form.m_texts[1039], row.value);
+            EXPECT_EQ(doc->m_strNumberText, row.value);
         } else {
             EXPECT_EQ(doc->m_szScenarioMap, row.value);
         }
@@ -147,7 +153,7 @@ TEST(ScenarioReader, ZoneLinesOfUs2)
     struct Row {
         const char* name;
         std::string line;
-        bool set; // box 1024 checked and entry 1 "DEPLOY US 2"
+        bool set; // US 2 switched on
         std::vector<std::string> texts;
     };
     const std::vector<std::string> unset(4, "-1");
@@ -165,16 +171,16 @@ TEST(ScenarioReader, ZoneLinesOfUs2)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        RecordingFormOps form;
-        auto doc = ReadWithLine(4, row.line, form);
-        EXPECT_EQ(form.m_checks[1024], row.set);
-        EXPECT_EQ(form.m_entries[1], row.set ? "DEPLOY US 2" : "............");
+        auto doc = StartedDoc();
+        doc->m_zoneOn = {true, true, true, true, true, false, false, false};
+        std::vector<std::string> lines = DefaultLines();
+        lines[4] = row.line;
+        Read(*doc, CrLfFile(lines));
+        EXPECT_EQ(doc->m_zoneOn[1], row.set);
         EXPECT_EQ(ZoneTexts(*doc, 1), row.texts);
-        if (!row.set) {
-            EXPECT_FALSE(form.m_checks[1025]);
-            EXPECT_FALSE(form.m_checks[1026]);
-            EXPECT_EQ(form.m_entries[3], "............");
-        }
+        // An unset US 2 switches off US 3 and 4; a set one leaves them.
+        EXPECT_EQ(doc->m_zoneOn[2], row.set);
+        EXPECT_EQ(doc->m_zoneOn[3], row.set);
     }
 }
 
@@ -184,14 +190,8 @@ TEST(ScenarioReader, Us2UnsetButUs3SetKeepsUs3)
     lines[5] = "2\t1\t6\t9\t1"; // US 3: columns 2..6, rows 1..9
     lines[9] = "0\t0\t1\t1\t1"; // GE 3 set while GE 2 is unset
     auto doc = StartedDoc();
-    RecordingFormOps form;
-    Read(*doc, CrLfFile(lines), form);
-    EXPECT_FALSE(form.m_checks[1024]);
-    EXPECT_TRUE(form.m_checks[1025]);
-    EXPECT_FALSE(form.m_checks[1026]);
-    EXPECT_EQ(form.m_entries[1], "............");
-    EXPECT_EQ(form.m_entries[2], "DEPLOY US 3");
-    EXPECT_EQ(form.m_entries[6], "DEPLOY GE 3");
+    Read(*doc, CrLfFile(lines));
+    EXPECT_EQ(doc->m_zoneOn, (ZZoneSwitches{true, false, true, false, true, false, true, false}));
     EXPECT_EQ(ZoneTexts(*doc, 2), (std::vector<std::string>{"1", "2", "9", "6"}));
     EXPECT_EQ(doc->m_zoneRect[2], (ZRect{120, 60, 420, 600}));
     EXPECT_EQ(doc->m_zoneRect[6], (ZRect{0, 0, 120, 120}));
@@ -215,8 +215,7 @@ TEST(ScenarioReader, VictoryLines)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        RecordingFormOps form;
-        auto doc = ReadWithLine(11 + 7, row.line, form);
+        auto doc = ReadWithLine(11 + 7, row.line);
         const VictoryLocation& loc = doc->m_victory[7];
         EXPECT_EQ(loc.name, row.fields[0]);
         EXPECT_EQ(loc.colText, row.fields[1]);
@@ -248,8 +247,7 @@ TEST(ScenarioReader, FlagsAndCounts)
         for (std::size_t v = 0; v < row.victoryLines.size(); ++v)
             lines[11 + v] = row.victoryLines[v];
         auto doc = StartedDoc();
-        RecordingFormOps form;
-        Read(*doc, CrLfFile(lines), form);
+        Read(*doc, CrLfFile(lines));
         std::vector<int> marked;
         for (int k = 0; k < kGridCellCount; ++k)
             if (doc->m_flagCells[k].hasFlag)
@@ -257,8 +255,8 @@ TEST(ScenarioReader, FlagsAndCounts)
         EXPECT_EQ(marked, row.flagCells);
         EXPECT_EQ(doc->m_nFlagsLeft, row.left);
         EXPECT_EQ(doc->m_nFlagsPlaced, 15 - row.left);
-        EXPECT_EQ(form.m_texts[1045], std::to_string(row.left));
-        EXPECT_EQ(form.m_texts[1046], std::to_string(15 - row.left));
+        EXPECT_EQ(doc->m_szFlagsLeft, std::to_string(row.left));
+        EXPECT_EQ(doc->m_szFlagsPlaced, std::to_string(15 - row.left));
     }
 }
 
@@ -268,8 +266,7 @@ TEST(ScenarioReader, FifteenFlagsOnOneCellKeepTheCountsInRange)
     for (int v = 0; v < kVictoryCount; ++v)
         lines[11 + v] = "Hill\t\t\t24\t14\t10";
     auto doc = StartedDoc();
-    RecordingFormOps form;
-    Read(*doc, CrLfFile(lines), form);
+    Read(*doc, CrLfFile(lines));
     EXPECT_EQ(doc->m_flagCells[374].hasFlag, 1);
     EXPECT_EQ(doc->m_nFlagsLeft, 0);
     EXPECT_EQ(doc->m_nFlagsPlaced, 15);
@@ -281,9 +278,8 @@ TEST(ScenarioReader, LongLineShiftsTheLinesAfterIt)
 {
     for (std::size_t nameLength : {55u, 56u}) {
         SCOPED_TRACE(nameLength);
-        RecordingFormOps form;
         // "29\t" and the name: 58 or 59 characters before the line feed.
-        auto doc = ReadWithLine(0, "29\t" + std::string(nameLength, 'n'), form);
+        auto doc = ReadWithLine(0, "29\t" + std::string(nameLength, 'n'));
         if (nameLength == 55) {
             EXPECT_EQ(doc->m_szScenarioNumber, "999");
             EXPECT_EQ(doc->m_szScenarioMap, "Map???");
@@ -305,31 +301,26 @@ TEST(ScenarioReader, ShortFilesReadMissingLinesAsEmpty)
     lines.resize(26);
     auto full = StartedDoc();
     auto cut = StartedDoc();
-    RecordingFormOps fullForm;
-    RecordingFormOps cutForm;
-    Read(*full, CrLfFile(DefaultLines()), fullForm);
-    Read(*cut, CrLfFile(lines), cutForm);
-    EXPECT_EQ(cutForm.m_calls, fullForm.m_calls);
+    EXPECT_EQ(Read(*full, CrLfFile(DefaultLines())), Read(*cut, CrLfFile(lines)));
+    EXPECT_EQ(Readback(*cut), Readback(*full));
 
     // A file read earlier leaves nothing behind in the line buffers.
     auto doc = StartedDoc();
-    RecordingFormOps form;
     std::vector<std::string> earlier = DefaultLines();
     earlier[11] = "Church\t\t\t10\t5\t20";
-    Read(*doc, CrLfFile(earlier), form);
+    Read(*doc, CrLfFile(earlier));
     ASSERT_EQ(doc->m_victory[0].name, "Church");
-    Read(*doc, CrLfFile({"29\tShort", "7"}), form);
+    Read(*doc, CrLfFile({"29\tShort", "7"}));
     EXPECT_EQ(doc->m_strScenarioName, "Short");
     EXPECT_EQ(doc->m_szScenarioNumber, "7");
     EXPECT_EQ(doc->m_szScenarioMap, "None");
     EXPECT_EQ(doc->m_victory[0].name, "None");
     EXPECT_TRUE(doc->m_scenarioLines[11].Empty());
     // Missing zone lines read as empty lines: set, with no corner copied.
-    EXPECT_TRUE(form.m_checks[1024]);
+    EXPECT_TRUE(doc->m_zoneOn[1]);
     EXPECT_EQ(ZoneTexts(*doc, 1), (std::vector<std::string>{"-1", "-1", "-1", "-1"}));
 
-    RecordingFormOps emptyForm;
-    Read(*doc, "", emptyForm);
+    Read(*doc, "");
     EXPECT_EQ(doc->m_strScenarioName, "");
     EXPECT_EQ(doc->m_nFlagsLeft, 15);
 }
@@ -349,17 +340,15 @@ TEST(ScenarioReader, WrittenRecordReadsBack)
 
     auto doc = StartedDoc();
     doc->m_szMapLoaded = "Map101";
-    RecordingFormOps form;
-    Read(*doc, bytes, form);
+    EXPECT_EQ(Read(*doc, bytes), "");
     EXPECT_EQ(doc->m_strScenarioName, "Bloody Ridge");
     EXPECT_EQ(doc->m_szScenarioNumber, "42");
-    EXPECT_EQ(form.m_texts[1040], "Map101");
+    EXPECT_EQ(doc->m_strMapNameText, "Map101");
     for (int z = 0; z < kZoneCount; ++z)
         for (int t = 0; t < 4; ++t)
             EXPECT_EQ(doc->m_zoneText[z][t], written->m_zoneText[z][t]) << z << " " << t;
     EXPECT_EQ(doc->m_zoneRect[1], (ZRect{180, 120, 600, 480}));
-    EXPECT_TRUE(form.m_checks[1024]);
-    EXPECT_EQ(form.m_entries[1], "DEPLOY US 2");
+    EXPECT_TRUE(doc->m_zoneOn[1]);
     EXPECT_EQ(doc->m_victory[0].name, "Church");
     EXPECT_EQ(doc->m_victory[0].pointsText, "100");
     EXPECT_EQ(doc->m_flagCells[5 * 25 + 10].hasFlag, 1);
@@ -384,15 +373,15 @@ TEST(ScenarioReader, LoadScenarioFileReadsAFileThatFillsEveryReadToItsLastByte)
     TempDir dir;
     ASSERT_FALSE(dir.Path().empty());
     auto loaded = StartedDoc();
-    RecordingFormOps loadedForm;
-    ASSERT_EQ(LoadScenarioFile(*loaded, dir.File("Scenario1", bytes), loadedForm), ZReadOutcome::kRead);
+    const ZScenarioReadResult result = LoadScenarioFile(dir.File("Scenario1", bytes));
+    ASSERT_EQ(result.m_outcome, ZReadOutcome::kRead);
+    ApplyScenarioFile(*loaded, result);
     auto whole = StartedDoc();
-    RecordingFormOps wholeForm;
-    Read(*whole, bytes, wholeForm);
+    Read(*whole, bytes);
     for (int i = 0; i < 26; ++i)
         EXPECT_EQ(loaded->m_scenarioLines[i], whole->m_scenarioLines[i]) << i;
     EXPECT_EQ(loaded->m_scenarioLines[25].View().back(), '\n');
-    EXPECT_EQ(loadedForm.m_calls, wholeForm.m_calls);
+    EXPECT_EQ(Readback(*loaded), Readback(*whole));
 }
 
 // Open refuses a file holding NUL bytes; the reader itself, fed such lines
@@ -400,11 +389,10 @@ TEST(ScenarioReader, LoadScenarioFileReadsAFileThatFillsEveryReadToItsLastByte)
 TEST(ScenarioReader, ANulEndsTheTextOfItsLine)
 {
     auto doc = StartedDoc();
-    RecordingFormOps form;
     std::vector<std::string> lines = {std::string("29\tNa\0me", 8), std::string("1\0 2", 4), "Map???",
                                       std::string("8\t0\0\t12\t14\t1", 12), "-1", "-1", "-1", "-1", "-1", "-1", "-1",
                                       std::string("Church\t\t\t10\t5\t2\0" "0", 18)};
-    Read(*doc, CrLfFile(lines), form);
+    Read(*doc, CrLfFile(lines));
     EXPECT_EQ(doc->m_strScenarioName, "Na");
     EXPECT_EQ(doc->m_szScenarioNumber, "1");
     EXPECT_EQ(doc->m_zoneText[0][0], "0");

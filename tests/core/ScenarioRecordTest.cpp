@@ -1,7 +1,6 @@
 #include "CoreTestSupport.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
-#include "scenario/core/ZScenarioFormOps.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +55,10 @@ TEST(ScenarioRecord, FormDefaults)
     EXPECT_EQ(doc->m_zoneMode[2], ZEditMode::kZoneFirstArmed);
 }
 
-TEST(ScenarioRecord, ResetBeforeReadingAndItsFormUpdates)
+TEST(ScenarioRecord, ResetBeforeReading)
 {
     auto doc = EditedDoc();
-    RecordingFormOps form;
-    ResetScenario(*doc, form);
+    doc->ResetScenarioRecord();
     EXPECT_EQ(doc->m_strScenarioName, "");
     EXPECT_TRUE(doc->m_szScenarioNumber.Empty());
     for (int i = 0; i < 4; ++i)
@@ -75,8 +73,6 @@ TEST(ScenarioRecord, ResetBeforeReadingAndItsFormUpdates)
     EXPECT_EQ(doc->m_zoneRect[1], (ZRect{60, 60, 120, 120}));
     EXPECT_EQ(doc->m_flagCells[9].hasFlag, 1);
     EXPECT_EQ(doc->m_nFlagMode, ZEditMode::kFlagPlace);
-    EXPECT_EQ(form.m_calls,
-              (std::vector<std::string>{"text 1041 ", "text 1039 ", "text 1045 15", "text 1046 0", "repaint"}));
 }
 
 TEST(ScenarioRecord, CornerTextsToRectangle)

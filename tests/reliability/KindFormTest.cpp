@@ -8,7 +8,6 @@
 #include "UserInput.h"
 
 #include "deploy/qt/ZDeployForm.h"
-#include "doc/ZDocSnapshot.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 
@@ -69,13 +68,13 @@ TEST_P(KindFormTest, RefusesAFilePlainlyOfAnotherKindAndReadsTheRest)
 {
     const auto& [row, reader] = GetParam();
     m_doc.m_mapCells[0].tile = 5; // an earlier map
-    const ZDocSnapshot before = ZDocSnapshot::Take(m_doc);
+    const auto before = m_doc.HistoryCopy();
     Read(reader);
     if (!row.looksLike.empty() && row.looksLike != reader) {
         ASSERT_EQ(m_prompter.m_messages.size(), 1u);
         EXPECT_EQ(m_prompter.m_messages[0].text, BadInput::RefusalMessage(BadInput::AsRefusedRow(row), reader, "File07"));
         EXPECT_EQ(m_prompter.m_messages[0].type, 16);
-        EXPECT_TRUE(ZDocSnapshot::Take(m_doc) == before) << "nothing changes";
+        EXPECT_TRUE(*m_doc.HistoryCopy() == *before) << "nothing changes";
         EXPECT_EQ(m_nRepaints, 0);
         return;
     }
@@ -84,7 +83,7 @@ TEST_P(KindFormTest, RefusesAFilePlainlyOfAnotherKindAndReadsTheRest)
     if (row.looksLike == reader) {
         for (const auto& message : m_prompter.m_messages)
             EXPECT_NE(message.type, 16) << "a file of the reader's own kind is read: " << message.text;
-        EXPECT_FALSE(ZDocSnapshot::Take(m_doc) == before) << "the file was read";
+        EXPECT_FALSE(*m_doc.HistoryCopy() == *before) << "the file was read";
     }
 }
 

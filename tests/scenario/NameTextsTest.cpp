@@ -7,6 +7,7 @@
 #include "QtFileText.h"
 
 #include "app/ZQtPrompter.h"
+#include "check/core/ZDocCheckInput.h"
 #include "scenario/qt/ZPointsDlg.h"
 #include "scenario/qt/ZVictoryDlg.h"
 #include "ui/qt/ZPathText.h"
@@ -226,7 +227,7 @@ TEST_F(NameTexts, SaveRefusesACharacterWithoutAByteBeforeAnythingIsWritten)
 TEST_F(NameTexts, CheckReadsTheFieldsAsTheGameBytes)
 {
     Paste(Edit("nameEdit"), QStringLiteral("Été € – Gdańsk \U0001F600"));
-    const ZCheckInput input = m_form.CheckInput();
+    const ZCheckInput input = CheckInputOf(m_doc);
     EXPECT_EQ(input.scenarioName, "\xC9t\xE9 \x80 \x96 Gda?sk ?");
     EXPECT_EQ(input.scenarioMap, "Map???");
     EXPECT_TRUE(m_prompter.m_messages.empty()) << "nothing is refused while the check reads";

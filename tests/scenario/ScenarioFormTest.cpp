@@ -379,7 +379,8 @@ TEST_F(ScenarioFormFixture, ProgramChangesRunNoHandler)
     EXPECT_TRUE(ZoneBox(2)->isChecked());
     // Replacing the selected entry, or every entry, arms nothing.
     ChooseEntry(ZoneList(), 6); // "............" stays selected
-    m_form.SetZoneEntry(6, "DEPLOY GE 3");
+    m_doc.m_zoneOn[6] = true;
+    m_form.ShowDocument();
     EXPECT_TRUE(ZoneList()->selectedItems().isEmpty()) << "a replaced entry leaves nothing selected";
     EXPECT_EQ(ZoneList()->currentRow(), -1);
     ChooseEntry(ZoneList(), 7);

@@ -202,9 +202,8 @@ TEST_F(MapHover, TheSwitchedOnZonesAreTheOnesNamed)
     doc.m_zoneText[1][3] = "0";
     ShowAt(QSize(600, 400));
     MoveTo(QPoint(10, 10));
-    ZZoneSwitches on = kDefaultZoneSwitches;
-    on[1] = true;
-    View().SetZonesOn(on);
+    doc.m_zoneOn[1] = true;
+    m_document.Changed(ZDocument::kZones); // as the scenario form does when US 2 is switched on
     EXPECT_EQ(m_hovered,
         (std::vector<Hovered> {
             { 0, "Row 0, Column 0 (cell 0): GE 1" }, { 0, "Row 0, Column 0 (cell 0): US 2; GE 1" } }));

@@ -36,6 +36,15 @@ constexpr std::string_view kPlaceGeMessage = "Place the mouse 3x anywhere inside
 QString Shown(std::string_view text) { return ZWindows1252Text::ToQString(text); }
 std::string Bytes(const QString& text) { return ZWindows1252Text::ToBytes(text).bytes; }
 
+// The YES/NO box's entries, in the order of ZYesNo.
+constexpr std::array<std::string_view, 2> kYesNoWords = {"YES", "NO"};
+
+// The section box's entry of section s, empty for none.
+QString SectionName(int s)
+{
+    return s >= 0 && s < ZGeometry::kSectionCount ? Shown(kSectionNames[std::size_t(s)]) : QString();
+}
+
 bool IsUnitSection(int section) { return section >= 0 && section < 4; }
 bool IsAmerican(int section) { return section % 2 == 0; }
 
@@ -56,6 +65,7 @@ ZDeployForm::ZDeployForm(ZDocument& document, ZPrompter& prompter, QWidget* pare
 // is the one exception: its handler runs on every change of the text.
 void ZDeployForm::ConnectHandlers()
 {
+    KeepShownInDocument();
     connect(m_pSlotList, &ZSlotList::userPicked, this, [this] { OnSelchangeSlotList(); });
     connect(m_pLoadButton, &QPushButton::clicked, this, [this] { OnLoad(); });
     connect(m_pSaveButton, &QPushButton::clicked, this, [this] { OnSave(); });
@@ -74,7 +84,8 @@ void ZDeployForm::ConnectHandlers()
     });
     connect(m_pValueEdit, &QLineEdit::textChanged, this, [this] {
         if (std::exchange(m_bValueEdited, false))
-            emit stepDone(ZStepNames::ChangeValue(m_pSectionCombo->currentText(), m_pValueEdit->text()),
+            emit stepDone(ZStepNames::ChangeValue(SectionName(CurrentSection()),
+                                                  QString::fromStdString(m_doc.m_strValueText)),
                           QStringLiteral("value %1").arg(CurrentSection()));
     });
 }
@@ -98,7 +109,10 @@ void ZDeployForm::OnInitialUpdate()
     };
     refill(m_pSectionCombo, kSectionNames);
     refill(m_pTypeCombo, ZRosterTexts::kUnitTypes);
-    refill(m_pYesNoCombo, std::array<std::string_view, 2>{"YES", "NO"});
+    refill(m_pYesNoCombo, kYesNoWords);
+    // The boxes were refilled without a notification.
+    m_doc.m_nShownSection = 0;
+    m_doc.m_nShownYesNo = 0;
 
     m_pDoNothingButton->setChecked(true);
     m_pValueEdit->setText(Shown(m_doc.m_deploySections[0].value.View()));
@@ -112,10 +126,10 @@ void ZDeployForm::ResetAfterPlacement()
 
 void ZDeployForm::OnSelchangeSlotList()
 {
-    const bool insert = m_pInsertButton->isChecked();
-    const bool remove = m_pDeleteButton->isChecked();
+    const bool insert = m_doc.m_nDeployOption == ZEditMode::kInsertOption;
+    const bool remove = m_doc.m_nDeployOption == ZEditMode::kDeleteOption;
     const std::string type = Bytes(m_pTypeCombo->currentText());
-    if (m_pYesNoCombo->currentIndex() != 0)
+    if (m_doc.m_nShownYesNo != kSectionYes)
         return; // a section shown as NO is not edited through the list
     const int i = SelectedSlot();
     const int s = CurrentSection();
@@ -158,7 +172,7 @@ void ZDeployForm::OnSelchangeSection()
 void ZDeployForm::OnSelchangeYesNo()
 {
     const int s = CurrentSection();
-    const int yesNo = m_pYesNoCombo->currentIndex();
+    const int yesNo = m_doc.m_nShownYesNo;
     if (s >= 0 && (yesNo == kSectionYes || yesNo == kSectionNo) && m_doc.m_deploySections[s].yesNo != yesNo) {
         m_doc.m_deploySections[s].yesNo = static_cast<ZYesNo>(yesNo);
         // A section switched to YES is edited and placed through the list
@@ -167,7 +181,7 @@ void ZDeployForm::OnSelchangeYesNo()
         if (yesNo == kSectionYes)
             ShowSectionSlots(s);
         m_document.Changed(ZDocument::kRoster);
-        emit stepDone(ZStepNames::SetYesNo(m_pSectionCombo->currentText(), m_pYesNoCombo->currentText()));
+        emit stepDone(ZStepNames::SetYesNo(SectionName(s), Shown(kYesNoWords[std::size_t(yesNo)])));
     }
 }
 
@@ -178,7 +192,7 @@ void ZDeployForm::OnChangeValue()
     if (!IsUnitSection(s))
         return;
     ZFixedText<3> value;
-    value = Bytes(m_pValueEdit->text());
+    value = Bytes(QString::fromStdString(m_doc.m_strValueText));
     // The program showing a section sets the text it already holds.
     if (m_doc.m_deploySections[s].value.View() == value.View())
         return;
@@ -303,20 +317,19 @@ void ZDeployForm::SwitchOffMarkers(int section, int slot)
 
 int ZDeployForm::CurrentSection() const
 {
-    const int s = m_pSectionCombo->currentIndex();
+    const int s = m_doc.m_nShownSection;
     return s >= 0 && s < ZGeometry::kSectionCount ? s : -1;
 }
 
 int ZDeployForm::SelectedSlot() const
 {
-    const int i = m_pSlotList->SelectedRow();
-    return i < ZGeometry::kSlotCount ? i : -1;
+    const int i = m_doc.m_nSelectedSlot;
+    return i < m_doc.m_nShownSlotCount ? i : -1;
 }
 
-std::string ZDeployForm::EntryText(int slot) const
+std::string_view ZDeployForm::EntryText(int slot) const
 {
-    const QListWidgetItem* entry = m_pSlotList->item(slot);
-    return entry ? Bytes(entry->text()) : std::string();
+    return slot >= 0 && slot < m_doc.m_nShownSlotCount ? m_doc.m_shownSlots[slot].View() : std::string_view();
 }
 
 void ZDeployForm::ShowSectionSlots(int section)
@@ -333,7 +346,7 @@ void ZDeployForm::FollowRoster()
     if (s < 0 || m_doc.m_deploySections[s].yesNo != kSectionYes)
         return;
     for (int i = 0; i < ZGeometry::kSlotCount; ++i) {
-        const std::string_view type = m_doc.m_deploySlots[s][i].unitType.View();
+        const std::string_view type = m_doc.m_deploySlots.Get()[s][i].unitType.View();
         if (EntryText(i) != type)
             ReplaceEntry(i, type);
     }

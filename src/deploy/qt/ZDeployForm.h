@@ -14,7 +14,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class ZBackgroundPicture;
-struct ZDeployFormState;
 class QLineEdit;
 class QPushButton;
 
@@ -41,11 +40,10 @@ public:
 
     QSize sizeHint() const override;
 
-    /// For the edit history: the shown section, the YES/NO word, the value
-    /// text, the slot list with its selection and the radio button on.
-    void FillState(ZDeployFormState& state) const;
-    /// Shows state again without running a handler or asking for a repaint.
-    void RestoreState(const ZDeployFormState& state);
+    /// Shows the document again, as after an undo, without running a
+    /// handler or asking for a repaint: the section, the YES/NO word, the
+    /// value text, the slot list with its selection and the option on.
+    void ShowDocument();
 
     /// Load once a file is chosen (path as bytes), as the button does after
     /// its dialog; also how the files the editor is given are opened.
@@ -66,6 +64,7 @@ private:
     void BuildLabels();
     void BuildRadioButtons();
     void ConnectHandlers();
+    void KeepShownInDocument();
 
     void OnSelchangeSlotList();
     void OnLoad();
@@ -82,7 +81,7 @@ private:
     void SwitchOffMarkers(int section, int slot);
     int CurrentSection() const;
     int SelectedSlot() const;
-    std::string EntryText(int slot) const;
+    std::string_view EntryText(int slot) const;
     /// Shows the slots of section in the list, none selected.
     void ShowSectionSlots(int section);
     /// The shown section's unit types as the document holds them, after a

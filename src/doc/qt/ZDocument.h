@@ -17,13 +17,14 @@ public:
     /// The parts of the document a change touched.
     enum Part {
         kMap = 0x01,    ///< the map cells (terrain) and the map's name
-        kZones = 0x02,  ///< zone corners, rectangles and switches
+        kZones = 0x02,  ///< zone corners and rectangles, and switches turned off with them
         kFlags = 0x04,  ///< flag cells and victory locations
         kRoster = 0x08, ///< deploy sections and slots: titles, values, YES/NO, unit types
         kDots = 0x10,   ///< the slots' positions and the marker dots on the map
-        kTexts = 0x20,  ///< the scenario's name and number
+        kTexts = 0x20,  ///< the scenario's name and number, the fields' texts, the name of the map loaded
         kModes = 0x40,  ///< the edit modes (what the next press does)
-        kAll = kMap | kZones | kFlags | kRoster | kDots | kTexts | kModes,
+        kSwitches = 0x80, ///< a zone switched on: the switches alone, which the map does not draw
+        kAll = kMap | kZones | kFlags | kRoster | kDots | kTexts | kModes | kSwitches,
         /// The parts the map draws: a change of any of them needs a repaint.
         kDrawn = kMap | kZones | kFlags | kDots,
     };

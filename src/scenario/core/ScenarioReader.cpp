@@ -11,39 +11,35 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/ZReadLineOrEmpty.h"
 #include "doc/ZTextPieces.h"
-#include "scenario/core/ZScenarioFormOps.h"
-#include "scenario/core/ZScenarioIds.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace ZGeometry;
 using namespace ZScenarioLines;
 
 namespace {
-constexpr int kLinesRead = 26;
 constexpr std::string_view kTabs = "\t\n";
 constexpr std::string_view kBlanks = " \t\n";
 
 static_assert(kScenarioFileBytes == sizeof CZovraneDoc::m_scenarioLines);
+static_assert(sizeof ZScenarioReadResult::m_lines == sizeof CZovraneDoc::m_scenarioLines);
 
-/// The form update for zone z's line (zones 0 and 4 have none). An unset
-/// second zone of a side switches off the side's zones 2 to 4.
-void ApplyZoneFormUpdate(CZovraneDoc& doc, ZScenarioFormOps& form, int z, bool unset)
+/// The zones zone z's line switches (zones 0 and 4 are always on): a set
+/// line switches its zone on; an unset second zone of a side switches off
+/// the side's zones 2 to 4 and empties their corner texts.
+void ApplyZoneSwitch(CZovraneDoc& doc, int z, bool unset)
 {
-    using namespace ZScenarioIds;
-    static constexpr int kBoxes[kZoneCount] = {0, kUs2Box, kUs3Box, kUs4Box, 0, kGe2Box, kGe3Box, kGe4Box};
     if (z == 0 || z == 4)
         return;
     if (!unset) {
-        form.SetCheck(kBoxes[z], true);
-        form.SetZoneEntry(z, std::string(kZoneOnEntries[std::size_t(z)]));
+        doc.m_zoneOn[std::size_t(z)] = true;
         return;
     }
     if (z != 1 && z != 5)
         return;
     for (int off = z; off < z + 3; ++off) {
-        form.SetCheck(kBoxes[off], false);
-        form.SetZoneEntry(off, std::string(kZoneOffEntry));
+        doc.m_zoneOn[std::size_t(off)] = false;
         for (auto& text : doc.m_zoneText[off])
             text = "-1";
     }
@@ -111,67 +107,71 @@ bool IsUnsetZoneLine(std::string_view line)
     return line.size() == 2 || line[2] == '\t' || line[2] == '\n';
 }
 
-void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& form)
+ZScenarioReadResult ReadScenarioFile(ZLineSource& source)
 {
-    using namespace ZScenarioIds;
-    for (int i = 0; i < kLinesRead; ++i)
-        ReadLineOrEmpty(source, doc.m_scenarioLines[i]);
+    ZScenarioReadResult result;
+    for (ZFixedText<60>& line : result.m_lines)
+        ReadLineOrEmpty(source, line);
+    return result;
+}
+
+ZScenarioReadResult LoadScenarioFile(const std::string& path)
+{
+    ZScenarioReadResult result;
+    const ZFileBytes file = ReadFileOfKind(path, kScenarioFileBytes, ZFileKind::Kind::kScenario, &result.m_refusal);
+    if (file.outcome == ZReadOutcome::kRead) {
+        ZStringLineSource source(file.bytes);
+        result = ReadScenarioFile(source);
+    }
+    result.m_outcome = file.outcome;
+    return result;
+}
+
+std::string ApplyScenarioFile(CZovraneDoc& doc, const ZScenarioReadResult& result)
+{
+    std::string message;
+    if (!result.Read())
+        return message;
+    std::copy(std::begin(result.m_lines), std::end(result.m_lines), doc.m_scenarioLines);
 
     // The file's flags and zones go onto a clean map.
     doc.ClearFlagsAndZones();
-    ResetScenario(doc, form);
+    doc.ResetScenarioRecord();
 
     // The name is the last tab-separated piece, so "29\t" alone reads as "29".
     ForEachPiece(doc.m_scenarioLines[0].View(), kTabs, [&doc](std::string_view piece) {
         doc.m_strScenarioName = piece;
         return true;
     });
-    form.ShowText(kNameEdit, doc.m_strScenarioName);
+    doc.m_strNameText = ZWindows1252::ToUtf8(doc.m_strScenarioName);
 
     const std::string_view number = LastPiece(doc.m_scenarioLines[1].View(), kBlanks);
     if (!number.empty())
         doc.m_szScenarioNumber = number;
-    form.ShowText(kNumberEdit, doc.m_szScenarioNumber.Str());
+    doc.m_strNumberText = ZWindows1252::ToUtf8(doc.m_szScenarioNumber.View());
 
     const std::string_view map = LastPiece(doc.m_scenarioLines[kMapLine].View(), kBlanks);
     if (!map.empty())
         doc.m_szScenarioMap = map;
     if (doc.m_szScenarioMap == doc.m_szMapLoaded) {
-        form.ShowText(kMapNameEdit, doc.m_szScenarioMap.Str());
+        doc.m_strMapNameText = ZWindows1252::ToUtf8(doc.m_szScenarioMap.View());
     } else {
         // Messages are UTF-8; both names are in the game's Windows-1252 bytes.
-        form.ShowMessage("You have : " + ZWindows1252::ToUtf8(doc.m_szMapLoaded.View()) + " loaded in the Map View.\n" +
-                             "Please load Map file : " + ZWindows1252::ToUtf8(doc.m_szScenarioMap.View()) +
-                             " , to reflect the Senario information correctly.",
-                         kMessageInfo);
+        message = "You have : " + ZWindows1252::ToUtf8(doc.m_szMapLoaded.View()) + " loaded in the Map View.\n" +
+                  "Please load Map file : " + ZWindows1252::ToUtf8(doc.m_szScenarioMap.View()) +
+                  " , to reflect the Senario information correctly.";
     }
 
     for (int z = 0; z < kZoneCount; ++z) {
         const std::string_view line = doc.m_scenarioLines[kFirstZoneLine + z].View();
-        ApplyZoneFormUpdate(doc, form, z, IsUnsetZoneLine(line));
+        ApplyZoneSwitch(doc, z, IsUnsetZoneLine(line));
         ReadZoneTexts(doc.m_zoneText[z], line);
     }
     for (int v = 0; v < kVictoryCount; ++v)
         ReadVictory(doc.m_victory[v], doc.m_scenarioLines[kFirstVictoryLine + v].View());
 
     PlaceFlags(doc);
-    form.ShowText(kFlagsLeftEdit, doc.m_szFlagsLeft.Str());
-    form.ShowText(kFlagsPlacedEdit, doc.m_szFlagsPlaced.Str());
-
     for (int z = 0; z < kZoneCount; ++z)
         doc.ZoneRectFromTexts(z);
-    form.RequestRepaint();
-}
-
-ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form,
-                              ZReadRefusal* refusal)
-{
-    const ZFileBytes file = ReadFileOfKind(path, kScenarioFileBytes, ZFileKind::Kind::kScenario, refusal);
-    if (file.outcome == ZReadOutcome::kRefused)
-        return file.outcome;
-    if (file.outcome == ZReadOutcome::kRead) {
-        ZStringLineSource source(file.bytes);
-        ReadScenarioFile(doc, source, form);
-    }
-    return file.outcome;
+    return message;
 }

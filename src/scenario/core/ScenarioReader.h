@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/ZReadOutcome.h"
+#include "scenario/core/ZScenarioReadResult.h"
 
 #include <cstddef>
 #include <string>
@@ -8,32 +8,32 @@
 
 class CZovraneDoc;
 class ZLineSource;
-class ZScenarioFormOps;
-struct ZReadRefusal;
 
 /// The most bytes ReadScenarioFile looks at: 26 reads of bound 60. A bounded
 /// read looks at no more bytes than its buffer holds, so a file cut after
 /// this many bytes reads as the whole file.
 inline constexpr std::size_t kScenarioFileBytes = 26 * 60;
 
-/// Reads the first 26 lines of a scenario file from source into
-/// m_scenarioLines (bound 60; a missing line reads as empty) and applies
-/// them onto a map cleared of flag marks and zone rectangles: the form's
-/// reset, name, number, map name (with the mismatch
-/// message), zone lines with their form updates, victory lines, flags,
-/// counts, zone rectangles, and a final repaint request.
-void ReadScenarioFile(CZovraneDoc& doc, ZLineSource& source, ZScenarioFormOps& form);
+/// Reads the first 26 lines of a scenario file from source (bound 60; a
+/// missing line reads as empty) into a result; no document is touched.
+ZScenarioReadResult ReadScenarioFile(ZLineSource& source);
+
+/// Open once a file is chosen. A file that is plainly of another kind
+/// (ZFileKind) comes back kRefused, saying what it looks like. Otherwise
+/// reads the file once into memory and then as ReadScenarioFile; a file
+/// that does not open or does not read comes back with that outcome.
+ZScenarioReadResult LoadScenarioFile(const std::string& path);
+
+/// Puts a result that was read into doc, onto a map cleared of flag marks
+/// and zone rectangles: the record's reset (empty name and number, 15 flags
+/// left), the name, the number, the map name (shown only when it is the map
+/// loaded), the zone lines with the zones they switch on or off, victory
+/// lines, flags, counts and zone rectangles. Returns the message for the
+/// user (UTF-8) when the scenario names another map than the one loaded,
+/// else empty. A result that was not read changes nothing.
+std::string ApplyScenarioFile(CZovraneDoc& doc, const ZScenarioReadResult& result);
 
 /// Whether a scenario file's zone line is unset: it begins with "-1"
 /// followed by a tab, a line feed or its end. Every other line is set, an
 /// empty one too.
 bool IsUnsetZoneLine(std::string_view line);
-
-/// Open once a file is chosen. A file that is plainly of another kind
-/// (ZFileKind) is refused before anything changes: kRefused, and refusal
-/// (when given) says what it looks like. Otherwise reads the file once into
-/// memory; only when that worked are the lines applied with
-/// ReadScenarioFile. A file that does not
-/// open or does not read leaves the record and the form as they were.
-ZReadOutcome LoadScenarioFile(CZovraneDoc& doc, const std::string& path, ZScenarioFormOps& form,
-                              ZReadRefusal* refusal = nullptr);

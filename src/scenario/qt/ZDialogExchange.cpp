@@ -28,7 +28,12 @@ std::optional<QString> ZDialogExchange::Text(QLineEdit* edit, int maxChars)
 
 std::optional<std::string> ZDialogExchange::GameText(QLineEdit* edit)
 {
-    ZWindows1252Text::Encoded encoded = ZWindows1252Text::ToBytes(edit->text());
+    return GameText(edit->text(), edit);
+}
+
+std::optional<std::string> ZDialogExchange::GameText(const QString& text, QLineEdit* edit)
+{
+    ZWindows1252Text::Encoded encoded = ZWindows1252Text::ToBytes(text);
     if (!encoded.Ok()) {
         Fail(edit, ZWindows1252Text::RefusalMessage(encoded), int(encoded.refusedAt), int(encoded.refused.size()));
         return std::nullopt;

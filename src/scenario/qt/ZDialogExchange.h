@@ -22,6 +22,9 @@ public:
     /// into the game's files. A character without a byte is refused with a
     /// message naming it, and only that character is selected.
     std::optional<std::string> GameText(QLineEdit* edit);
+    /// The same for a text the edit shows, kept elsewhere; a refusal goes
+    /// to edit.
+    std::optional<std::string> GameText(const QString& text, QLineEdit* edit);
     /// The edit's value when it holds an unsigned decimal number from
     /// minValue to maxValue.
     std::optional<unsigned> UnsignedIn(QLineEdit* edit, unsigned minValue, unsigned maxValue);

@@ -4,7 +4,6 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
 #include "doc/qt/ZDocument.h"
-#include "scenario/core/ZScenarioIds.h"
 #include "scenario/qt/ZPointsDlg.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"
@@ -84,17 +83,32 @@ void ZScenarioForm::Connect()
     connect(m_ui.m_pNamePointsButton, &QPushButton::clicked, this, [this] { OnNameAndPoints(); });
     connect(m_ui.m_pSaveButton, &QPushButton::clicked, this, [this] { OnSaveScenario(); });
     connect(m_ui.m_pOpenButton, &QPushButton::clicked, this, [this] { OnOpenScenario(); });
-    static constexpr int kSwitchBoxes[6] = {ZScenarioIds::kUs2Box, ZScenarioIds::kUs3Box, ZScenarioIds::kUs4Box,
-                                            ZScenarioIds::kGe2Box, ZScenarioIds::kGe3Box, ZScenarioIds::kGe4Box};
+    static constexpr int kSwitchBoxes[6] = {1024, 1025, 1026, 1032, 1033, 1034};
     for (int boxId : kSwitchBoxes)
         connect(ZoneBox(boxId), &QCheckBox::clicked, this, [this, boxId] { OnCheckZone(boxId); });
-    for (QCheckBox* box : m_ui.m_pZoneBox)
-        connect(box, &QCheckBox::toggled, this, &ZScenarioForm::zonesSwitched);
+    // A box changed by the user or the program: the document learns it
+    // before any handler runs. The handler, or the program's action that
+    // set the box, announces the change.
+    for (int z = 0; z < ZGeometry::kZoneCount; ++z) {
+        connect(m_ui.m_pZoneBox[z], &QCheckBox::toggled, this,
+                [this, z](bool checked) { m_doc.m_zoneOn[std::size_t(z)] = checked || z % 4 == 0; });
+    }
     // The program's own changes to the lists are made with their signals
     // blocked, so these run for the user's selections only.
     connect(m_ui.m_pZoneList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeZoneList(); });
     connect(m_ui.m_pFlagList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeFlagList(); });
     // Typing is the field's own business; the edit history only follows it.
+    // The document holds what the fields show, whoever changed it, and
+    // announces it: the check reads the name and the map name.
+    const auto keep = [this](QLineEdit* edit, std::string CZovraneDoc::*text) {
+        connect(edit, &QLineEdit::textChanged, this, [this, text](const QString& shown) {
+            m_doc.*text = shown.toStdString();
+            m_document.Changed(ZDocument::kTexts);
+        });
+    };
+    keep(m_ui.m_pNameEdit, &CZovraneDoc::m_strNameText);
+    keep(m_ui.m_pNumberEdit, &CZovraneDoc::m_strNumberText);
+    keep(m_ui.m_pMapNameEdit, &CZovraneDoc::m_strMapNameText);
     connect(m_ui.m_pNameEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
     connect(m_ui.m_pNumberEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
     // The flag counts only show the document: they follow its changes,
@@ -110,42 +124,40 @@ void ZScenarioForm::OnInitialUpdate()
     m_doc.ApplyScenarioDefaults();
     SetCheck(1023, true);
     SetCheck(1031, true);
-    ShowText(ZScenarioIds::kMapNameEdit, "Map???");
+    ShowText(m_ui.m_pMapNameEdit, "Map???");
     const QString off = QString::fromLatin1(kZoneOffEntry);
     SetEntries(m_ui.m_pZoneList, {QString::fromLatin1(kZoneOnEntries[0]), off, off, off,
                                   QString::fromLatin1(kZoneOnEntries[4]), off, off, off});
     SetEntries(m_ui.m_pFlagList, {QString::fromLatin1(kPlaceFlag), QString::fromLatin1(kClearFlag)});
-    ShowText(ZScenarioIds::kNameEdit, m_doc.m_strScenarioName);
-    ShowText(ZScenarioIds::kNumberEdit, m_doc.m_szScenarioNumber.Str());
+    ShowText(m_ui.m_pNameEdit, m_doc.m_strScenarioName);
+    ShowText(m_ui.m_pNumberEdit, m_doc.m_szScenarioNumber.View());
     ShowFlagCounts();
 }
 
 void ZScenarioForm::OnCheckZone(int boxId)
 {
-    // k: 0..2 for zone 2..4 of the side; the side's zones start at first.
-    const bool ge = boxId >= ZScenarioIds::kGe2Box;
-    const int firstBox = ge ? ZScenarioIds::kGe2Box : ZScenarioIds::kUs2Box;
-    const int firstZone = ge ? 5 : 1;
-    const int k = boxId - firstBox;
-    if (k > 0 && !ZoneBox(boxId - 1)->isChecked()) {
+    // The side's zones 2 to 4 are first .. first + 2.
+    const int z = ZoneOfBox(boxId);
+    const int first = z < 4 ? 1 : 5;
+    if (z < first)
+        return;
+    if (z > first && !m_doc.m_zoneOn[std::size_t(z - 1)]) {
         // A zone may be on only while the one before it is on.
         SetCheck(boxId, false);
         return;
     }
-    if (ZoneBox(boxId)->isChecked()) {
-        SetZoneEntry(firstZone + k, std::string(kZoneOnEntries[std::size_t(firstZone + k)]));
-        emit stepDone(ZStepNames::SwitchZone(firstZone + k, true));
-        return;
+    const bool on = m_doc.m_zoneOn[std::size_t(z)];
+    if (!on) {
+        // Switching a zone off switches off the zones after it on its side.
+        for (int j = z; j < first + 3; ++j) {
+            m_doc.m_zoneOn[std::size_t(j)] = false;
+            m_doc.m_zoneRect[j] = ZRect{};
+        }
     }
-    // Switching a zone off switches off the zones after it on its side.
-    for (int j = k; j < 3; ++j) {
-        if (j > k)
-            SetCheck(firstBox + j, false);
-        SetZoneEntry(firstZone + j, std::string(kZoneOffEntry));
-        m_doc.m_zoneRect[firstZone + j] = ZRect{};
-    }
-    m_document.Changed(ZDocument::kZones);
-    emit stepDone(ZStepNames::SwitchZone(firstZone + k, false));
+    ShowZones();
+    // Only switching off empties rectangles the map draws.
+    m_document.Changed(on ? ZDocument::kSwitches : ZDocument::kZones);
+    emit stepDone(ZStepNames::SwitchZone(z, on));
 }
 
 void ZScenarioForm::OnSelchangeZoneList()
@@ -213,10 +225,9 @@ void ZScenarioForm::OnNameAndPoints()
         dialog.exec();
 }
 
-void ZScenarioForm::ShowText(int editId, const std::string& text)
+void ZScenarioForm::ShowText(QLineEdit* edit, std::string_view text)
 {
-    if (QLineEdit* edit = EditOf(editId))
-        edit->setText(ZWindows1252Text::ToQString(text));
+    edit->setText(ZWindows1252Text::ToQString(text));
 }
 
 void ZScenarioForm::SetCheck(int boxId, bool checked)
@@ -226,16 +237,22 @@ void ZScenarioForm::SetCheck(int boxId, bool checked)
         box->setChecked(checked);
 }
 
-void ZScenarioForm::SetZoneEntry(int entry, const std::string& text)
+void ZScenarioForm::ShowZones()
 {
-    if (entry >= 0 && entry < m_ui.m_pZoneList->count())
-        ReplaceEntry(m_ui.m_pZoneList, entry, ZWindows1252Text::ToQString(text));
-}
-
-void ZScenarioForm::RequestRepaint()
-{
-    // The scenario reader asks once it has applied what it read.
-    m_document.Changed(ZDocument::kAll);
+    for (int z = 0; z < ZGeometry::kZoneCount; ++z) {
+        // US 1 and GE 1 are on whatever their boxes show.
+        if (z % 4 == 0)
+            continue;
+        const bool on = m_doc.m_zoneOn[std::size_t(z)];
+        {
+            const QSignalBlocker block(m_ui.m_pZoneBox[z]);
+            m_ui.m_pZoneBox[z]->setChecked(on);
+        }
+        const QString entry = QString::fromLatin1(on ? kZoneOnEntries[std::size_t(z)] : kZoneOffEntry);
+        if (z < m_ui.m_pZoneList->count() && m_ui.m_pZoneList->item(z)->text() != entry)
+            ReplaceEntry(m_ui.m_pZoneList, z, entry);
+    }
+    ClearPick(m_ui.m_pZoneList);
 }
 
 void ZScenarioForm::ShowMessage(const std::string& text, ZMessageType type)
@@ -243,44 +260,24 @@ void ZScenarioForm::ShowMessage(const std::string& text, ZMessageType type)
     m_prompter.ShowMessage(text, type);
 }
 
-ZZoneSwitches ZScenarioForm::ZonesOn() const
+int ZScenarioForm::ZoneOfBox(int boxId)
 {
-    ZZoneSwitches on{};
-    for (int z = 0; z < ZGeometry::kZoneCount; ++z)
-        on[static_cast<std::size_t>(z)] = z % 4 == 0 || m_ui.m_pZoneBox[z]->isChecked();
-    return on;
+    if (boxId >= 1023 && boxId <= 1026)
+        return boxId - 1023;
+    if (boxId >= 1031 && boxId <= 1034)
+        return 4 + boxId - 1031;
+    return -1;
 }
 
 QCheckBox* ZScenarioForm::ZoneBox(int boxId) const
 {
-    if (boxId >= 1023 && boxId <= 1026)
-        return m_ui.m_pZoneBox[boxId - 1023];
-    if (boxId >= 1031 && boxId <= 1034)
-        return m_ui.m_pZoneBox[4 + boxId - 1031];
-    return nullptr;
-}
-
-QLineEdit* ZScenarioForm::EditOf(int editId) const
-{
-    switch (editId) {
-    case ZScenarioIds::kNumberEdit:
-        return m_ui.m_pNumberEdit;
-    case ZScenarioIds::kMapNameEdit:
-        return m_ui.m_pMapNameEdit;
-    case ZScenarioIds::kNameEdit:
-        return m_ui.m_pNameEdit;
-    case ZScenarioIds::kFlagsLeftEdit:
-        return m_ui.m_pFlagsLeftEdit;
-    case ZScenarioIds::kFlagsPlacedEdit:
-        return m_ui.m_pFlagsPlacedEdit;
-    default:
-        return nullptr;
-    }
+    const int z = ZoneOfBox(boxId);
+    return z < 0 ? nullptr : m_ui.m_pZoneBox[z];
 }
 
 void ZScenarioForm::ShowFlagCounts()
 {
-    ShowText(ZScenarioIds::kFlagsLeftEdit, m_doc.m_szFlagsLeft.Str());
-    ShowText(ZScenarioIds::kFlagsPlacedEdit, m_doc.m_szFlagsPlaced.Str());
+    ShowText(m_ui.m_pFlagsLeftEdit, m_doc.m_szFlagsLeft.View());
+    ShowText(m_ui.m_pFlagsPlacedEdit, m_doc.m_szFlagsPlaced.View());
 }
 

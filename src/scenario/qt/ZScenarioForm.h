@@ -1,14 +1,13 @@
 #pragma once
 
-#include "check/core/ZCheckInput.h"
-#include "scenario/core/ZScenarioFormOps.h"
+#include "ui/core/ZMessageType.h"
 #include "scenario/qt/ZScenarioFormLayout.h"
-#include "doc/ZZoneSwitches.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class CZovraneDoc;
 class ZDocument;
@@ -18,7 +17,6 @@ class QListWidget;
 class ZPointsDlg;
 class ZPrompter;
 struct ZReadRefusal;
-struct ZScenarioFormState;
 
 /// The middle pane: names and numbers the scenario, loads a map file, opens
 /// and saves scenario files, switches setup zones 2 to 4 of each side, arms
@@ -28,7 +26,7 @@ struct ZScenarioFormState;
 /// Handlers run only for the user's own actions (clicked, and the lists'
 /// selection changes with the program's own changes blocked), so that no
 /// handler runs because the program moved a control.
-class ZScenarioForm : public QWidget, public ZScenarioFormOps {
+class ZScenarioForm : public QWidget {
     Q_OBJECT
 
 public:
@@ -49,44 +47,29 @@ public:
     /// given are opened.
     void LoadMap(const std::string& path);
     void OpenScenario(const std::string& path);
-    /// boxId: 1024..1026 or 1032..1034; the box has already changed.
+    /// boxId: 1024..1026 or 1032..1034; the box has already changed, and
+    /// the document with it.
     void OnCheckZone(int boxId);
     void OnSelchangeZoneList();
     void OnSelchangeFlagList();
 
-    // What the scenario reader does to the form. Texts are the game's
-    // Windows-1252 bytes; messages are UTF-8.
-    void ShowText(int editId, const std::string& text) override;
-    void SetCheck(int boxId, bool checked) override;
-    void SetZoneEntry(int entry, const std::string& text) override;
-    void RequestRepaint() override;
-    void ShowMessage(const std::string& text, ZMessageType type) override;
+    /// Checks or unchecks zone box boxId (1023..1026, 1031..1034) as the
+    /// program does: no zone handler runs; the document follows the box.
+    void SetCheck(int boxId, bool checked);
 
     QSize sizeHint() const override;
 
-    /// Which setup zones are switched on, zones 0..7: US 1 and GE 1 always,
-    /// the others while their boxes are checked.
-    ZZoneSwitches ZonesOn() const;
-    /// What the deployment check needs from the form: the zones switched
-    /// on, the name and the map name as SAVE would write them, and the map
-    /// loaded into the view.
-    ZCheckInput CheckInput() const;
-
-    /// For the edit history: the zone boxes, the zone list's entries and
-    /// the five edits' texts.
-    void FillState(ZScenarioFormState& state) const;
-    /// Shows state again without running a handler or asking for a repaint;
-    /// an edit whose text is already shown is left alone (its own undo
-    /// stays). Sends zonesSwitched once when a zone box changed.
-    void RestoreState(const ZScenarioFormState& state);
+    /// Shows the document again, as after an undo, without running a
+    /// handler or announcing a change: the zone boxes and entries, the five
+    /// edits (one already showing its text is left alone, so its own undo
+    /// stays).
+    void ShowDocument();
 
     /// Runs the filled victory overview; empty runs it modally. Tests set it
     /// to look at the dialog without a modal loop.
     std::function<void(ZPointsDlg&)> m_runPointsDlg;
 
 signals:
-    /// A zone box was checked or unchecked, by the user or by the program.
-    void zonesSwitched();
     /// The user finished a step of the edit history, named for the Edit menu.
     void stepDone(const QString& name, const QString& mergeKey = QString());
     /// The user armed a zone or a flag edit that a press on the map finishes.
@@ -97,9 +80,16 @@ signals:
 
 private:
     void Connect();
+    /// Zone 0..7 of box boxId, or -1 for an id that names no zone box.
+    static int ZoneOfBox(int boxId);
     QCheckBox* ZoneBox(int boxId) const;
-    QLineEdit* EditOf(int editId) const;
+    /// Shows text, the game's Windows-1252 bytes, in edit.
+    static void ShowText(QLineEdit* edit, std::string_view text);
+    /// Shows the zone boxes and entries of the document's zone switches; an
+    /// entry that changes is replaced, leaving no entry picked.
+    void ShowZones();
     void ShowFlagCounts();
+    void ShowMessage(const std::string& text, ZMessageType type);
     void ShowMapFileName();
     void ShowRefusal(const std::string& path, const ZReadRefusal& refusal);
 

@@ -10,7 +10,6 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
-#include "scenario/core/ZScenarioIds.h"
 #include "scenario/qt/ZDialogExchange.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
@@ -36,24 +35,7 @@ ZFileDialogSpec ScenarioSaveDialog()
     return {"Save As", "Scenario files", ""};
 }
 
-// The Windows-1252 bytes of text, a character without a byte standing as
-// "?", which no Windows file name holds.
-std::string GameBytes(const QString& text)
-{
-    return ZWindows1252::FromUtf8(text.toStdString());
-}
 } // namespace
-
-ZCheckInput ZScenarioForm::CheckInput() const
-{
-    ZCheckInput input;
-    input.zoneOn = ZonesOn();
-    // The fields as SAVE would write them.
-    input.scenarioName = GameBytes(m_ui.m_pNameEdit->text());
-    input.scenarioMap = GameBytes(m_ui.m_pMapNameEdit->text());
-    input.mapLoaded = m_doc.m_szMapLoaded.Str();
-    return input;
-}
 
 void ZScenarioForm::OnLoadMap()
 {
@@ -63,6 +45,7 @@ void ZScenarioForm::OnLoadMap()
         return;
     }
     // A cancelled dialog shows the map's name again and is a step too.
+    const ZDocument::Batch batch(m_document);
     ShowMapFileName();
     m_document.Changed(ZDocument::kMap);
     emit stepDone(ZStepNames::LoadMap(QString()));
@@ -76,10 +59,14 @@ void ZScenarioForm::LoadMap(const std::string& path)
         return;
     }
     ApplyMapFile(m_doc, map);
-    // A read error part way is told as a failed open, and leaves the map as a failed open does.
+    // A read error part way is told as a failed open, and leaves the map as
+    // a failed open does: blanked with no repaint, the field as it was, the
+    // map loaded named (which the check reads).
     if (map.outcome != ZReadOutcome::kRead) {
+        m_document.Changed(ZDocument::kTexts);
         ShowMessage(kCannotOpen, kMessageOk);
     } else {
+        const ZDocument::Batch batch(m_document);
         ShowMapFileName();
         // The read starts with the new-document reset.
         m_document.Changed(ZDocument::kAll);
@@ -105,13 +92,15 @@ void ZScenarioForm::OnSaveScenario()
     // The fields are written in the game's Windows-1252 bytes. A character
     // without one is refused before anything changes or is asked.
     ZDialogExchange exchange(m_prompter);
-    const std::optional<std::string> name = exchange.GameText(m_ui.m_pNameEdit);
-    const std::optional<std::string> number = name ? exchange.GameText(m_ui.m_pNumberEdit) : std::nullopt;
+    const std::optional<std::string> name =
+        exchange.GameText(QString::fromStdString(m_doc.m_strNameText), m_ui.m_pNameEdit);
+    const std::optional<std::string> number =
+        name ? exchange.GameText(QString::fromStdString(m_doc.m_strNumberText), m_ui.m_pNumberEdit) : std::nullopt;
     if (!number)
         return;
     // The map name is no field the user can change: never a reason to refuse.
     // Load Map refuses a name without Windows-1252 bytes, so none is lost here.
-    const std::string mapName = GameBytes(m_ui.m_pMapNameEdit->text());
+    const std::string mapName = ZWindows1252::FromUtf8(m_doc.m_strMapNameText);
     m_doc.m_strScenarioName = *name;
     m_doc.m_szScenarioNumber = number->substr(0, 3);
     m_document.Changed(ZDocument::kTexts);
@@ -137,13 +126,29 @@ void ZScenarioForm::OnOpenScenario()
 
 void ZScenarioForm::OpenScenario(const std::string& path)
 {
-    ZReadRefusal refusal;
-    const ZDocument::Batch batch(m_document);
-    const ZReadOutcome outcome = LoadScenarioFile(m_doc, path, *this, &refusal);
-    if (outcome == ZReadOutcome::kRefused)
-        ShowRefusal(path, refusal);
-    else if (outcome != ZReadOutcome::kRead)
+    const ZScenarioReadResult result = LoadScenarioFile(path);
+    if (result.m_outcome == ZReadOutcome::kRefused) {
+        ShowRefusal(path, result.m_refusal);
+        return;
+    }
+    if (!result.Read()) {
         ShowMessage(kCannotOpen, kMessageOk);
-    else
-        emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));
+        return;
+    }
+    std::string mismatch;
+    {
+        // What the file held is one change of the whole document.
+        const ZDocument::Batch batch(m_document);
+        mismatch = ApplyScenarioFile(m_doc, result);
+        // The name and number fields show the file's texts, which starts
+        // their own undo afresh.
+        ShowText(m_ui.m_pNameEdit, m_doc.m_strScenarioName);
+        ShowText(m_ui.m_pNumberEdit, m_doc.m_szScenarioNumber.View());
+        ShowFlagCounts();
+        ShowDocument();
+        m_document.Changed(ZDocument::kAll);
+    }
+    if (!mismatch.empty())
+        ShowMessage(mismatch, kMessageInfo);
+    emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));
 }

@@ -14,7 +14,6 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ZScenarioCheckInput.h"
-#include "scenario/core/ZSilentFormOps.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,9 +37,9 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
         error = ReadProblem(map.outcome, "map file", m_strMapPath, &map.refusal);
     }
     if (error.empty()) {
-        ZSilentFormOps form;
-        error = ReadProblem(LoadScenarioFile(*doc, m_strScenarioPath, form, &refusal), "scenario file",
-                            m_strScenarioPath, &refusal);
+        const ZScenarioReadResult scenario = LoadScenarioFile(m_strScenarioPath);
+        error = ReadProblem(scenario.m_outcome, "scenario file", m_strScenarioPath, &scenario.m_refusal);
+        ApplyScenarioFile(*doc, scenario);
     }
     ZDeployReadResult deploy;
     if (error.empty() && !m_strDeployPath.empty())

@@ -9,7 +9,6 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
-#include "scenario/core/ZSilentFormOps.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 #include "view/render/ZMapPng.h"
@@ -74,10 +73,11 @@ std::string ZRenderJob::Run(std::FILE* notes, bool* refused) const
     if (std::string error = problem(map.outcome, "map file", m_strMapPath); !error.empty())
         return error;
     if (!m_strScenarioPath.empty()) {
-        ZSilentFormOps form;
-        const ZReadOutcome outcome = LoadScenarioFile(*doc, m_strScenarioPath, form, &refusal);
-        if (std::string error = problem(outcome, "scenario file", m_strScenarioPath); !error.empty())
+        const ZScenarioReadResult scenario = LoadScenarioFile(m_strScenarioPath);
+        refusal = scenario.m_refusal;
+        if (std::string error = problem(scenario.m_outcome, "scenario file", m_strScenarioPath); !error.empty())
             return error;
+        ApplyScenarioFile(*doc, scenario);
     }
     if (!m_strDeployPath.empty()) {
         ZDeployReadResult deploy;

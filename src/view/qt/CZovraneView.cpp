@@ -239,7 +239,7 @@ int CZovraneView::CellAt(const QPoint& point) const
 
 QString CZovraneView::HoverText(int cell) const
 {
-    return ZWindows1252Text::ToQString(DescribeCell(m_doc, m_zonesOn, cell));
+    return ZWindows1252Text::ToQString(DescribeCell(m_doc, m_doc.m_zoneOn, cell));
 }
 
 void CZovraneView::UpdateHover()
@@ -306,12 +306,6 @@ bool CZovraneView::ShowsToolTip(QEvent* event)
     const QRect stay = ZMapOverlay::CellRect(cell).translated(-ScrollPosition());
     QToolTip::showText(help->globalPos(), HoverText(cell), viewport(), stay);
     return true;
-}
-
-void CZovraneView::SetZonesOn(const ZZoneSwitches& zonesOn)
-{
-    m_zonesOn = zonesOn;
-    SyncWithDocument();
 }
 
 void CZovraneView::MarkCell(int cell)

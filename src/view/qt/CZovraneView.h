@@ -38,9 +38,6 @@ public:
     /// The scroll position in map pixels (the two scroll bar values).
     QPoint ScrollPosition() const;
 
-    /// The setup zones switched on (the scenario form's zone boxes), which
-    /// the hover text names.
-    void SetZonesOn(const ZZoneSwitches& zonesOn);
     /// The grid cell under the mouse, -1 while the mouse is off the map.
     int HoverCell() const { return m_nHoverCell; }
     /// Scrolls grid cell cell into view (centred, unless it is already
@@ -116,7 +113,6 @@ private:
     // for a repaint since they were last announced.
     ZDocument::Parts m_pressParts;
     bool m_bPressRepaint = false;
-    ZZoneSwitches m_zonesOn = kDefaultZoneSwitches;
     QPoint m_mousePoint;
     bool m_bMouseInside = false;
     int m_nHoverCell = -1;

@@ -108,9 +108,9 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache&
             painter.drawImage(cell.x, cell.y, ZMapImages::Flag());
 
     // Steps 7 to 9: the dots, each kind over the ones before.
-    DrawDots(painter, doc.m_unitMarkers, [](const UnitMarker& m) { return m.highlighted; }, Dot(0));
-    DrawDots(painter, doc.m_unitMarkers, [](const UnitMarker& m) { return m.shown; }, Dot(1));
-    DrawDots(painter, doc.m_hypoMarkers, [](const HypoMarker& m) { return m.shown; }, Dot(2));
+    DrawDots(painter, doc.m_unitMarkers.Get(), [](const UnitMarker& m) { return m.highlighted; }, Dot(0));
+    DrawDots(painter, doc.m_unitMarkers.Get(), [](const UnitMarker& m) { return m.shown; }, Dot(1));
+    DrawDots(painter, doc.m_hypoMarkers.Get(), [](const HypoMarker& m) { return m.shown; }, Dot(2));
     painter.restore();
 }
 
