@@ -39,6 +39,9 @@ TEST_F(DocumentSignalsTest, EachKindOfChangeIsAnnouncedOnceWithItsParts)
     const Case cases[] = {
         {"Load Map", [] {}, [&] { m_prompter.AnswerOpen(map); Click(Button(Scenario(), "loadMapButton")); },
          {ZDocument::kAll}},
+        {"Load Map of a missing file: blanked, no repaint, the map loaded named", [] {},
+         [&] { m_prompter.AnswerOpen(map + "-missing"); Click(Button(Scenario(), "loadMapButton")); },
+         {ZDocument::kTexts}},
         {"Open scenario", [] {},
          [&] { m_prompter.AnswerOpen(kExamples + "/Scenario01"); Click(Button(Scenario(), "openButton")); },
          {ZDocument::kAll}},
@@ -61,18 +64,27 @@ TEST_F(DocumentSignalsTest, EachKindOfChangeIsAnnouncedOnceWithItsParts)
         {"arm a zone", [] {}, [&] { ArmZone(); }, {ZDocument::kZones | ZDocument::kModes}},
         {"a first corner", [&] { ArmZone(); }, [&] { PressCell(2, 3); }, {ZDocument::kZones | ZDocument::kModes}},
         {"the second corner", [] {}, [&] { PressCell(5, 6); }, {ZDocument::kZones | ZDocument::kModes}},
+        {"switch a zone on",
+         [&] {
+             if (Button(Scenario(), "us2Box")->isChecked())
+                 Click(Button(Scenario(), "us2Box"));
+         },
+         [&] { Click(Button(Scenario(), "us2Box")); }, {ZDocument::kSwitches}},
         {"switch a zone off",
          [&] {
              if (!Button(Scenario(), "us2Box")->isChecked())
                  Click(Button(Scenario(), "us2Box"));
          },
          [&] { Click(Button(Scenario(), "us2Box")); }, {ZDocument::kZones}},
+        {"type in the name field", [&] { Control<QLineEdit>(Scenario(), "nameEdit")->setFocus(); },
+         [&] { QTest::keyClick(Control<QLineEdit>(Scenario(), "nameEdit"), Qt::Key_B); }, {ZDocument::kTexts}},
         {"SAVE with the dialog cancelled", [] {}, [&] { Click(Button(Scenario(), "saveButton")); },
          {ZDocument::kTexts}},
         {"a press with nothing armed", [] {}, [&] { PressCell(1, 1); }, {}},
         {"New", [] {}, [&] { emit Frame().fileNewRequested(); }, {ZDocument::kAll}},
         {"Undo", [&] { ArmZone(); PressCell(0, 0); PressCell(1, 1); }, [&] { UndoAct()->trigger(); },
          {ZDocument::kAll}},
+        {"Redo", [] {}, [&] { RedoAct()->trigger(); }, {ZDocument::kAll}},
     };
     std::vector<Parts> announced;
     QObject::connect(&Frame().Document(), &ZDocument::changed,

@@ -176,7 +176,7 @@ TEST_F(MapView, RepaintsOncePerAnnouncedChangeAndNeverOnAMove)
     } cases[] = {
         {ZDocument::kMap, 1},    {ZDocument::kZones, 1}, {ZDocument::kFlags, 1},
         {ZDocument::kDots, 1},   {ZDocument::kAll, 1},   {ZDocument::kRoster, 0},
-        {ZDocument::kTexts, 0},  {ZDocument::kModes, 0},
+        {ZDocument::kTexts, 0},  {ZDocument::kModes, 0}, {ZDocument::kSwitches, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parts.toInt());
