@@ -12,8 +12,9 @@
 #include "scenario/core/ScenarioWriter.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
+#include "view/render/ZTerrainCache.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -52,11 +53,12 @@ bool FixtureReady(benchmark::State& state, const CZovraneDoc& doc)
     return true;
 }
 
-// The view's paint: a painter on its surface, the map drawn from (0, 0).
-void PaintMap(QImage& target, const CZovraneDoc& doc)
+// The view's paint: a painter on its surface, the map drawn from (0, 0),
+// terrain and grid from the view's cache.
+void PaintMap(QImage& target, const CZovraneDoc& doc, ZTerrainCache& cache)
 {
     QPainter painter(&target);
-    ZMapPainter::Draw(painter, doc);
+    ZMapPainter::Draw(painter, doc, cache);
     painter.end();
     benchmark::DoNotOptimize(target.constBits());
     benchmark::ClobberMemory();
@@ -115,13 +117,14 @@ BENCHMARK(BM_CopyFloorMemcpy);
 void RepaintAfterPresses(benchmark::State& state, CZovraneDoc& doc)
 {
     QImage target = BackingStore();
-    PaintMap(target, doc);
+    ZTerrainCache cache;
+    PaintMap(target, doc, cache);
     int press = 0;
     for (auto _ : state) {
         HypoMarker& marker = doc.m_hypoMarkers[press % 120];
         marker.shown = marker.shown ? 0 : 1;
         ++press;
-        PaintMap(target, doc);
+        PaintMap(target, doc, cache);
     }
 }
 
@@ -146,16 +149,19 @@ void BM_RepaintEmptyMap(benchmark::State& state)
 BENCHMARK(BM_RepaintEmptyMap);
 
 // The first drawing after Load Map read a new map: two documents with
-// different maps drawn in turn, so the terrain is drawn anew every time.
+// different maps drawn in turn, the cache told of the new map each time as
+// the view is after Load Map, so the terrain is drawn anew every time.
 void BM_RenderAfterLoad(benchmark::State& state)
 {
     std::unique_ptr<CZovraneDoc> docs[2] = {LoadedBusyDocument(0), LoadedBusyDocument(1)};
     if (!FixtureReady(state, *docs[0]) || !FixtureReady(state, *docs[1]))
         return;
     QImage target = BackingStore();
+    ZTerrainCache cache;
     int which = 0;
     for (auto _ : state) {
-        PaintMap(target, *docs[which]);
+        cache.MapChanged();
+        PaintMap(target, *docs[which], cache);
         which ^= 1;
     }
 }
@@ -222,7 +228,8 @@ int main(int argc, char** argv)
         return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Widgets: the edit benchmark runs the map view and the forms.
+    QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -11,6 +11,7 @@
 #include "ZTilePictureCommands.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
@@ -45,9 +46,10 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     // The caption never carries a document name.
     setWindowTitle(QStringLiteral("Zovrane"));
     connect(new ZFileDrop(*this), &ZFileDrop::filesDropped, this, &CMainFrame::filesDropped);
+    m_pDocument = new ZDocument(m_doc, this);
     CreatePanes();
-    m_pHistory = new ZEditHistory(m_doc, *m_pDeployForm, *m_pScenarioForm, *m_pView, this);
-    m_pCheck = new ZCheckRunner(*this, m_doc);
+    m_pHistory = new ZEditHistory(*m_pDocument, *m_pDeployForm, *m_pScenarioForm, this);
+    m_pCheck = new ZCheckRunner(*this, *m_pDocument);
     createActions();
     createMenus();
     createStatusBar();
@@ -74,9 +76,9 @@ bool CMainFrame::event(QEvent* event)
 
 void CMainFrame::CreatePanes()
 {
-    m_pDeployForm = new ZDeployForm(m_doc, m_prompter);
-    m_pScenarioForm = new ZScenarioForm(m_doc, m_prompter);
-    m_pView = new CZovraneView(m_doc, m_prompter);
+    m_pDeployForm = new ZDeployForm(*m_pDocument, m_prompter);
+    m_pScenarioForm = new ZScenarioForm(*m_pDocument, m_prompter);
+    m_pView = new CZovraneView(*m_pDocument, m_prompter);
     QScrollArea* deployScroll = WrapForm(m_pDeployForm, QStringLiteral("deployPane"), QStringLiteral("Deployment"));
     QScrollArea* scenarioScroll = WrapForm(m_pScenarioForm, QStringLiteral("scenarioPane"), QStringLiteral("Scenario"));
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CZovraneDoc;
+class ZDocument;
 class CZovraneView;
 class QSplitter;
 class ZCheckDock;
@@ -75,6 +76,8 @@ public:
     CZovraneView& View() const { return *m_pView; }
     /// Undo and redo; the Edit menu's two items are its actions.
     ZEditHistory& History() const { return *m_pHistory; }
+    /// The document the panes show and change, with its change signal.
+    ZDocument& Document() const { return *m_pDocument; }
     QSplitter& Splitter() const { return *m_pSplitter; }
     ZCheckDock& CheckDock() const;
     ZFramePrinting& Printing() { return m_printing; }
@@ -111,6 +114,7 @@ private:
     void OnFilePrintSetup();
 
     CZovraneDoc& m_doc;
+    ZDocument* m_pDocument = nullptr;
     ZPrompter& m_prompter;
     ZScreenFit m_screenFit;
     ZFramePrinting m_printing;

@@ -10,6 +10,7 @@
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
@@ -29,11 +30,7 @@ void CMainFrame::WirePanes()
     connect(m_pView, &CZovraneView::hoverLeft, this, [this] { m_pStatus->SetMessage(QStringLiteral("Ready")); });
     connect(m_pView, &CZovraneView::placementPromptChanged, this,
             [this](const QString& text) { m_pStatus->SetPlacement(text); });
-    connect(m_pScenarioForm, &ZScenarioForm::zonesSwitched, this,
-            [this] { m_pView->SetZonesOn(m_pScenarioForm->ZonesOn()); });
-    connect(m_pDeployForm, &ZDeployForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
-    connect(m_pScenarioForm, &ZScenarioForm::repaintRequested, m_pView, &CZovraneView::RequestRepaint);
-    connect(m_pTilePictures, &ZTilePictureCommands::pictureChanged, m_pView, &CZovraneView::RequestRepaint);
+    connect(m_pTilePictures, &ZTilePictureCommands::pictureChanged, m_pView, &CZovraneView::Repaint);
 
     // The edit history learns of each step once the user's action is over.
     connect(m_pDeployForm, &ZDeployForm::stepDone, m_pHistory, &ZEditHistory::RecordStep);
@@ -55,11 +52,14 @@ void CMainFrame::ShowTileSelected(int cell, int /*x*/, int /*y*/)
 void CMainFrame::InitialUpdatePanes()
 {
     // New and Open start from a clean map: no marks of the earlier work stay
-    // behind the forms' defaults, and no edit mode stays armed.
+    // behind the forms' defaults, and no edit mode stays armed. All of it is
+    // one change of the whole document.
+    const ZDocument::Batch batch(*m_pDocument);
     m_doc.ClearMapEdits();
     m_pDeployForm->OnInitialUpdate();
     m_pScenarioForm->OnInitialUpdate();
     m_pView->OnInitialUpdate();
+    m_pDocument->Changed(ZDocument::kAll);
     // New and Open record their own step; the first update starts the history.
     if (!m_pHistory->Started())
         m_pHistory->Restart();

@@ -4,6 +4,7 @@
 
 #include "check/core/ZDeploymentCheck.h"
 #include "check/core/ZDocCheckInput.h"
+#include "doc/qt/ZDocument.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -13,11 +14,12 @@ namespace {
 constexpr int kCheckDockHeight = 150;
 } // namespace
 
-ZCheckRunner::ZCheckRunner(QMainWindow& window, const CZovraneDoc& doc)
-    : QObject(&window), m_window(window), m_doc(doc), m_pDock(new ZCheckDock(&window))
+ZCheckRunner::ZCheckRunner(QMainWindow& window, const ZDocument& document)
+    : QObject(&window), m_window(window), m_document(document), m_pDock(new ZCheckDock(&window))
 {
     window.addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
     m_pDock->hide();
+    connect(&document, &ZDocument::changed, this, &ZCheckRunner::RequestCheck);
 }
 
 void ZCheckRunner::RequestCheck()
@@ -31,7 +33,7 @@ void ZCheckRunner::RequestCheck()
 void ZCheckRunner::RunCheck()
 {
     m_bPending = false;
-    const std::vector<ZFinding> findings = CheckDeployment(m_doc, CheckInputOf(m_doc));
+    const std::vector<ZFinding> findings = CheckDeployment(m_document.Doc(), CheckInputOf(m_document.Doc()));
     m_pDock->ShowFindings(findings);
     emit countChanged(ZCheckDock::CountText(findings));
 }

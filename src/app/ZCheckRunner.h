@@ -2,21 +2,21 @@
 
 #include <QObject>
 
-class CZovraneDoc;
 class QMainWindow;
 class ZCheckDock;
+class ZDocument;
 
-/// The deployment check, kept current as the user edits: it runs once
-/// after any number of requests, shows its findings in the check dock and
-/// tells their count. File > Check Deployment runs it at once and shows the
+/// The deployment check, kept current as the user edits: it runs again on
+/// every change the document announces (once after any number of them),
+/// shows its findings in the check dock and tells their count. File > Check Deployment runs it at once and shows the
 /// dock with the focus in its list.
 class ZCheckRunner : public QObject {
     Q_OBJECT
 
 public:
     /// Docks the findings at the bottom of window, hidden. The check reads
-    /// doc alone, which must outlive this object.
-    ZCheckRunner(QMainWindow& window, const CZovraneDoc& doc);
+    /// the document alone, which must outlive this object.
+    ZCheckRunner(QMainWindow& window, const ZDocument& document);
 
     ZCheckDock& Dock() const { return *m_pDock; }
     /// Runs the check once the control's own handler has done its work; any
@@ -33,7 +33,7 @@ private:
     void RunCheck();
 
     QMainWindow& m_window;
-    const CZovraneDoc& m_doc;
+    const ZDocument& m_document;
     ZCheckDock* m_pDock;
     bool m_bPending = false;
 };

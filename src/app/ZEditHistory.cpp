@@ -2,9 +2,9 @@
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZStepNames.h"
-#include "view/qt/CZovraneView.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -67,9 +67,10 @@ public:
     bool m_bPushed = false;
 };
 
-ZEditHistory::ZEditHistory(CZovraneDoc& doc, ZDeployForm& deployForm, ZScenarioForm& scenarioForm,
-                           CZovraneView& view, QObject* parent)
-    : QObject(parent), m_doc(doc), m_deployForm(deployForm), m_scenarioForm(scenarioForm), m_view(view)
+ZEditHistory::ZEditHistory(ZDocument& document, ZDeployForm& deployForm, ZScenarioForm& scenarioForm,
+                           QObject* parent)
+    : QObject(parent), m_document(document), m_doc(document.Doc()), m_deployForm(deployForm),
+      m_scenarioForm(scenarioForm)
 {
     m_stack.setUndoLimit(kStepLimit);
 
@@ -125,7 +126,6 @@ void ZEditHistory::RecordStep(const QString& name, const QString& mergeKey)
         }
         UpdateActions();
     }
-    emit stateChanged();
 }
 
 void ZEditHistory::NoteArmed(const QString& name)
@@ -134,14 +134,12 @@ void ZEditHistory::NoteArmed(const QString& name)
         m_strArmed = name;
         UpdateActions();
     }
-    emit stateChanged();
 }
 
 void ZEditHistory::NoteUnrecordedChange()
 {
     if (Started())
         JoinUnrecordedChange();
-    emit stateChanged();
 }
 
 void ZEditHistory::JoinUnrecordedChange()
@@ -185,14 +183,18 @@ void ZEditHistory::Apply(const std::shared_ptr<const CZovraneDoc>& target, const
         shown = std::move(kept);
     }
 
-    m_doc.PutBack(*shown);
-    m_deployForm.ShowDocument();
-    m_scenarioForm.ShowDocument();
-    m_pBase = std::move(shown);
-    m_strArmed.clear();
-    m_view.RequestRepaint();
+    {
+        // One change of the whole document: the forms show it again here,
+        // and the views, the hover text and the check follow the signal.
+        const ZDocument::Batch batch(m_document);
+        m_doc.PutBack(*shown);
+        m_pBase = std::move(shown);
+        m_strArmed.clear();
+        m_deployForm.ShowDocument();
+        m_scenarioForm.ShowDocument();
+        m_document.Changed(ZDocument::kAll);
+    }
     UpdateActions();
-    emit stateChanged();
 }
 
 void ZEditHistory::UpdateActions()

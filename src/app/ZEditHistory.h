@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -9,7 +8,7 @@
 #include <memory>
 
 class CZovraneDoc;
-class CZovraneView;
+class ZDocument;
 class QAction;
 class ZDeployForm;
 class ZScenarioForm;
@@ -19,8 +18,9 @@ class ZScenarioForm;
 /// New, ...), each held as copies of the document before and after it, which
 /// share the tables that did not change (ZShared). Undo puts the document
 /// before the step back, redo the one after it; the forms show it again and
-/// the map is repainted once. A new step after undos drops the steps that
-/// could be redone.
+/// the document announces it as one change of every part, which the views,
+/// the hover text and the check follow. A new step after undos drops the
+/// steps that could be redone.
 ///
 /// An edit armed and not finished (a zone waiting for its corners, a flag
 /// for its cell, a unit for its positions) is no step. While one is armed,
@@ -39,9 +39,9 @@ public:
     /// The number of steps kept; the oldest go first.
     static constexpr int kStepLimit = 200;
 
-    /// The four must outlive the history.
-    ZEditHistory(CZovraneDoc& doc, ZDeployForm& deployForm, ZScenarioForm& scenarioForm, CZovraneView& view,
-                 QObject* parent = nullptr);
+    /// The three must outlive the history; document's change signal
+    /// announces each state put back.
+    ZEditHistory(ZDocument& document, ZDeployForm& deployForm, ZScenarioForm& scenarioForm, QObject* parent = nullptr);
 
     /// True once a first state has been taken.
     bool Started() const { return m_pBase != nullptr; }
@@ -74,14 +74,6 @@ public:
     /// The memory the recorded documents hold, each shared table counted once.
     std::size_t HeldBytes() const;
 
-signals:
-    /// The document or the forms may have changed: a step ended, an edit
-    /// was armed, a change that is no step was made, or Undo or Redo put a
-    /// state back (the forms show it, the map's repaint is asked for). What
-    /// is derived from them (the deployment check) is due again. Sent also
-    /// for a step that changed nothing.
-    void stateChanged();
-
 private:
     class Step;
 
@@ -92,10 +84,10 @@ private:
     void Apply(const std::shared_ptr<const CZovraneDoc>& target, const CZovraneDoc& otherSide);
     void UpdateActions();
 
+    ZDocument& m_document;
     CZovraneDoc& m_doc;
     ZDeployForm& m_deployForm;
     ZScenarioForm& m_scenarioForm;
-    CZovraneView& m_view;
     QUndoStack m_stack;
     /// The state recorded last: the next step's state before.
     std::shared_ptr<const CZovraneDoc> m_pBase;

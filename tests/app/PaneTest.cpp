@@ -174,16 +174,19 @@ TEST_F(PaneTest, FocusReturnsToTheControlLastUsedInTheForm)
     EXPECT_EQ(FocusName(), "numberEdit");
 }
 
-TEST_F(PaneTest, FormsRepaintTheMapView)
+// A change made in either form reaches the map through the document's
+// change signal: one repaint of the map for each, nothing through the frame.
+TEST_F(PaneTest, FormsRepaintTheMapViewOncePerChange)
 {
     QWidget* viewport = Frame().View().viewport();
-    const std::function<void()> requests[] = {[this] { emit Frame().DeployForm().repaintRequested(); },
-                                              [this] { emit Frame().ScenarioForm().repaintRequested(); }};
-    for (const auto& request : requests) {
+    const std::function<void()> changes[] = {
+        [this] { Click(Control<QAbstractButton>(Deploy(), "showOneButton")); },
+        [this] { ChooseEntry(Control<QListWidget>(Scenario(), "zoneList"), 0); }};
+    for (const auto& change : changes) {
         HandlePostedEvents();
         PaintCounter counter(viewport);
-        request();
+        change();
         HandlePostedEvents();
-        EXPECT_GT(counter.m_nPaints, 0);
+        EXPECT_EQ(counter.m_nPaints, 1);
     }
 }

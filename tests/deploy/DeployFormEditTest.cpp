@@ -77,6 +77,26 @@ TEST_F(DeployFormTest, InsertThenDeleteThroughTheList)
     EXPECT_EQ(m_list->count(), 30);
 }
 
+// The list shows the roster as the document holds it after a change made
+// elsewhere (a file, Undo): the selection stays, and a section shown as NO
+// keeps the entries it shows.
+TEST_F(DeployFormTest, ListFollowsARosterChangeMadeElsewhere)
+{
+    ClickSlot(4);
+    m_doc->m_deploySlots[0][7].unitType = "TANK            ";
+    m_document.Changed(ZDocument::kDots);
+    EXPECT_EQ(Entry(7), kFree) << "no roster change announced";
+    m_document.Changed(ZDocument::kRoster);
+    EXPECT_EQ(Entry(7), "TANK            ");
+    ASSERT_EQ(m_list->selectedItems().size(), 1);
+    EXPECT_EQ(m_list->row(m_list->selectedItems().constFirst()), 4);
+
+    m_doc->m_deploySections[0].yesNo = kSectionNo;
+    m_doc->m_deploySlots[0][8].unitType = "MORTAR          ";
+    m_document.Changed(ZDocument::kRoster);
+    EXPECT_EQ(Entry(8), kFree);
+}
+
 TEST_F(DeployFormTest, InsertAppliesToTheSlotAlreadySelected)
 {
     ClickSlot(7);

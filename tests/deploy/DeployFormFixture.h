@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawnChanges.h"
 #include "RosterPlace.h"
 #include "ScriptedPrompter.h"
 #include "UserInput.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         m_form = MakeForm();
-        QObject::connect(m_form.get(), &ZDeployForm::repaintRequested, [this] { ++m_nRepaints; });
+        CountDrawnChanges(m_document, m_nRepaints);
         m_form->OnInitialUpdate();
         m_form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
@@ -43,7 +44,7 @@ protected:
         m_showOne = Find<QPushButton>("showOneButton");
     }
 
-    virtual std::unique_ptr<ZDeployForm> MakeForm() { return std::make_unique<ZDeployForm>(*m_doc, m_prompter); }
+    virtual std::unique_ptr<ZDeployForm> MakeForm() { return std::make_unique<ZDeployForm>(m_document, m_prompter); }
 
     template <class T>
     T* Find(const char* name)
@@ -74,6 +75,7 @@ protected:
     }
 
     std::unique_ptr<CZovraneDoc> m_doc = std::make_unique<CZovraneDoc>();
+    ZDocument m_document{*m_doc};
     ScriptedPrompter m_prompter;
     std::unique_ptr<ZDeployForm> m_form;
     int m_nRepaints = 0;

@@ -11,6 +11,7 @@
 #include "scenario/qt/ZPointsDlg.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "scenario/qt/ZVictoryDlg.h"
+#include "doc/qt/ZDocument.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -181,12 +182,13 @@ std::string Report(const FitCheck& check)
 class TextsFit : public ::testing::Test {
 protected:
     std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();
+    ZDocument m_document{*m_pDoc};
     ScriptedPrompter m_prompter;
 };
 
 TEST_F(TextsFit, DeploymentForm)
 {
-    ZDeployForm form(*m_pDoc, m_prompter);
+    ZDeployForm form(m_document, m_prompter);
     form.OnInitialUpdate();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -205,7 +207,7 @@ TEST_F(TextsFit, DeploymentForm)
 
 TEST_F(TextsFit, ScenarioForm)
 {
-    ZScenarioForm form(*m_pDoc, m_prompter);
+    ZScenarioForm form(m_document, m_prompter);
     form.OnInitialUpdate();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -2,6 +2,7 @@
 // Load Map and Open, clicked, with the file dialog answered by the
 // scripted prompter.
 #include "BadInputSupport.h"
+#include "DrawnChanges.h"
 #include "ScriptedPrompter.h"
 #include "UserInput.h"
 #include "SpareUser.h"
@@ -41,7 +42,7 @@ class FormCommandTest : public ::testing::TestWithParam<Row> {
 protected:
     FormCommandTest()
     {
-        QObject::connect(&m_form, &ZScenarioForm::repaintRequested, [this] { ++m_nRepaints; });
+        CountDrawnChanges(m_document, m_nRepaints);
         m_form.show();
         m_form.OnInitialUpdate();
     }
@@ -103,8 +104,9 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();
     CZovraneDoc& m_doc = *m_pDoc;
+    ZDocument m_document{m_doc};
     ScriptedPrompter m_prompter;
-    ZScenarioForm m_form{m_doc, m_prompter};
+    ZScenarioForm m_form{m_document, m_prompter};
     int m_nRepaints = 0;
     std::string m_strPath;     ///< the row's file, as the dialog gives it
     std::string m_strFileName; ///< the name of the row's file, as the dialog shows it

@@ -3,6 +3,7 @@
 // another kind is refused with one message that says what it looks like,
 // and nothing changes; every other file is read.
 #include "BadInputSupport.h"
+#include "DrawnChanges.h"
 #include "ScriptedPrompter.h"
 #include "UserInput.h"
 
@@ -27,8 +28,7 @@ class KindFormTest : public ::testing::TestWithParam<std::tuple<KindRow, std::st
 protected:
     KindFormTest()
     {
-        QObject::connect(&m_scenarioForm, &ZScenarioForm::repaintRequested, [this] { ++m_nRepaints; });
-        QObject::connect(&m_deployForm, &ZDeployForm::repaintRequested, [this] { ++m_nRepaints; });
+        CountDrawnChanges(m_document, m_nRepaints);
         m_scenarioForm.OnInitialUpdate();
         m_deployForm.OnInitialUpdate();
         m_scenarioForm.show();
@@ -56,9 +56,10 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();
     CZovraneDoc& m_doc = *m_pDoc;
+    ZDocument m_document{m_doc};
     ScriptedPrompter m_prompter;
-    ZScenarioForm m_scenarioForm{m_doc, m_prompter};
-    ZDeployForm m_deployForm{m_doc, m_prompter};
+    ZScenarioForm m_scenarioForm{m_document, m_prompter};
+    ZDeployForm m_deployForm{m_document, m_prompter};
     int m_nRepaints = 0;
 };
 } // namespace

@@ -6,6 +6,7 @@
 #include "ReadFault.h"
 
 #include "DocSnapshot.h"
+#include "DrawnChanges.h"
 #include "ScenarioFormFixture.h"
 
 #include "deploy/core/DeployReader.h"
@@ -162,11 +163,12 @@ TEST_P(ReadFaultTest, DeployLoadTellsAFaultAndLeavesTheRosterAsItWas)
 {
     const std::string bytes = ReadFileBytes(kDeployExample, 100'000).bytes;
     const std::string path = File("Deploy7", bytes);
-    ZDeployForm form(m_doc, m_prompter);
+    ZDocument document(m_doc);
+    ZDeployForm form(document, m_prompter);
     form.OnInitialUpdate();
     form.show();
     int repaints = 0;
-    QObject::connect(&form, &ZDeployForm::repaintRequested, [&] { ++repaints; });
+    CountDrawnChanges(document, repaints);
     const auto written = [this] {
         return WriteDeployFile(m_doc);
     };

@@ -11,6 +11,7 @@
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 
 #include <QDir>
@@ -32,6 +33,18 @@
 namespace {
 const std::string kOldBytes = "old file that must survive\r\n" + std::string(300, 'o') + "\r\n";
 
+struct DocumentHolder {
+    explicit DocumentHolder(CZovraneDoc& doc) : m_document(doc) {}
+    ZDocument m_document;
+};
+
+/// A form over doc that brings its own document object along.
+template <class Form>
+class FormOver : private DocumentHolder, public Form {
+public:
+    FormOver(CZovraneDoc& doc, ZPrompter& prompter) : DocumentHolder(doc), Form(m_document, prompter) {}
+};
+
 /// One of the two forms with a SAVE button.
 struct SaveCommand {
     std::string name;
@@ -44,13 +57,13 @@ std::vector<SaveCommand> SaveCommands()
     return {
         {"DeployForm", "Deploy file can not be written!",
          [](CZovraneDoc& doc, ZPrompter& prompter) -> std::unique_ptr<QWidget> {
-             auto form = std::make_unique<ZDeployForm>(doc, prompter);
+             auto form = std::make_unique<FormOver<ZDeployForm>>(doc, prompter);
              form->OnInitialUpdate();
              return form;
          }},
         {"ScenarioForm", "Scenario file can not be written!",
          [](CZovraneDoc& doc, ZPrompter& prompter) -> std::unique_ptr<QWidget> {
-             auto form = std::make_unique<ZScenarioForm>(doc, prompter);
+             auto form = std::make_unique<FormOver<ZScenarioForm>>(doc, prompter);
              form->OnInitialUpdate();
              return form;
          }},

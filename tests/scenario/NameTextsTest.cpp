@@ -139,7 +139,7 @@ protected:
     QTemporaryDir m_dir;
     MessageBoxWatch m_boxes;
     ZQtPrompter m_realPrompter;
-    CZovraneView m_view{m_doc, m_realPrompter};
+    CZovraneView m_view{m_document, m_realPrompter};
 };
 
 TEST_F(NameTexts, PastedLineBreaksAndTabsBecomeBlanksAndTheFileKeepsItsLines)

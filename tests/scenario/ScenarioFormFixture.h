@@ -3,6 +3,7 @@
 #include "doc/ZovraneDoc.h"
 #include "scenario/qt/ZScenarioForm.h"
 
+#include "DrawnChanges.h"
 #include "ScriptedPrompter.h"
 #include "UserInput.h"
 
@@ -23,7 +24,7 @@ class ScenarioFormFixture : public ::testing::Test {
 protected:
     ScenarioFormFixture()
     {
-        QObject::connect(&m_form, &ZScenarioForm::repaintRequested, [this] { ++m_nRepaints; });
+        CountDrawnChanges(m_document, m_nRepaints);
         m_form.show();
         m_form.OnInitialUpdate();
         m_nRepaints = 0;
@@ -62,7 +63,8 @@ protected:
     std::unique_ptr<CZovraneDoc> m_pDoc = std::make_unique<CZovraneDoc>();
     CZovraneDoc& m_doc = *m_pDoc;
     ScriptedPrompter m_prompter;
-    ZScenarioForm m_form{m_doc, m_prompter};
+    ZDocument m_document{m_doc};
+    ZScenarioForm m_form{m_document, m_prompter};
     int m_nRepaints = 0;
 };
 

@@ -48,6 +48,18 @@ TEST_F(ScenarioFormFixture, StartUpShowsTheDefaults)
     EXPECT_FALSE(Edit("nameEdit")->isReadOnly());
 }
 
+// The flag counts only show the document: they follow its announced
+// changes of the flags, whoever made them (a file, Undo), and no others.
+TEST_F(ScenarioFormFixture, FlagCountsFollowTheDocument)
+{
+    m_doc.SetFlagCounts(3, 12);
+    m_document.Changed(ZDocument::kZones | ZDocument::kDots);
+    EXPECT_EQ(Edit("flagsLeftEdit")->text(), "15");
+    m_document.Changed(ZDocument::kFlags);
+    EXPECT_EQ(Edit("flagsLeftEdit")->text(), "3");
+    EXPECT_EQ(Edit("flagsPlacedEdit")->text(), "12");
+}
+
 TEST_F(ScenarioFormFixture, ControlsSitAtTheirTemplatePlacesInTabOrder)
 {
     struct Place {

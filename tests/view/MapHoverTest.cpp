@@ -12,6 +12,7 @@
 #include "view/qt/ZFlagCursors.h"
 #include "view/qt/ZMapOverlay.h"
 #include "view/render/ZMapPainter.h"
+#include "doc/qt/ZDocument.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -47,13 +48,14 @@ protected:
     MapHover()
         : m_pDoc(std::make_unique<CZovraneDoc>())
         , doc(*m_pDoc)
+        , m_document(doc)
     {
         doc.ApplyDeployDefaults();
         doc.ApplyScenarioDefaults();
         // The view beside another widget, so that the mouse can leave it.
         auto* layout = new QHBoxLayout(&m_window);
         layout->setContentsMargins(0, 0, 0, 0);
-        m_pView = new CZovraneView(doc, m_prompter);
+        m_pView = new CZovraneView(m_document, m_prompter);
         m_pBeside = new QWidget;
         m_pBeside->setFixedWidth(100);
         layout->addWidget(m_pView);
@@ -92,6 +94,7 @@ protected:
 
     std::unique_ptr<CZovraneDoc> m_pDoc;
     CZovraneDoc& doc;
+    ZDocument m_document;
     ScriptedPrompter m_prompter;
     QWidget m_window;
     CZovraneView* m_pView = nullptr;
@@ -160,7 +163,7 @@ TEST_F(MapHover, TheTooltipIsTheHoverTextOfItsCell)
 
     // A change made while the mouse rests (an undo by key) shows in the open tooltip.
     doc.m_victory[0].pointsText = "30";
-    View().RequestRepaint();
+    m_document.Changed(ZDocument::kFlags);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Row 1, Column 1 (cell 26): GE 1; Café, 30 points"));
     QToolTip::hideText();
@@ -199,9 +202,8 @@ TEST_F(MapHover, TheSwitchedOnZonesAreTheOnesNamed)
     doc.m_zoneText[1][3] = "0";
     ShowAt(QSize(600, 400));
     MoveTo(QPoint(10, 10));
-    ZZoneSwitches on = kDefaultZoneSwitches;
-    on[1] = true;
-    View().SetZonesOn(on);
+    doc.m_zoneOn[1] = true;
+    m_document.Changed(ZDocument::kZones); // as the scenario form does when US 2 is switched on
     EXPECT_EQ(m_hovered,
         (std::vector<Hovered> {
             { 0, "Row 0, Column 0 (cell 0): GE 1" }, { 0, "Row 0, Column 0 (cell 0): US 2; GE 1" } }));
@@ -287,6 +289,7 @@ TEST_F(MapHover, TheCursorSaysWhenAFlagPressIsArmed)
     EXPECT_EQ(ZFlagCursors::Place().hotSpot(), ZFlagCursors::Clear().hotSpot());
 
     doc.m_nFlagMode = kFlagPlace;
+    m_document.Changed(ZDocument::kModes); // as the scenario form does when it arms the mode
     MoveTo(QPoint(10, 10));
     QTest::mouseMove(m_pBeside, QPoint(10, 10));
     MoveTo(QPoint(10, 10)); // the mouse comes back to the map
@@ -294,13 +297,14 @@ TEST_F(MapHover, TheCursorSaysWhenAFlagPressIsArmed)
     EXPECT_EQ(View().viewport()->cursor().pixmap().toImage(), place);
 
     doc.m_nFlagMode = kFlagClear;
-    View().RequestRepaint(); // as the scenario form does when it counts the flag off
+    m_document.Changed(ZDocument::kFlags | ZDocument::kModes); // as the scenario form does when it counts the flag off
     EXPECT_EQ(View().viewport()->cursor().pixmap().toImage(), clear);
 
     // With no flag counted as placed, a placing press only returns the mode
     // to idle, asking for no repaint: the cursor follows all the same.
     doc.SetFlagCounts(15, 0);
     doc.m_nFlagMode = kFlagPlace;
+    m_document.Changed(ZDocument::kModes);
     MoveTo(QPoint(12, 12));
     EXPECT_EQ(View().viewport()->cursor().pixmap().toImage(), place);
     QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, QPoint(12, 12));

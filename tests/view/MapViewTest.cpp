@@ -4,7 +4,9 @@
 #include "ScriptedPrompter.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "view/qt/CZovraneView.h"
+#include "view/render/ZMapPainter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,7 +27,7 @@ namespace {
 
 class MapView : public ::testing::Test {
 protected:
-    MapView() : m_doc(std::make_unique<CZovraneDoc>()), doc(*m_doc), view(doc, prompter)
+    MapView() : m_doc(std::make_unique<CZovraneDoc>()), doc(*m_doc), document(doc), view(document, prompter)
     {
         doc.ApplyDeployDefaults();
         doc.ApplyScenarioDefaults();
@@ -54,6 +56,7 @@ protected:
 
     std::unique_ptr<CZovraneDoc> m_doc;
     CZovraneDoc& doc;
+    ZDocument document;
     ScriptedPrompter prompter;
     CZovraneView view;
     std::vector<std::string> m_events;
@@ -157,6 +160,79 @@ TEST_F(MapView, OnePressPaintsOnceHoweverManyModesAskForIt)
     Click(QPoint(10, 10)); // nothing armed: no repaint
     HandlePostedEvents();
     EXPECT_EQ(counter.m_nPaints, 0);
+}
+
+// The view follows the document's change signal and nothing else: each
+// announced change of a drawn part repaints it once, a change of a part the
+// map does not draw repaints nothing, and a change that is not announced is
+// not looked for on a mouse move.
+TEST_F(MapView, RepaintsOncePerAnnouncedChangeAndNeverOnAMove)
+{
+    ShowAt(QSize(600, 400));
+    PaintCounter counter(view.viewport());
+    const struct {
+        ZDocument::Parts parts;
+        int paints;
+    } cases[] = {
+        {ZDocument::kMap, 1},    {ZDocument::kZones, 1}, {ZDocument::kFlags, 1},
+        {ZDocument::kDots, 1},   {ZDocument::kAll, 1},   {ZDocument::kRoster, 0},
+        {ZDocument::kTexts, 0},  {ZDocument::kModes, 0}, {ZDocument::kSwitches, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parts.toInt());
+        counter.m_nPaints = 0;
+        document.Changed(c.parts);
+        HandlePostedEvents();
+        EXPECT_EQ(counter.m_nPaints, c.paints);
+    }
+
+    // Changes gathered in a batch are one change, one repaint.
+    counter.m_nPaints = 0;
+    {
+        const ZDocument::Batch batch(document);
+        document.Changed(ZDocument::kZones);
+        document.Changed(ZDocument::kFlags);
+        HandlePostedEvents();
+        EXPECT_EQ(counter.m_nPaints, 0) << "nothing before the batch ends";
+    }
+    HandlePostedEvents();
+    EXPECT_EQ(counter.m_nPaints, 1);
+
+    // Moves over the map, within a cell and across cells, change nothing.
+    counter.m_nPaints = 0;
+    doc.m_nFlagMode = kFlagPlace; // written behind the document's back
+    for (const QPoint point : {QPoint(10, 10), QPoint(20, 30), QPoint(130, 70), QPoint(300, 200)})
+        QTest::mouseMove(view.viewport(), point);
+    HandlePostedEvents();
+    EXPECT_EQ(counter.m_nPaints, 0);
+    EXPECT_FALSE(view.viewport()->testAttribute(Qt::WA_SetCursor)) << "an unannounced mode is not polled for";
+    document.Changed(ZDocument::kModes);
+    EXPECT_TRUE(view.viewport()->testAttribute(Qt::WA_SetCursor)) << "the announced mode shows at once";
+}
+
+// The view's terrain is drawn anew on an announced map change, and only then.
+TEST_F(MapView, TerrainFollowsAnAnnouncedMapChange)
+{
+    doc.OnNewDocument();
+    ShowAt(QSize(600, 400));
+    for (MapCell& cell : doc.m_mapCells)
+        cell.tile = 5;
+    document.Changed(ZDocument::kMap);
+    HandlePostedEvents();
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage map = ZMapPainter::Render(doc).copy(QRect(QPoint(0, 0), shown.size()));
+    EXPECT_EQ(shown, map);
+
+    for (MapCell& cell : doc.m_mapCells)
+        cell.tile = 7;
+    ASSERT_NE(ZMapPainter::Render(doc).copy(QRect(QPoint(0, 0), shown.size())), shown) << "tiles 5 and 7 differ";
+    view.Repaint(); // a repaint with no change announced keeps the cached terrain
+    HandlePostedEvents();
+    EXPECT_EQ(view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
+    document.Changed(ZDocument::kMap);
+    HandlePostedEvents();
+    EXPECT_EQ(view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              ZMapPainter::Render(doc).copy(QRect(QPoint(0, 0), shown.size())));
 }
 
 TEST_F(MapView, PaintsTheMapShiftedByTheScrollPosition)

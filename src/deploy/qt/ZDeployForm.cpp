@@ -7,6 +7,7 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"
 
@@ -50,8 +51,8 @@ bool IsAmerican(int section) { return section % 2 == 0; }
 bool IsGridCell(int cell) { return cell >= 0 && cell < ZGeometry::kGridCellCount; }
 } // namespace
 
-ZDeployForm::ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_prompter(prompter)
+ZDeployForm::ZDeployForm(ZDocument& document, ZPrompter& prompter, QWidget* parent)
+    : QWidget(parent), m_document(document), m_doc(document.Doc()), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("deployForm"));
     setAccessibleName(QStringLiteral("DEPLOY AREA"));
@@ -77,6 +78,10 @@ void ZDeployForm::ConnectHandlers()
     // A value the user typed is a step once stored: textEdited comes before
     // textChanged, and this runs after OnChangeValue.
     connect(m_pValueEdit, &QLineEdit::textEdited, this, [this] { m_bValueEdited = true; });
+    connect(&m_document, &ZDocument::changed, this, [this](ZDocument::Parts parts) {
+        if (parts & ZDocument::kRoster)
+            FollowRoster();
+    });
     connect(m_pValueEdit, &QLineEdit::textChanged, this, [this] {
         if (std::exchange(m_bValueEdited, false))
             emit stepDone(ZStepNames::ChangeValue(SectionName(CurrentSection()),
@@ -135,6 +140,7 @@ void ZDeployForm::OnSelchangeSlotList()
         m_pSlotList->SelectRow(i);
         m_doc.m_deploySlots[s][i].unitType = type;
         ReturnToRest();
+        m_document.Changed(ZDocument::kRoster);
         emit stepDone(ZStepNames::InsertUnit(i, type));
     }
     if (remove) {
@@ -142,6 +148,7 @@ void ZDeployForm::OnSelchangeSlotList()
         m_pSlotList->SelectRow(i);
         m_doc.m_deploySlots[s][i].unitType = kFreeSlot;
         ReturnToRest();
+        m_document.Changed(ZDocument::kRoster);
         emit stepDone(ZStepNames::FreeSlot(i));
     }
 }
@@ -173,6 +180,7 @@ void ZDeployForm::OnSelchangeYesNo()
         // the section shown before it while it was NO.
         if (yesNo == kSectionYes)
             ShowSectionSlots(s);
+        m_document.Changed(ZDocument::kRoster);
         emit stepDone(ZStepNames::SetYesNo(SectionName(s), Shown(kYesNoWords[std::size_t(yesNo)])));
     }
 }
@@ -181,8 +189,15 @@ void ZDeployForm::OnSelchangeYesNo()
 void ZDeployForm::OnChangeValue()
 {
     const int s = CurrentSection();
-    if (IsUnitSection(s))
-        m_doc.m_deploySections[s].value = Bytes(QString::fromStdString(m_doc.m_strValueText));
+    if (!IsUnitSection(s))
+        return;
+    ZFixedText<3> value;
+    value = Bytes(QString::fromStdString(m_doc.m_strValueText));
+    // The program showing a section sets the text it already holds.
+    if (m_doc.m_deploySections[s].value.View() == value.View())
+        return;
+    m_doc.m_deploySections[s].value = value;
+    m_document.Changed(ZDocument::kRoster);
 }
 
 void ZDeployForm::OnPlaceOnMap()
@@ -208,6 +223,9 @@ void ZDeployForm::OnPlaceOnMap()
         m_doc.m_nPlaceSection = s;
         m_doc.m_nPlaceCount = 0;
         m_doc.m_nUnitPlaceMode = ZEditMode::kPlaceArmed;
+        // A mode change only: the dots switched off leave the map with the
+        // first press, which repaints it.
+        m_document.Changed(ZDocument::kModes);
         emit editArmed(ZStepNames::PlaceUnit(i, entry));
         return;
     }
@@ -233,6 +251,7 @@ void ZDeployForm::ArmHypothetical(int section, int slot, std::string_view messag
     m_doc.m_nPlaceSlot = slot;
     m_doc.m_nPlaceSection = section;
     m_doc.m_nHypoPlaceMode = ZEditMode::kPlaceArmed;
+    m_document.Changed(ZDocument::kModes);
     emit editArmed(ZStepNames::PlaceHypothetical(slot));
 }
 
@@ -248,7 +267,7 @@ void ZDeployForm::OnDeleteFromList()
         m_pSlotList->SelectRow(-1);
     }
     ReturnToRest();
-    emit repaintRequested();
+    m_document.Changed(ZDocument::kRoster | ZDocument::kDots);
     if (freed)
         emit stepDone(ZStepNames::FreeSlot(i));
 }
@@ -268,7 +287,7 @@ void ZDeployForm::OnShowOneUnit()
     }
     m_pSlotList->SelectRow(-1);
     ReturnToRest();
-    emit repaintRequested();
+    m_document.Changed(ZDocument::kDots);
 }
 
 void ZDeployForm::OnSave()
@@ -318,6 +337,19 @@ void ZDeployForm::ShowSectionSlots(int section)
     for (int i = 0; i < ZGeometry::kSlotCount; ++i)
         ReplaceEntry(i, m_doc.m_deploySlots[section][i].unitType.View());
     m_pSlotList->SelectRow(-1);
+}
+
+void ZDeployForm::FollowRoster()
+{
+    // A section shown as NO keeps the entries of the section shown before.
+    const int s = CurrentSection();
+    if (s < 0 || m_doc.m_deploySections[s].yesNo != kSectionYes)
+        return;
+    for (int i = 0; i < ZGeometry::kSlotCount; ++i) {
+        const std::string_view type = m_doc.m_deploySlots.Get()[s][i].unitType.View();
+        if (EntryText(i) != type)
+            ReplaceEntry(i, type);
+    }
 }
 
 void ZDeployForm::ReplaceEntry(int slot, std::string_view text) { m_pSlotList->ReplaceEntry(slot, Shown(text)); }

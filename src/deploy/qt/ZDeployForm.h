@@ -6,6 +6,7 @@
 #include <string_view>
 
 class CZovraneDoc;
+class ZDocument;
 class ZPrompter;
 class ZSlotList;
 class QButtonGroup;
@@ -25,7 +26,7 @@ class ZDeployForm : public QWidget {
     Q_OBJECT
 
 public:
-    ZDeployForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
+    ZDeployForm(ZDocument& document, ZPrompter& prompter, QWidget* parent = nullptr);
     /// Stops keeping the controls' state in the document before they go.
     ~ZDeployForm() override;
 
@@ -51,8 +52,6 @@ public:
     void LoadDeploy(const std::string& path);
 
 signals:
-    /// The map shows what the form changed and needs a repaint.
-    void repaintRequested();
     /// The user finished a step of the edit history, named for the Edit
     /// menu. Steps with the same non-empty mergeKey in a row are one step
     /// (the keys typed into the value edit).
@@ -87,9 +86,13 @@ private:
     std::string_view EntryText(int slot) const;
     /// Shows the slots of section in the list, none selected.
     void ShowSectionSlots(int section);
+    /// The shown section's unit types as the document holds them, after a
+    /// change of the roster made anywhere; the selection stays.
+    void FollowRoster();
     void ReplaceEntry(int slot, std::string_view text);
     void ReturnToRest();
 
+    ZDocument& m_document;
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
 

@@ -6,6 +6,7 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 
@@ -57,7 +58,7 @@ void ZDeployForm::LoadDeploy(const std::string& path)
     m_doc.m_nHypoPlaceMode = ZEditMode::kPlaceIdle;
     m_doc.m_nPlaceCount = 0;
     ReturnToRest();
-    emit repaintRequested();
+    m_document.Changed(ZDocument::kRoster | ZDocument::kDots | ZDocument::kModes);
     if (!result.m_notes.empty())
         m_prompter.ShowMessage(ZWindows1252::ToUtf8(Lines(result.m_notes)), kMessageInfo);
     emit stepDone(ZStepNames::LoadDeployFile(ZPathText::FileName(path)));

@@ -3,6 +3,7 @@
 #include "ui/core/ZPrompter.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/qt/ZPointsDlg.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"
@@ -61,8 +62,8 @@ void SetEntries(QListWidget* list, const QStringList& texts)
 }
 } // namespace
 
-ZScenarioForm::ZScenarioForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_prompter(prompter)
+ZScenarioForm::ZScenarioForm(ZDocument& document, ZPrompter& prompter, QWidget* parent)
+    : QWidget(parent), m_document(document), m_doc(document.Doc()), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("scenarioForm"));
     setAccessibleName(QStringLiteral("Scenario"));
@@ -86,27 +87,36 @@ void ZScenarioForm::Connect()
     for (int boxId : kSwitchBoxes)
         connect(ZoneBox(boxId), &QCheckBox::clicked, this, [this, boxId] { OnCheckZone(boxId); });
     // A box changed by the user or the program: the document learns it
-    // before anyone is told.
+    // before any handler runs. The handler, or the program's action that
+    // set the box, announces the change.
     for (int z = 0; z < ZGeometry::kZoneCount; ++z) {
-        connect(m_ui.m_pZoneBox[z], &QCheckBox::toggled, this, [this, z](bool checked) {
-            m_doc.m_zoneOn[std::size_t(z)] = checked || z % 4 == 0;
-            emit zonesSwitched();
-        });
+        connect(m_ui.m_pZoneBox[z], &QCheckBox::toggled, this,
+                [this, z](bool checked) { m_doc.m_zoneOn[std::size_t(z)] = checked || z % 4 == 0; });
     }
     // The program's own changes to the lists are made with their signals
     // blocked, so these run for the user's selections only.
     connect(m_ui.m_pZoneList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeZoneList(); });
     connect(m_ui.m_pFlagList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeFlagList(); });
     // Typing is the field's own business; the edit history only follows it.
-    // The document holds what the fields show, whoever changed it.
-    connect(m_ui.m_pNameEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_doc.m_strNameText = text.toStdString(); });
-    connect(m_ui.m_pNumberEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_doc.m_strNumberText = text.toStdString(); });
-    connect(m_ui.m_pMapNameEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_doc.m_strMapNameText = text.toStdString(); });
+    // The document holds what the fields show, whoever changed it, and
+    // announces it: the check reads the name and the map name.
+    const auto keep = [this](QLineEdit* edit, std::string CZovraneDoc::*text) {
+        connect(edit, &QLineEdit::textChanged, this, [this, text](const QString& shown) {
+            m_doc.*text = shown.toStdString();
+            m_document.Changed(ZDocument::kTexts);
+        });
+    };
+    keep(m_ui.m_pNameEdit, &CZovraneDoc::m_strNameText);
+    keep(m_ui.m_pNumberEdit, &CZovraneDoc::m_strNumberText);
+    keep(m_ui.m_pMapNameEdit, &CZovraneDoc::m_strMapNameText);
     connect(m_ui.m_pNameEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
     connect(m_ui.m_pNumberEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
+    // The flag counts only show the document: they follow its changes,
+    // whoever made them.
+    connect(&m_document, &ZDocument::changed, this, [this](ZDocument::Parts parts) {
+        if (parts & ZDocument::kFlags)
+            ShowFlagCounts();
+    });
 }
 
 void ZScenarioForm::OnInitialUpdate()
@@ -144,10 +154,9 @@ void ZScenarioForm::OnCheckZone(int boxId)
             m_doc.m_zoneRect[j] = ZRect{};
         }
     }
-    if (ShowZones())
-        emit zonesSwitched();
-    if (!on)
-        RequestRepaint();
+    ShowZones();
+    // Only switching off empties rectangles the map draws.
+    m_document.Changed(on ? ZDocument::kSwitches : ZDocument::kZones);
     emit stepDone(ZStepNames::SwitchZone(z, on));
 }
 
@@ -164,7 +173,7 @@ void ZScenarioForm::OnSelchangeZoneList()
         m_doc.m_zoneRect[z] = ZRect{};
         // Cleared so that the same entry can be chosen again.
         ClearSelection(m_ui.m_pZoneList);
-        RequestRepaint();
+        m_document.Changed(ZDocument::kZones | ZDocument::kModes);
         emit editArmed(ZStepNames::CaptureZones(1u << z));
         return;
     }
@@ -183,20 +192,24 @@ void ZScenarioForm::OnSelchangeFlagList()
     if (text == QLatin1String(kPlaceFlag)) {
         m_doc.m_nFlagMode = ZEditMode::kFlagPlace;
         ClearSelection(m_ui.m_pFlagList);
+        ZDocument::Parts parts = ZDocument::kModes;
         if (left != 0 && placed != ZGeometry::kVictoryCount) {
             m_doc.SetFlagCounts(left - 1, placed + 1);
             ShowFlagCounts();
-            RequestRepaint();
+            parts |= ZDocument::kFlags;
         }
+        m_document.Changed(parts);
         emit editArmed(ZStepNames::PlaceFlag());
     } else if (text == QLatin1String(kClearFlag)) {
         m_doc.m_nFlagMode = ZEditMode::kFlagClear;
         ClearSelection(m_ui.m_pFlagList);
+        ZDocument::Parts parts = ZDocument::kModes;
         if (left != ZGeometry::kVictoryCount && placed != 0) {
             m_doc.SetFlagCounts(left + 1, placed - 1);
             ShowFlagCounts();
-            RequestRepaint();
+            parts |= ZDocument::kFlags;
         }
+        m_document.Changed(parts);
         emit editArmed(ZStepNames::ClearFlag());
     }
 }
@@ -224,9 +237,8 @@ void ZScenarioForm::SetCheck(int boxId, bool checked)
         box->setChecked(checked);
 }
 
-bool ZScenarioForm::ShowZones()
+void ZScenarioForm::ShowZones()
 {
-    bool switched = false;
     for (int z = 0; z < ZGeometry::kZoneCount; ++z) {
         // US 1 and GE 1 are on whatever their boxes show.
         if (z % 4 == 0)
@@ -234,7 +246,6 @@ bool ZScenarioForm::ShowZones()
         const bool on = m_doc.m_zoneOn[std::size_t(z)];
         {
             const QSignalBlocker block(m_ui.m_pZoneBox[z]);
-            switched = switched || m_ui.m_pZoneBox[z]->isChecked() != on;
             m_ui.m_pZoneBox[z]->setChecked(on);
         }
         const QString entry = QString::fromLatin1(on ? kZoneOnEntries[std::size_t(z)] : kZoneOffEntry);
@@ -242,22 +253,11 @@ bool ZScenarioForm::ShowZones()
             ReplaceEntry(m_ui.m_pZoneList, z, entry);
     }
     ClearPick(m_ui.m_pZoneList);
-    return switched;
-}
-
-void ZScenarioForm::RequestRepaint()
-{
-    emit repaintRequested();
 }
 
 void ZScenarioForm::ShowMessage(const std::string& text, ZMessageType type)
 {
     m_prompter.ShowMessage(text, type);
-}
-
-ZZoneSwitches ZScenarioForm::ZonesOn() const
-{
-    return m_doc.m_zoneOn;
 }
 
 int ZScenarioForm::ZoneOfBox(int boxId)

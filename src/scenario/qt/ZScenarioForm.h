@@ -2,7 +2,6 @@
 
 #include "ui/core/ZMessageType.h"
 #include "scenario/qt/ZScenarioFormLayout.h"
-#include "doc/ZZoneSwitches.h"
 
 #include <QWidget>
 
@@ -11,6 +10,7 @@
 #include <string_view>
 
 class CZovraneDoc;
+class ZDocument;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -30,7 +30,7 @@ class ZScenarioForm : public QWidget {
     Q_OBJECT
 
 public:
-    ZScenarioForm(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
+    ZScenarioForm(ZDocument& document, ZPrompter& prompter, QWidget* parent = nullptr);
 
     /// The form initialisation: the record's defaults, boxes US 1 and GE 1
     /// checked, "Map???" shown, the two lists set to their 8 and 2 entries
@@ -59,13 +59,10 @@ public:
 
     QSize sizeHint() const override;
 
-    /// Which setup zones are switched on, zones 0..7: US 1 and GE 1 always,
-    /// the others while their boxes are checked.
-    ZZoneSwitches ZonesOn() const;
     /// Shows the document again, as after an undo, without running a
-    /// handler or asking for a repaint: the zone boxes and entries, the five
+    /// handler or announcing a change: the zone boxes and entries, the five
     /// edits (one already showing its text is left alone, so its own undo
-    /// stays). Sends zonesSwitched once when a zone box changed.
+    /// stays).
     void ShowDocument();
 
     /// Runs the filled victory overview; empty runs it modally. Tests set it
@@ -73,10 +70,6 @@ public:
     std::function<void(ZPointsDlg&)> m_runPointsDlg;
 
 signals:
-    /// The map shows what the form changed and needs a repaint.
-    void repaintRequested();
-    /// A zone box was checked or unchecked, by the user or by the program.
-    void zonesSwitched();
     /// The user finished a step of the edit history, named for the Edit menu.
     void stepDone(const QString& name, const QString& mergeKey = QString());
     /// The user armed a zone or a flag edit that a press on the map finishes.
@@ -93,15 +86,14 @@ private:
     /// Shows text, the game's Windows-1252 bytes, in edit.
     static void ShowText(QLineEdit* edit, std::string_view text);
     /// Shows the zone boxes and entries of the document's zone switches; an
-    /// entry that changes is replaced, leaving no entry picked. True when a
-    /// box changed.
-    bool ShowZones();
+    /// entry that changes is replaced, leaving no entry picked.
+    void ShowZones();
     void ShowFlagCounts();
-    void RequestRepaint();
     void ShowMessage(const std::string& text, ZMessageType type);
     void ShowMapFileName();
     void ShowRefusal(const std::string& path, const ZReadRefusal& refusal);
 
+    ZDocument& m_document;
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
     ZScenarioFormLayout m_ui;

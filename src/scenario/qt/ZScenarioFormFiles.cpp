@@ -6,6 +6,7 @@
 #include "doc/ZReadRefusal.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
+#include "doc/qt/ZDocument.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
@@ -44,8 +45,9 @@ void ZScenarioForm::OnLoadMap()
         return;
     }
     // A cancelled dialog shows the map's name again and is a step too.
+    const ZDocument::Batch batch(m_document);
     ShowMapFileName();
-    RequestRepaint();
+    m_document.Changed(ZDocument::kMap);
     emit stepDone(ZStepNames::LoadMap(QString()));
 }
 
@@ -57,12 +59,17 @@ void ZScenarioForm::LoadMap(const std::string& path)
         return;
     }
     ApplyMapFile(m_doc, map);
-    // A read error part way is told as a failed open, and leaves the map as a failed open does.
+    // A read error part way is told as a failed open, and leaves the map as
+    // a failed open does: blanked with no repaint, the field as it was, the
+    // map loaded named (which the check reads).
     if (map.outcome != ZReadOutcome::kRead) {
+        m_document.Changed(ZDocument::kTexts);
         ShowMessage(kCannotOpen, kMessageOk);
     } else {
+        const ZDocument::Batch batch(m_document);
         ShowMapFileName();
-        RequestRepaint();
+        // The read starts with the new-document reset.
+        m_document.Changed(ZDocument::kAll);
     }
     emit stepDone(ZStepNames::LoadMap(ZPathText::FileName(path)));
 }
@@ -96,6 +103,7 @@ void ZScenarioForm::OnSaveScenario()
     const std::string mapName = ZWindows1252::FromUtf8(m_doc.m_strMapNameText);
     m_doc.m_strScenarioName = *name;
     m_doc.m_szScenarioNumber = number->substr(0, 3);
+    m_document.Changed(ZDocument::kTexts);
     const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
     if (!path) {
         emit unrecordedChange();
@@ -127,14 +135,19 @@ void ZScenarioForm::OpenScenario(const std::string& path)
         ShowMessage(kCannotOpen, kMessageOk);
         return;
     }
-    const std::string mismatch = ApplyScenarioFile(m_doc, result);
-    // The name and number fields show the file's texts, which starts their
-    // own undo afresh.
-    ShowText(m_ui.m_pNameEdit, m_doc.m_strScenarioName);
-    ShowText(m_ui.m_pNumberEdit, m_doc.m_szScenarioNumber.View());
-    ShowFlagCounts();
-    ShowDocument();
-    RequestRepaint();
+    std::string mismatch;
+    {
+        // What the file held is one change of the whole document.
+        const ZDocument::Batch batch(m_document);
+        mismatch = ApplyScenarioFile(m_doc, result);
+        // The name and number fields show the file's texts, which starts
+        // their own undo afresh.
+        ShowText(m_ui.m_pNameEdit, m_doc.m_strScenarioName);
+        ShowText(m_ui.m_pNumberEdit, m_doc.m_szScenarioNumber.View());
+        ShowFlagCounts();
+        ShowDocument();
+        m_document.Changed(ZDocument::kAll);
+    }
     if (!mismatch.empty())
         ShowMessage(mismatch, kMessageInfo);
     emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));

@@ -20,7 +20,7 @@ void ShowEditText(QLineEdit* edit, const QString& text)
 
 void ZScenarioForm::ShowDocument()
 {
-    const bool switched = ShowZones();
+    ShowZones();
     // The texts are set with the edits' signals blocked: the document
     // already holds them.
     ShowEditText(m_ui.m_pNameEdit, QString::fromStdString(m_doc.m_strNameText));
@@ -28,8 +28,4 @@ void ZScenarioForm::ShowDocument()
     ShowEditText(m_ui.m_pMapNameEdit, QString::fromStdString(m_doc.m_strMapNameText));
     ShowEditText(m_ui.m_pFlagsLeftEdit, ZWindows1252Text::ToQString(m_doc.m_szFlagsLeft.View()));
     ShowEditText(m_ui.m_pFlagsPlacedEdit, ZWindows1252Text::ToQString(m_doc.m_szFlagsPlaced.View()));
-    // Once, after every control shows the document: the hover text and the
-    // check read the zones switched on.
-    if (switched)
-        emit zonesSwitched();
 }

@@ -45,10 +45,25 @@ QString StepName(const ZPressOutcome& outcome, const CZovraneDoc& doc)
         steps.append(ZStepNames::PlaceHypothetical(doc.m_nPlaceSlot));
     return steps.join(QStringLiteral(", "));
 }
+
+// The parts a press may write into: those of the modes armed before it.
+// A press with nothing armed changes nothing in the document.
+ZDocument::Parts PressParts(const CZovraneDoc& doc)
+{
+    ZDocument::Parts parts;
+    if (doc.m_nFlagMode == kFlagPlace || doc.m_nFlagMode == kFlagClear)
+        parts |= ZDocument::kFlags | ZDocument::kModes;
+    for (const int mode : doc.m_zoneMode)
+        if (mode == kZoneFirstArmed || mode == kZoneSecondArmed)
+            parts |= ZDocument::kZones | ZDocument::kModes;
+    if (doc.m_nUnitPlaceMode == kPlaceArmed || doc.m_nHypoPlaceMode == kPlaceArmed)
+        parts |= ZDocument::kDots | ZDocument::kModes;
+    return parts;
+}
 } // namespace
 
-CZovraneView::CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
-    : QAbstractScrollArea(parent), m_doc(doc), m_prompter(prompter)
+CZovraneView::CZovraneView(ZDocument& document, ZPrompter& prompter, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document), m_doc(document.Doc()), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("mapView"));
     setAccessibleName(QStringLiteral("Map"));
@@ -65,20 +80,43 @@ CZovraneView::CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* paren
         m_nMarkedCell = -1;
         viewport()->update();
     });
+    connect(&m_document, &ZDocument::changed, this, &CZovraneView::OnDocumentChanged);
     UpdateScrollBars();
 }
 
 void CZovraneView::OnInitialUpdate()
 {
     UpdateScrollBars();
-    RequestRepaint();
+    viewport()->update();
+    SyncWithDocument();
+}
+
+void CZovraneView::Repaint()
+{
+    // update() posts at most one paint for any number of calls before it runs.
+    viewport()->update();
+}
+
+void CZovraneView::OnDocumentChanged(ZDocument::Parts parts)
+{
+    if (parts & ZDocument::kMap)
+        m_terrain.MapChanged();
+    if (parts & ZDocument::kDrawn)
+        viewport()->update();
+    SyncWithDocument();
 }
 
 void CZovraneView::RequestRepaint()
 {
-    // update() posts at most one paint for any number of calls before it runs.
-    viewport()->update();
-    SyncWithDocument();
+    m_bPressRepaint = true;
+}
+
+void CZovraneView::AnnouncePress()
+{
+    if (!m_bPressRepaint)
+        return;
+    m_bPressRepaint = false;
+    m_document.Changed(m_pressParts);
 }
 
 QPoint CZovraneView::ScrollPosition() const
@@ -89,8 +127,14 @@ QPoint CZovraneView::ScrollPosition() const
 void CZovraneView::OnLButtonDown(const QPoint& point)
 {
     const QPoint map = point + ScrollPosition();
+    m_pressParts = PressParts(m_doc);
+    // A press that only takes a first corner asks for no repaint, yet it
+    // writes the corner and moves the mode on: announced all the same.
+    m_bPressRepaint = true;
     const ZPressOutcome outcome = OnMapPress(m_doc, *this, map.x(), map.y());
-    // A press may disarm a mode without asking for a repaint.
+    AnnouncePress();
+    // A completed placement disarms its mode after its message was
+    // announced; the prompt and cursor follow here.
     SyncWithDocument();
     if (outcome.Completed())
         emit stepDone(StepName(outcome, m_doc));
@@ -109,6 +153,8 @@ void CZovraneView::RunVictoryDialog(std::string& name, unsigned& points)
 
 void CZovraneView::ShowMessage(const std::string& text, ZMessageType type)
 {
+    // What the press drew so far shows behind the message.
+    AnnouncePress();
     // A press shows a message only when it completes a placement: the next
     // placement is not told while the report is open, and the press tells
     // it again afterwards if one is still armed.
@@ -144,7 +190,7 @@ void CZovraneView::paintEvent(QPaintEvent*)
     for (const QRect& rect : surround)
         painter.fillRect(rect, QColor(64, 64, 64));
     painter.translate(-scroll.x(), -scroll.y());
-    ZMapPainter::Draw(painter, m_doc);
+    ZMapPainter::Draw(painter, m_doc, m_terrain);
     // What exists on screen only, over the map.
     ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell));
     ZMapOverlay::DrawMark(painter, m_nMarkedCell);
@@ -165,19 +211,12 @@ void CZovraneView::mouseMoveEvent(QMouseEvent* event)
     m_mousePoint = event->position().toPoint();
     m_bMouseInside = true;
     UpdateHover();
-    // A mode armed in a form shows on the first move over the map. Cheap:
-    // it signals only what changed.
-    SyncWithDocument();
     event->accept();
 }
 
 bool CZovraneView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Enter:
-        // A mode armed in a form shows as soon as the mouse comes to the map.
-        SyncWithDocument();
-        break;
     case QEvent::Leave:
         m_bMouseInside = false;
         UpdateHover();
@@ -200,7 +239,7 @@ int CZovraneView::CellAt(const QPoint& point) const
 
 QString CZovraneView::HoverText(int cell) const
 {
-    return ZWindows1252Text::ToQString(DescribeCell(m_doc, m_zonesOn, cell));
+    return ZWindows1252Text::ToQString(DescribeCell(m_doc, m_doc.m_zoneOn, cell));
 }
 
 void CZovraneView::UpdateHover()
@@ -269,12 +308,6 @@ bool CZovraneView::ShowsToolTip(QEvent* event)
     return true;
 }
 
-void CZovraneView::SetZonesOn(const ZZoneSwitches& zonesOn)
-{
-    m_zonesOn = zonesOn;
-    SyncWithDocument();
-}
-
 void CZovraneView::MarkCell(int cell)
 {
     if (cell < 0 || cell >= kGridCellCount)
@@ -298,7 +331,7 @@ void CZovraneView::resizeEvent(QResizeEvent* event)
 
 void CZovraneView::scrollContentsBy(int, int)
 {
-    RequestRepaint();
+    viewport()->update();
     // The map moved under a resting mouse.
     UpdateHover();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "view/core/ZHoverText.h"
+#include "doc/qt/ZDocument.h"
 #include "view/core/ZMapClickHost.h"
+#include "view/render/ZTerrainCache.h"
 
 #include <QAbstractScrollArea>
 #include <QTimer>
@@ -16,26 +18,26 @@ class ZPrompter;
 /// (status text and tooltip), and it shows on screen only what a press
 /// would complete: the band of a zone waiting for its second corner, the
 /// flag cursors and the next placement; none of it changes the document.
+/// It follows the document's change signal: a change repaints the map once
+/// and brings the hover text, the cursor and the prompt up to date.
 class CZovraneView : public QAbstractScrollArea, private ZMapClickHost {
     Q_OBJECT
 
 public:
-    /// doc and prompter must outlive the view.
-    CZovraneView(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent = nullptr);
+    /// document and prompter must outlive the view.
+    CZovraneView(ZDocument& document, ZPrompter& prompter, QWidget* parent = nullptr);
 
     /// Sets the scroll ranges for the whole map and repaints.
     void OnInitialUpdate();
-    /// Schedules one repaint of the map; requests before it runs merge.
-    void RequestRepaint() override;
+    /// Schedules one repaint for a change outside the document (another
+    /// tile picture); requests before it runs merge.
+    void Repaint();
     /// A left press at client point point (viewport pixels): adds the
     /// scroll position and hands the map point to the click handling.
     void OnLButtonDown(const QPoint& point);
     /// The scroll position in map pixels (the two scroll bar values).
     QPoint ScrollPosition() const;
 
-    /// The setup zones switched on (the scenario form's zone boxes), which
-    /// the hover text names.
-    void SetZonesOn(const ZZoneSwitches& zonesOn);
     /// The grid cell under the mouse, -1 while the mouse is off the map.
     int HoverCell() const { return m_nHoverCell; }
     /// Scrolls grid cell cell into view (centred, unless it is already
@@ -83,6 +85,13 @@ private:
     void RunVictoryDialog(std::string& name, unsigned& points) override;
     void ShowMessage(const std::string& text, ZMessageType type) override;
     void ResetDeployForm() override;
+    void RequestRepaint() override;
+
+    /// Repaints for a change of the drawn parts, tells the terrain cache
+    /// of a new map, and brings hover, cursor and prompt in line.
+    void OnDocumentChanged(ZDocument::Parts parts);
+    /// Announces what the press so far changed, once a repaint was asked.
+    void AnnouncePress();
 
     void UpdateScrollBars();
     /// The grid cell at a viewport point, -1 beside the map.
@@ -96,9 +105,14 @@ private:
     QString HoverText(int cell) const;
     bool ShowsToolTip(QEvent* event);
 
+    ZDocument& m_document;
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
-    ZZoneSwitches m_zonesOn = kDefaultZoneSwitches;
+    ZTerrainCache m_terrain;
+    // The parts the press being handled may change, and whether it asked
+    // for a repaint since they were last announced.
+    ZDocument::Parts m_pressParts;
+    bool m_bPressRepaint = false;
     QPoint m_mousePoint;
     bool m_bMouseInside = false;
     int m_nHoverCell = -1;

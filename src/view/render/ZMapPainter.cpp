@@ -11,12 +11,6 @@
 using namespace ZGeometry;
 
 namespace {
-ZTerrainCache& Cache()
-{
-    static ZTerrainCache cache;
-    return cache;
-}
-
 // True when the painter maps map pixels onto whole device pixels, unscaled:
 // lines and copies then land on the same pixels however they are drawn.
 bool DrawsWholePixels(const QPainter& painter)
@@ -79,6 +73,12 @@ void ZMapPainter::FrameRect(QPainter& painter, const ZRect& rect, const QColor& 
 
 void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)
 {
+    ZTerrainCache once;
+    Draw(painter, doc, once);
+}
+
+void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache& cache)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -89,10 +89,10 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)
     // no atlas: a new document shows its map without either. A tile picture
     // of the user's own whose tile 1170 is not black draws it as it is.
     if (ZMapImages::EmptyTileIsBlack() && ZTerrainCache::IsEmptyMap(doc) && DrawsWholePixels(painter)) {
-        Cache().Release();
+        cache.Release();
         ZTerrainCache::DrawEmptyMap(painter);
     } else {
-        painter.drawImage(0, 0, Cache().Terrain(doc));
+        painter.drawImage(0, 0, cache.Terrain(doc));
     }
 
     // Steps 4 and 5: US zones blue, then GE zones red.

@@ -7,6 +7,7 @@
 
 class CZovraneDoc;
 class QPainter;
+class ZTerrainCache;
 
 /// Draws the whole map from the document, in map pixels (1500 x 900), on
 /// any painter: the view, printing, print preview and the command-line
@@ -16,8 +17,12 @@ class QPainter;
 class ZMapPainter {
 public:
     /// Draws the map with its top-left corner at the painter's (0, 0).
-    /// Terrain and grid come from a cache redrawn whenever the map changes.
+    /// Terrain and grid are drawn anew: for a single picture (printing,
+    /// the renderer).
     static void Draw(QPainter& painter, const CZovraneDoc& doc);
+    /// The same with terrain and grid from cache, which its owner tells
+    /// of every change of doc's map (ZTerrainCache::MapChanged).
+    static void Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache& cache);
 
     /// The map as a 1500 x 900 Format_RGB32 picture.
     static QImage Render(const CZovraneDoc& doc);

@@ -93,7 +93,7 @@ bool TilesCoverTheMap(const CZovraneDoc& doc, const QImage& atlas)
 
 const QImage& ZTerrainCache::Terrain(const CZovraneDoc& doc)
 {
-    if (m_image.isNull() || !Matches(doc))
+    if (m_image.isNull() || m_bStale || m_nAtlasKey != ZMapImages::Tiles().cacheKey())
         Rebuild(doc);
     return m_image;
 }
@@ -136,16 +136,9 @@ void ZTerrainCache::DrawEmptyMap(QPainter& painter)
     }
 }
 
-bool ZTerrainCache::Matches(const CZovraneDoc& doc) const
-{
-    return std::memcmp(m_mapCells, doc.m_mapCells.Get(), sizeof m_mapCells) == 0
-        && m_nAtlasKey == ZMapImages::Tiles().cacheKey();
-}
-
 void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
 {
-    std::memcpy(m_mapCells, doc.m_mapCells.Get(), sizeof m_mapCells);
-
+    m_bStale = false;
     if (m_image.isNull())
         m_image = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
     const QImage& atlas = ZMapImages::Tiles();

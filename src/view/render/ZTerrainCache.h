@@ -1,24 +1,23 @@
 #pragma once
 
-#include "doc/MapCell.h"
-#include "doc/ZGeometry.h"
-
 #include <QImage>
 
 class CZovraneDoc;
 class QPainter;
 
 /// The first two layers of the map, terrain tiles and grey grid, kept as one
-/// 1500 x 900 picture. It is drawn again only when the document's map cells
-/// differ from those it was drawn from (a plain comparison of the table, so
-/// any change is seen however it was made), or when another atlas picture is
-/// in use (its QImage::cacheKey differs). The atlas places and the grid are
-/// constants (ZGeometry).
+/// 1500 x 900 picture. It is drawn again only after its owner said that the
+/// map changed (MapChanged, which the view calls on the document's change
+/// signal), or when another atlas picture is in use (its QImage::cacheKey
+/// differs). The atlas places and the grid are constants (ZGeometry).
 class ZTerrainCache {
 public:
     /// The terrain and grid of doc, as the ten-step drawing's steps 2 and 3
     /// would leave them on a black page; Format_RGB32.
     const QImage& Terrain(const CZovraneDoc& doc);
+
+    /// The document's map cells changed: the next Terrain draws anew.
+    void MapChanged() { m_bStale = true; }
 
     /// Frees the cached picture; the next Terrain draws it anew.
     void Release();
@@ -37,10 +36,9 @@ public:
     static constexpr QRgb kGridColour = 0xFF5A5A5A; // (90, 90, 90)
 
 private:
-    bool Matches(const CZovraneDoc& doc) const;
     void Rebuild(const CZovraneDoc& doc);
 
     QImage m_image;
-    MapCell m_mapCells[ZGeometry::kMapCellCount];
+    bool m_bStale = true;
     qint64 m_nAtlasKey = 0;
 };
