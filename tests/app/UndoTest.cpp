@@ -109,11 +109,12 @@ TEST_F(UndoTest, UndoingAClearFlagBringsBackTheLocationAndTheFlag)
     const EditorState twoFlags = State();
     const std::string twoFlagsFiles = Files();
 
-    // CLEAR FLAG on the first flag's cell: that flag goes, and so does the
-    // last placed location, Mill's.
+    // CLEAR FLAG on the first flag's cell: the last placed location, Mill's,
+    // goes with its own mark; the first flag stays.
     ChooseEntry(FlagList(), 1);
     PressCell(2, 2);
-    ASSERT_EQ(Doc().m_flagCells[GridCellIndex(2, 2)].hasFlag, 0);
+    ASSERT_EQ(Doc().m_flagCells[GridCellIndex(2, 2)].hasFlag, 1);
+    ASSERT_EQ(Doc().m_flagCells[GridCellIndex(4, 4)].hasFlag, 0);
     ASSERT_STREQ(Doc().m_victory[1].name.CStr(), "None");
     EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Clear Flag 'Mill'"));
 

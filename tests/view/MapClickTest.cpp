@@ -1,6 +1,7 @@
 #include "DocSnapshot.h"
 #include "ScriptedClickHost.h"
 #include "doc/ZEditMode.h"
+#include "doc/ZGridPlace.h"
 #include "doc/ZovraneDoc.h"
 #include "view/core/ZMapClick.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,16 @@ protected:
     void Press(int x, int y) { OnMapPress(doc, host, x, y); }
 
     int Repaints() const { return static_cast<int>(std::count(host.m_log.begin(), host.m_log.end(), "repaint")); }
+
+    // Each row of a flag table starts from the record's defaults, no marks
+    // and an empty log.
+    void StartFlagRow()
+    {
+        doc.ApplyScenarioDefaults();
+        for (auto& cell : doc.m_flagCells)
+            cell.hasFlag = 0;
+        host.m_log.clear();
+    }
 
     void ArmZone(int z)
     {
@@ -156,10 +168,7 @@ TEST_F(MapClick, FlagPlacingFillsTheLastCountedLocationThroughTheDialog)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        doc.ApplyScenarioDefaults();
-        for (auto& cell : doc.m_flagCells)
-            cell.hasFlag = 0;
-        host.m_log.clear();
+        StartFlagRow();
         const int v = row.placed - 1;
         doc.SetFlagCounts(15 - row.placed, row.placed);
         doc.m_victory[v].name = "Hill";
@@ -193,32 +202,61 @@ TEST_F(MapClick, FlagPlacingOpensWithTheDefaultsAfterInitialisation)
     EXPECT_EQ(doc.m_victory[0].pointsText.Str(), "0");
 }
 
-TEST_F(MapClick, FlagClearingResetsTheLastPlacedLocationWhicheverCellIsPressed)
+TEST_F(MapClick, FlagClearingTakesTheLastPlacedLocationAndItsOwnMark)
 {
-    // Two flags were placed (cells 55 and 0); "CLEAR FLAG" counted one off.
-    doc.SetFlagCounts(14, 1);
-    doc.m_flagCells[0].hasFlag = 1;
-    doc.m_flagCells[55].hasFlag = 1;
-    doc.m_victory[0].name = "Mill";
-    doc.m_victory[1].name = "Church";
-    doc.m_victory[1].rowText = "2";
-    doc.m_victory[1].colText = "5";
-    doc.m_victory[1].pointsText = "75";
-    doc.m_nFlagMode = kFlagClear;
+    // Two flags were placed, "Mill" first, then "Church"; "CLEAR FLAG"
+    // counted one off. The press clears "Church" wherever it lands, and its
+    // mark goes unless "Mill" stands on the same cell.
+    struct Row {
+        const char* name;
+        const char* millRow;
+        const char* millCol;
+        const char* churchRow;
+        const char* churchCol;
+        int pressX, pressY;
+        std::vector<int> marksAfter; // cells 0, 55, 185
+    };
+    const Row rows[] = {
+        {"press on the first flag's cell", "0", "0", "2", "5", 10, 10, {1, 0, 0}},
+        {"press on the last flag's cell", "0", "0", "2", "5", 310, 130, {1, 0, 0}},
+        {"press on a cell without a flag", "0", "0", "2", "5", 610, 430, {1, 0, 0}},
+        {"both locations on one cell keep it marked", "2", "5", "2", "5", 10, 10, {0, 1, 0}},
+        {"a location naming no cell takes no mark", "2", "5", "99", "5", 10, 10, {0, 1, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartFlagRow();
+        doc.SetFlagCounts(14, 1);
+        doc.m_victory[0].name = "Mill";
+        doc.m_victory[0].rowText = row.millRow;
+        doc.m_victory[0].colText = row.millCol;
+        doc.m_victory[0].pointsText = "10";
+        doc.m_victory[1].name = "Church";
+        doc.m_victory[1].rowText = row.churchRow;
+        doc.m_victory[1].colText = row.churchCol;
+        doc.m_victory[1].pointsText = "75";
+        for (const VictoryLocation& placed : {doc.m_victory[0], doc.m_victory[1]})
+            if (const std::optional<int> cell = GridCellOf(placed.rowText.View(), placed.colText.View()))
+                doc.m_flagCells[*cell].hasFlag = 1;
+        doc.m_nFlagMode = kFlagClear;
 
-    Press(10, 10); // cell 0, not the cell of the last flag
-    EXPECT_EQ(doc.m_flagCells[0].hasFlag, 0);
-    EXPECT_EQ(doc.m_flagCells[55].hasFlag, 1);
-    const VictoryLocation& cleared = doc.m_victory[1];
-    EXPECT_EQ(cleared.name.Str() + cleared.rowText.Str() + cleared.colText.Str() + cleared.pointsText.Str(), "None000");
-    EXPECT_EQ(doc.m_victory[0].name.Str(), "Mill");
-    EXPECT_EQ(doc.m_nFlagMode, kFlagIdle);
-    EXPECT_EQ(host.m_log, Log({"status 0 10 10", "repaint"}));
+        Press(row.pressX, row.pressY);
+        const std::vector<int> marks = {doc.m_flagCells[0].hasFlag, doc.m_flagCells[55].hasFlag,
+                                        doc.m_flagCells[185].hasFlag};
+        EXPECT_EQ(marks, row.marksAfter);
+        const VictoryLocation& cleared = doc.m_victory[1];
+        EXPECT_EQ(cleared.name.Str() + cleared.rowText.Str() + cleared.colText.Str() + cleared.pointsText.Str(),
+                  "None000");
+        EXPECT_EQ(doc.m_victory[0].name.Str(), "Mill");
+        EXPECT_EQ(doc.m_nFlagMode, kFlagIdle);
+        EXPECT_EQ(host.m_log.back(), "repaint");
+    }
 
     // A second press with the mode idle clears nothing.
     doc.m_flagCells[0].hasFlag = 1;
     Press(10, 10);
     EXPECT_EQ(doc.m_flagCells[0].hasFlag, 1);
+    EXPECT_EQ(doc.m_victory[0].name.Str(), "Mill");
 }
 
 TEST_F(MapClick, FlagPressWithoutALocationOnlyDisarms)

@@ -3,8 +3,10 @@
 #include "ZMapClickHost.h"
 #include "doc/ZTextNumber.h"
 #include "doc/ZEditMode.h"
+#include "doc/ZGridPlace.h"
 #include "doc/ZovraneDoc.h"
 
+#include <optional>
 #include <string>
 
 using namespace ZEditMode;
@@ -50,19 +52,30 @@ void PlaceFlag(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outc
     outcome.flagName = location.name.Str();
 }
 
-// Clearing empties the location counted off by "CLEAR FLAG"; with all 15
-// counted as placed there is none, and the press only returns the mode to
-// idle, leaving the flag marks as they are.
-void ClearFlag(CZovraneDoc& doc, ZMapClickHost& host, int k, ZPressOutcome& outcome)
+// Clearing empties the location counted off by "CLEAR FLAG", the most
+// recently placed one, whichever cell was pressed, and takes down that
+// location's own mark unless another victory location still stands on its
+// cell: the marks stay those of the locations the file will hold. With all
+// 15 counted as placed there is none, and the press only returns the mode
+// to idle, leaving the flag marks as they are.
+void ClearFlag(CZovraneDoc& doc, ZMapClickHost& host, ZPressOutcome& outcome)
 {
     doc.m_nFlagMode = kFlagIdle;
     const int v = doc.m_nFlagsPlaced;
     if (v < 0 || v >= kVictoryCount)
         return;
-    doc.m_flagCells[k].hasFlag = 0;
+    const VictoryLocation& cleared = doc.m_victory[v];
+    const std::optional<int> cell = GridCellOf(cleared.rowText.View(), cleared.colText.View());
     outcome.flagCleared = true;
-    outcome.flagName = doc.m_victory[v].name.Str();
+    outcome.flagName = cleared.name.Str();
     doc.ClearVictory(v);
+    if (cell) {
+        bool held = false;
+        for (const VictoryLocation& other : doc.m_victory)
+            held = held || (!IsEmptyLocation(other) && GridCellOf(other.rowText.View(), other.colText.View()) == cell);
+        if (!held)
+            doc.m_flagCells[*cell].hasFlag = 0;
+    }
     host.RequestRepaint();
 }
 
@@ -166,7 +179,7 @@ ZPressOutcome OnMapPress(CZovraneDoc& doc, ZMapClickHost& host, int mapX, int ma
     if (doc.m_nFlagMode == kFlagPlace)
         PlaceFlag(doc, host, k, outcome);
     if (doc.m_nFlagMode == kFlagClear)
-        ClearFlag(doc, host, k, outcome);
+        ClearFlag(doc, host, outcome);
     TakeZoneCorners(doc, host, k, outcome);
     if (doc.m_nUnitPlaceMode == kPlaceArmed)
         PlaceUnit(doc, host, k, outcome);
