@@ -28,8 +28,8 @@ void CMainFrame::WirePanes()
     connect(m_pView, &CZovraneView::cellHovered, this,
             [this](int, const QString& text) { m_pStatus->SetMessage(text); });
     connect(m_pView, &CZovraneView::hoverLeft, this, [this] { m_pStatus->SetMessage(QStringLiteral("Ready")); });
-    connect(m_pView, &CZovraneView::placementPromptChanged, this,
-            [this](const QString& text) { m_pStatus->SetPlacement(text); });
+    connect(m_pView, &CZovraneView::pressPromptChanged, this,
+            [this](const QString& text) { m_pStatus->SetPressPrompt(text); });
     connect(m_pTilePictures, &ZTilePictureCommands::pictureChanged, m_pView, &CZovraneView::Repaint);
 
     // The edit history learns of each step once the user's action is over.

@@ -28,14 +28,14 @@ void SetPaneText(QLabel* pane, const QString& text)
 ZStatusPanes::ZStatusPanes(QStatusBar& bar)
     // Pane 0 gives way to a hovered command's status tip while it shows.
     : m_pMessagePane(MakePane(QStringLiteral("messagePane"), QStringLiteral("Message"), QStringLiteral("Ready")))
-    , m_pPlacementPane(MakePane(QStringLiteral("placementPane"), QStringLiteral("Next placement")))
+    , m_pPromptPane(MakePane(QStringLiteral("promptPane"), QStringLiteral("Next click")))
     // The deployment check's count, left of the panes the window always had.
     , m_pCheckPane(MakePane(QStringLiteral("checkPane"), QStringLiteral("Deployment check")))
     , m_pTilePane(MakePane(QStringLiteral("tilePane"), QStringLiteral("Tile selected")))
 {
     bar.addWidget(m_pMessagePane, 1);
-    bar.addWidget(m_pPlacementPane);
-    m_pPlacementPane->hide();
+    bar.addWidget(m_pPromptPane);
+    m_pPromptPane->hide();
     bar.addPermanentWidget(m_pCheckPane);
     m_pTilePane->setFixedWidth(QFontMetrics(bar.font()).horizontalAdvance(QStringLiteral("Tile selected=9999 ")));
     bar.addPermanentWidget(m_pTilePane);
@@ -58,10 +58,10 @@ void ZStatusPanes::SetMessage(const QString& text)
     SetPaneText(m_pMessagePane, text);
 }
 
-void ZStatusPanes::SetPlacement(const QString& text)
+void ZStatusPanes::SetPressPrompt(const QString& text)
 {
-    SetPaneText(m_pPlacementPane, text);
-    m_pPlacementPane->setVisible(!text.isEmpty());
+    SetPaneText(m_pPromptPane, text);
+    m_pPromptPane->setVisible(!text.isEmpty());
 }
 
 void ZStatusPanes::SetCheckCount(const QString& text)

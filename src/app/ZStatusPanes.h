@@ -6,7 +6,7 @@ class QLabel;
 class QStatusBar;
 
 /// The frame's status panes, left to right: the message line ("Ready", or
-/// what stands on the hovered cell), what the next press on the map places,
+/// what stands on the hovered cell), what the next press on the map does,
 /// the deployment check's count, the selected tile, and the three lock-key
 /// indicators. Each pane's accessible name is the text it shows, or what it
 /// is for while it is empty.
@@ -16,15 +16,16 @@ public:
     explicit ZStatusPanes(QStatusBar& bar);
 
     void SetMessage(const QString& text);
-    /// Shown only while there is a placement armed (text not empty).
-    void SetPlacement(const QString& text);
+    /// What the next press on the map does; shown only while an edit is
+    /// armed (text not empty).
+    void SetPressPrompt(const QString& text);
     void SetCheckCount(const QString& text);
     /// "Tile Selected=<cell> ", repainted at once.
     void SetTileSelected(int cell);
 
 private:
     QLabel* m_pMessagePane;
-    QLabel* m_pPlacementPane;
+    QLabel* m_pPromptPane;
     QLabel* m_pCheckPane;
     QLabel* m_pTilePane;
 };

@@ -24,7 +24,7 @@ TEST_F(DesignerAidsTest, StatusBarAndMapShowWhatTheNextPressDoes)
     auto* flagList = Control<QListWidget>(Scenario(), "flagList");
     auto* typeCombo = Control<QComboBox>(Deploy(), "typeCombo");
     auto* slotList = Control<QListWidget>(Deploy(), "slotList");
-    QLabel* placement = Pane("placementPane");
+    QLabel* placement = Pane("promptPane");
     ASSERT_TRUE(placement);
     EXPECT_FALSE(placement->isVisible());
 
@@ -63,10 +63,10 @@ TEST_F(DesignerAidsTest, StatusBarAndMapShowWhatTheNextPressDoes)
     HoverCell(7, 10);
     EXPECT_TRUE(placement->isVisible());
     EXPECT_EQ(
-        placement->text(), QStringLiteral("Next click: RIFLE, AMERICAN SIDE 0 slot 01, position 1 of 3"));
+        placement->text(), QStringLiteral("Click position 1 of 3 for RIFLE, AMERICAN SIDE 0 slot 01"));
     PressCell(7, 10);
     EXPECT_EQ(
-        placement->text(), QStringLiteral("Next click: RIFLE, AMERICAN SIDE 0 slot 01, position 2 of 3"));
+        placement->text(), QStringLiteral("Click position 2 of 3 for RIFLE, AMERICAN SIDE 0 slot 01"));
     EXPECT_EQ(Message(),
         QStringLiteral(
             "Row 7, Column 10 (cell 185): US 1; US 2; RIFLE, AMERICAN SIDE 0 slot 01, position 1 of 3"));

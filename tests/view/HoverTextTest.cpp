@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace ZEditMode;
 
@@ -147,7 +149,7 @@ TEST_F(HoverText, NamesTheCellAndWhatTheFilesPutOnIt)
     }
 }
 
-TEST_F(HoverText, TellsWhichPositionTheNextClickPlaces)
+TEST_F(HoverText, TellsWhatTheNextPressDoes)
 {
     struct Row {
         const char* name;
@@ -157,15 +159,13 @@ TEST_F(HoverText, TellsWhichPositionTheNextClickPlaces)
     };
     const Row rows[] = {
         { "nothing armed", kPlaceIdle, kPlaceIdle, 1, 4, 0, "" },
-        { "first of three", kPlaceArmed, kPlaceIdle, 1, 4, 0,
-            "Next click: TANK, GERMAN SIDE 0 slot 05, position 1 of 3" },
-        { "last of three", kPlaceArmed, kPlaceIdle, 1, 4, 2,
-            "Next click: TANK, GERMAN SIDE 0 slot 05, position 3 of 3" },
+        { "first of three", kPlaceArmed, kPlaceIdle, 1, 4, 0, "Click position 1 of 3 for TANK, GERMAN SIDE 0 slot 05" },
+        { "last of three", kPlaceArmed, kPlaceIdle, 1, 4, 2, "Click position 3 of 3 for TANK, GERMAN SIDE 0 slot 05" },
         { "a hypothetical position", kPlaceIdle, kPlaceArmed, 5, 0, 0,
-            "Next click: RIFLE, GERMAN HYPOTHETICAL slot 01, hypothetical position" },
+            "Click the hypothetical position for RIFLE, GERMAN HYPOTHETICAL slot 01" },
         { "both armed place into the slot armed last", kPlaceArmed, kPlaceArmed, 1, 4, 1,
-            "Next click: TANK, GERMAN SIDE 0 slot 05, position 2 of 3; TANK, GERMAN SIDE 0 slot 05, position "
-            "1 of 3" },
+            "Click position 2 of 3 for TANK, GERMAN SIDE 0 slot 05; the hypothetical position for TANK, GERMAN "
+            "SIDE 0 slot 05" },
         { "only the exact armed value counts", static_cast<Place>(1), static_cast<Place>(99), 1, 4, 0, "" },
         { "a slot outside the roster places nothing", kPlaceArmed, kPlaceArmed, 6, 4, 0, "" },
     };
@@ -179,7 +179,42 @@ TEST_F(HoverText, TellsWhichPositionTheNextClickPlaces)
         m_pDoc->m_nPlaceSection = row.section;
         m_pDoc->m_nPlaceSlot = row.slot;
         m_pDoc->m_nPlaceCount = row.count;
-        EXPECT_EQ(DescribePlacement(*m_pDoc), row.expected);
+        EXPECT_EQ(DescribeNextPress(*m_pDoc), row.expected);
+    }
+}
+
+TEST_F(HoverText, TellsWhichCornerOrFlagTheNextPressTakes)
+{
+    struct Row {
+        const char* name;
+        Flag flagMode;
+        int placed;
+        std::vector<std::pair<int, Zone>> zones;
+        std::string expected;
+    };
+    const Row rows[] = {
+        { "flag placing fills the location counted last", kFlagPlace, 3, {}, "Click the cell for victory location 3" },
+        { "flag placing of the fifteenth", kFlagPlace, 15, {}, "Click the cell for victory location 15" },
+        { "flag placing with none counted fills nothing", kFlagPlace, 0, {}, "" },
+        { "flag clearing takes the location counted off", kFlagClear, 2, {},
+            "Click any cell to clear victory location 3" },
+        { "flag clearing with all counted clears nothing", kFlagClear, 15, {}, "" },
+        { "only the exact armed flag value counts", static_cast<Flag>(5), 3, {}, "" },
+        { "a first corner", kFlagIdle, 0, { { 0, kZoneFirstArmed } }, "Click the first corner of US 1" },
+        { "a second corner", kFlagIdle, 0, { { 0, kZoneSecondArmed } }, "Click the second corner of US 1" },
+        { "a captured zone asks for nothing", kFlagIdle, 0, { { 6, kZoneIdle } }, "" },
+        { "everything in the order a press serves it", kFlagPlace, 1,
+            { { 6, kZoneSecondArmed }, { 1, kZoneFirstArmed } },
+            "Click the cell for victory location 1; the first corner of US 2; the second corner of GE 3" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        m_pDoc->SetFlagCounts(15 - row.placed, row.placed);
+        m_pDoc->m_nFlagMode = row.flagMode;
+        for (const auto& [z, mode] : row.zones)
+            m_pDoc->m_zoneMode[z] = mode;
+        EXPECT_EQ(DescribeNextPress(*m_pDoc), row.expected);
     }
 }
 

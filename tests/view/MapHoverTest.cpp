@@ -66,7 +66,7 @@ protected:
         QObject::connect(m_pView, &CZovraneView::hoverLeft, [this] {
             m_hovered.push_back({ -1, QString() });
         });
-        QObject::connect(m_pView, &CZovraneView::placementPromptChanged, [this](const QString& text) {
+        QObject::connect(m_pView, &CZovraneView::pressPromptChanged, [this](const QString& text) {
             m_prompts.push_back({ text, m_prompter.m_messages.size() });
         });
     }
@@ -179,7 +179,7 @@ TEST_F(MapHover, HoverTextFollowsWhatAPressPutsOnTheCell)
     ShowAt(QSize(600, 400));
     MoveTo(QPoint(10, 70)); // row 1, column 0: inside GE 1
     using Prompts = std::vector<std::pair<QString, std::size_t>>;
-    EXPECT_EQ(m_prompts, (Prompts { { "Next click: TANK, GERMAN SIDE 0 slot 03, position 1 of 3", 0 } }));
+    EXPECT_EQ(m_prompts, (Prompts { { "Click position 1 of 3 for TANK, GERMAN SIDE 0 slot 03", 0 } }));
     QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, QPoint(10, 70));
     QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, QPoint(20, 80));
     EXPECT_EQ(m_hovered.back().text,
@@ -189,9 +189,9 @@ TEST_F(MapHover, HoverTextFollowsWhatAPressPutsOnTheCell)
     ASSERT_EQ(m_prompter.m_messages.size(), 1u);
     // The completion report shows with no next placement told.
     EXPECT_EQ(m_prompts,
-        (Prompts { { "Next click: TANK, GERMAN SIDE 0 slot 03, position 1 of 3", 0 },
-            { "Next click: TANK, GERMAN SIDE 0 slot 03, position 2 of 3", 0 },
-            { "Next click: TANK, GERMAN SIDE 0 slot 03, position 3 of 3", 0 }, { "", 0 } }));
+        (Prompts { { "Click position 1 of 3 for TANK, GERMAN SIDE 0 slot 03", 0 },
+            { "Click position 2 of 3 for TANK, GERMAN SIDE 0 slot 03", 0 },
+            { "Click position 3 of 3 for TANK, GERMAN SIDE 0 slot 03", 0 }, { "", 0 } }));
 }
 
 TEST_F(MapHover, TheSwitchedOnZonesAreTheOnesNamed)

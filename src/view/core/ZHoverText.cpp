@@ -57,19 +57,31 @@ std::string DescribeCell(const CZovraneDoc& doc, const ZZoneSwitches& zonesOn, i
     return parts.empty() ? where : where + ": " + Joined(parts);
 }
 
-std::string DescribePlacement(const CZovraneDoc& doc)
+std::string DescribeNextPress(const CZovraneDoc& doc)
 {
+    // In the order a press serves the armed modes.
+    std::vector<std::string> parts;
+    if (doc.m_nFlagMode == ZEditMode::kFlagPlace && doc.m_nFlagsPlaced >= 1 && doc.m_nFlagsPlaced <= kVictoryCount)
+        parts.push_back("the cell for victory location " + std::to_string(doc.m_nFlagsPlaced));
+    // Clearing takes the last placed location wherever the press lands.
+    if (doc.m_nFlagMode == ZEditMode::kFlagClear && doc.m_nFlagsPlaced >= 0 && doc.m_nFlagsPlaced < kVictoryCount)
+        parts.push_back("any cell to clear victory location " + std::to_string(doc.m_nFlagsPlaced + 1));
+    for (int z = 0; z < kZoneCount; ++z) {
+        if (doc.m_zoneMode[z] == ZEditMode::kZoneFirstArmed)
+            parts.push_back("the first corner of " + ZCheckLabels::ZoneName(z));
+        else if (doc.m_zoneMode[z] == ZEditMode::kZoneSecondArmed)
+            parts.push_back("the second corner of " + ZCheckLabels::ZoneName(z));
+    }
     const int s = doc.m_nPlaceSection;
     const int i = doc.m_nPlaceSlot;
-    if (s < 0 || s >= kSectionCount || i < 0 || i >= kSlotCount)
-        return {};
-    std::vector<std::string> parts;
-    const int c = doc.m_nPlaceCount;
-    if (doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed && c >= 0 && c < kPositionCount)
-        parts.push_back(UnitName(doc, s, i) + ", position " + std::to_string(c + 1) + " of 3");
-    // Both modes armed place into the slot armed last: a hypothetical press
-    // then writes position 1 of a unit slot.
-    if (doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed)
-        parts.push_back(UnitName(doc, s, i) + ", " + PositionName(s, 0));
-    return parts.empty() ? std::string() : "Next click: " + Joined(parts);
+    if (s >= 0 && s < kSectionCount && i >= 0 && i < kSlotCount) {
+        const int c = doc.m_nPlaceCount;
+        if (doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed && c >= 0 && c < kPositionCount)
+            parts.push_back("position " + std::to_string(c + 1) + " of 3 for " + UnitName(doc, s, i));
+        // Both modes armed place into the slot armed last: a hypothetical
+        // press then writes position 1 of a unit slot.
+        if (doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed)
+            parts.push_back("the hypothetical position for " + UnitName(doc, s, i));
+    }
+    return parts.empty() ? std::string() : "Click " + Joined(parts);
 }

@@ -15,8 +15,11 @@ class CZovraneDoc;
 /// Empty for a cell outside the grid.
 std::string DescribeCell(const CZovraneDoc& doc, const ZZoneSwitches& zonesOn, int cell);
 
-/// What the next press on the map places while a unit or a hypothetical
-/// placement is armed: "Next click: MACHINEGUN, AMERICAN SIDE 0 slot 01,
-/// position 2 of 3" (both, after "; ", when both are armed); empty when
-/// neither is.
-std::string DescribePlacement(const CZovraneDoc& doc);
+/// What the next press on the map does while an edit is armed, in the
+/// order the press serves the modes: "Click the first corner of US 1",
+/// "Click the second corner of US 1", "Click the cell for victory location
+/// 3", "Click any cell to clear victory location 3", "Click position 2 of 3
+/// for RIFLE, AMERICAN SIDE 0 slot 01", "Click the hypothetical position for
+/// ..."; several armed at once are joined by "; " after one "Click ". Empty
+/// when no press would do anything beyond selecting a cell.
+std::string DescribeNextPress(const CZovraneDoc& doc);

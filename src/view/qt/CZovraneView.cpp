@@ -147,6 +147,7 @@ void CZovraneView::ShowTileSelected(int cell, int x, int y)
 
 void CZovraneView::RunVictoryDialog(std::string& name, unsigned& points)
 {
+    HidePressPrompt();
     // The result is not needed: on Cancel name and points keep their presets.
     m_prompter.EditVictory(name, points);
 }
@@ -155,14 +156,19 @@ void CZovraneView::ShowMessage(const std::string& text, ZMessageType type)
 {
     // What the press drew so far shows behind the message.
     AnnouncePress();
-    // A press shows a message only when it completes a placement: the next
-    // placement is not told while the report is open, and the press tells
-    // it again afterwards if one is still armed.
-    if (!m_strPlacement.isEmpty()) {
-        m_strPlacement.clear();
-        emit placementPromptChanged(m_strPlacement);
-    }
+    HidePressPrompt();
     m_prompter.ShowMessage(text, type);
+}
+
+void CZovraneView::HidePressPrompt()
+{
+    // A dialog or a report opens only in the middle of a press: what the
+    // next press does is not told while it is open, and the press tells it
+    // again afterwards if an edit is still armed.
+    if (!m_strPressPrompt.isEmpty()) {
+        m_strPressPrompt.clear();
+        emit pressPromptChanged(m_strPressPrompt);
+    }
 }
 
 void CZovraneView::ResetDeployForm()
@@ -285,10 +291,10 @@ void CZovraneView::SyncWithDocument()
         else
             viewport()->unsetCursor();
     }
-    const QString placement = ZWindows1252Text::ToQString(DescribePlacement(m_doc));
-    if (placement != m_strPlacement) {
-        m_strPlacement = placement;
-        emit placementPromptChanged(placement);
+    const QString prompt = ZWindows1252Text::ToQString(DescribeNextPress(m_doc));
+    if (prompt != m_strPressPrompt) {
+        m_strPressPrompt = prompt;
+        emit pressPromptChanged(prompt);
     }
 }
 

@@ -17,7 +17,8 @@ class ZPrompter;
 /// the signals. Under the mouse it tells what stands on the hovered cell
 /// (status text and tooltip), and it shows on screen only what a press
 /// would complete: the band of a zone waiting for its second corner, the
-/// flag cursors and the next placement; none of it changes the document.
+/// flag cursors and what the next press does; none of it changes the
+/// document.
 /// It follows the document's change signal: a change repaints the map once
 /// and brings the hover text, the cursor and the prompt up to date.
 class CZovraneView : public QAbstractScrollArea, private ZMapClickHost {
@@ -64,8 +65,8 @@ signals:
     void cellHovered(int cell, const QString& text);
     /// The mouse left the map (or moved beside it).
     void hoverLeft();
-    /// What the next press places changed; empty when no placement is armed.
-    void placementPromptChanged(const QString& text);
+    /// What the next press does changed; empty when no edit is armed.
+    void pressPromptChanged(const QString& text);
     /// A press completed a step of the edit history (a zone captured, a
     /// flag placed or cleared, a placement), named for the Edit menu; sent
     /// once the press has been handled in full. mergeKey is always empty.
@@ -90,6 +91,8 @@ private:
     /// Repaints for a change of the drawn parts, tells the terrain cache
     /// of a new map, and brings hover, cursor and prompt in line.
     void OnDocumentChanged(ZDocument::Parts parts);
+    /// Clears the press prompt while a press opens a dialog or a report.
+    void HidePressPrompt();
     /// Announces what the press so far changed, once a repaint was asked.
     void AnnouncePress();
 
@@ -99,7 +102,7 @@ private:
     /// The hovered cell from the last mouse point; repaints only when a
     /// zone band has to follow it to another cell.
     void UpdateHover();
-    /// Brings the hover text, the flag cursor and the placement prompt in
+    /// Brings the hover text, the flag cursor and the press prompt in
     /// line with the document.
     void SyncWithDocument();
     QString HoverText(int cell) const;
@@ -117,7 +120,7 @@ private:
     bool m_bMouseInside = false;
     int m_nHoverCell = -1;
     QString m_strHoverText;
-    QString m_strPlacement;
+    QString m_strPressPrompt;
     int m_nCursorFlagMode = -1;
     int m_nMarkedCell = -1;
     QTimer m_markTimer;
