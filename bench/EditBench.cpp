@@ -10,7 +10,7 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZGeometry.h"
 #include "doc/ZovraneDoc.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/core/ZPrompter.h"
 #include "view/qt/CZovraneView.h"

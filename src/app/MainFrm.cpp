@@ -11,7 +11,7 @@
 #include "ZTilePictureCommands.h"
 
 #include "deploy/qt/ZDeployForm.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 

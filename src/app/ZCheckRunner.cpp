@@ -4,7 +4,7 @@
 
 #include "check/core/ZDeploymentCheck.h"
 #include "check/core/ZDocCheckInput.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 
 #include <QListWidget>
 #include <QMainWindow>

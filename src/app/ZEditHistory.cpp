@@ -2,7 +2,7 @@
 
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZStepNames.h"
 

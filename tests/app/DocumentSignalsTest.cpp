@@ -4,7 +4,7 @@
 #include "UndoFixture.h"
 
 #include "app/ZCheckDock.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "view/render/ZMapPainter.h"
 
 #include <QAbstractButton>

@@ -11,7 +11,7 @@
 #include "scenario/qt/ZPointsDlg.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "scenario/qt/ZVictoryDlg.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 
 #include <QObject>
 

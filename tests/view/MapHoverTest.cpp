@@ -12,7 +12,7 @@
 #include "view/qt/ZFlagCursors.h"
 #include "view/qt/ZMapOverlay.h"
 #include "view/render/ZMapPainter.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>

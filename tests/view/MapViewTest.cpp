@@ -4,7 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "view/qt/CZovraneView.h"
 #include "view/render/ZMapPainter.h"
 

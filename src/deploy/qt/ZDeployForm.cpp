@@ -7,7 +7,7 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"
 

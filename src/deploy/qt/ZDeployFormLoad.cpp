@@ -6,7 +6,7 @@
 #include "doc/ZEditMode.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 

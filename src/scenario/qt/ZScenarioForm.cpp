@@ -3,7 +3,7 @@
 #include "ui/core/ZPrompter.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "scenario/qt/ZPointsDlg.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"

@@ -6,7 +6,7 @@
 #include "doc/ZReadRefusal.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"

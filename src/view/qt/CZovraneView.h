@@ -1,7 +1,7 @@
 #pragma once
 
 #include "view/core/ZHoverText.h"
-#include "doc/qt/ZDocument.h"
+#include "ui/qt/ZDocument.h"
 #include "view/core/ZMapClickHost.h"
 #include "view/render/ZTerrainCache.h"
 
