@@ -160,18 +160,33 @@ void PrintTo(const Fault& fault, std::ostream* os)
     *os << fault.name;
 }
 
+/// A form of command, shown over a document of its own, with its SAVE.
+struct SavingForm {
+    explicit SavingForm(const SaveCommand& command) : form(command.make(*doc, prompter))
+    {
+        form->show();
+        save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    }
+    /// Clicks SAVE with path chosen in the dialog.
+    void Save(const std::string& path)
+    {
+        ASSERT_NE(save, nullptr);
+        prompter.AnswerSave(path);
+        ::Click(save);
+    }
+
+    std::unique_ptr<CZovraneDoc> doc = std::make_unique<CZovraneDoc>();
+    ScriptedPrompter prompter;
+    std::unique_ptr<QWidget> form;
+    QPushButton* save = nullptr;
+};
+
 /// Clicks the form's SAVE with path chosen and expects no error message.
 void SavesWithoutError(const SaveCommand& command, const std::string& path)
 {
-    auto doc = std::make_unique<CZovraneDoc>();
-    ScriptedPrompter prompter;
-    std::unique_ptr<QWidget> form = command.make(*doc, prompter);
-    form->show();
-    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
-    ASSERT_NE(save, nullptr);
-    prompter.AnswerSave(path);
-    ::Click(save);
-    for (const auto& message : prompter.m_messages)
+    SavingForm saving(command);
+    saving.Save(path);
+    for (const auto& message : saving.prompter.m_messages)
         EXPECT_NE(message.type, 16) << message.text;
 }
 
@@ -197,18 +212,13 @@ TEST_P(SaveFaultTest, ShowsTheMessageAndKeepsTheOldFile)
     const QStringList before = Listing(dir.path());
     const std::string node = BadInput::NodeState(target);
 
-    auto doc = std::make_unique<CZovraneDoc>();
-    ScriptedPrompter prompter;
-    std::unique_ptr<QWidget> form = command.make(*doc, prompter);
-    form->show();
-    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
-    ASSERT_NE(save, nullptr);
-    prompter.AnswerSave(target);
+    SavingForm saving(command);
+    const ScriptedPrompter& prompter = saving.prompter;
     {
         const FileSizeLimit limit(fault.fileSizeLimit);
         if (fault.fileSizeLimit >= 0 && !limit.Active())
             GTEST_SKIP() << "the file size limit cannot be set here";
-        ::Click(save);
+        saving.Save(target);
     }
 
     ASSERT_EQ(prompter.m_messages.size(), 1u);
