@@ -195,7 +195,6 @@ void ZScenarioForm::OnSelchangeFlagList()
         ZDocument::Parts parts = ZDocument::kModes;
         if (left != 0 && placed != ZGeometry::kVictoryCount) {
             m_doc.SetFlagCounts(left - 1, placed + 1);
-            ShowFlagCounts();
             parts |= ZDocument::kFlags;
         }
         m_document.Changed(parts);
@@ -206,7 +205,6 @@ void ZScenarioForm::OnSelchangeFlagList()
         ZDocument::Parts parts = ZDocument::kModes;
         if (left != ZGeometry::kVictoryCount && placed != 0) {
             m_doc.SetFlagCounts(left + 1, placed - 1);
-            ShowFlagCounts();
             parts |= ZDocument::kFlags;
         }
         m_document.Changed(parts);

@@ -60,9 +60,10 @@ public:
     QSize sizeHint() const override;
 
     /// Shows the document again, as after an undo, without running a
-    /// handler or announcing a change: the zone boxes and entries, the five
-    /// edits (one already showing its text is left alone, so its own undo
-    /// stays).
+    /// handler or announcing a change: the zone boxes and entries, the
+    /// name, number and map-name edits (one already showing its text is left
+    /// alone, so its own undo stays). The flag counts follow the change the
+    /// caller announces.
     void ShowDocument();
 
     /// Runs the filled victory overview; empty runs it modally. Tests set it

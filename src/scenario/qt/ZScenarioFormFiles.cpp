@@ -144,7 +144,6 @@ void ZScenarioForm::OpenScenario(const std::string& path)
         // their own undo afresh.
         ShowText(m_ui.m_pNameEdit, m_doc.m_strScenarioName);
         ShowText(m_ui.m_pNumberEdit, m_doc.m_szScenarioNumber.View());
-        ShowFlagCounts();
         ShowDocument();
         m_document.Changed(ZDocument::kAll);
     }

@@ -2,7 +2,6 @@
 #include "ZScenarioForm.h"
 
 #include "doc/ZovraneDoc.h"
-#include "ui/qt/ZWindows1252Text.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -26,6 +25,4 @@ void ZScenarioForm::ShowDocument()
     ShowEditText(m_ui.m_pNameEdit, QString::fromStdString(m_doc.m_strNameText));
     ShowEditText(m_ui.m_pNumberEdit, QString::fromStdString(m_doc.m_strNumberText));
     ShowEditText(m_ui.m_pMapNameEdit, QString::fromStdString(m_doc.m_strMapNameText));
-    ShowEditText(m_ui.m_pFlagsLeftEdit, ZWindows1252Text::ToQString(m_doc.m_szFlagsLeft.View()));
-    ShowEditText(m_ui.m_pFlagsPlacedEdit, ZWindows1252Text::ToQString(m_doc.m_szFlagsPlaced.View()));
 }
