@@ -1,6 +1,7 @@
 #include "ZFileKind.h"
 
 #include "ZRosterTexts.h"
+#include "ZTextPieces.h"
 
 #include <vector>
 
@@ -42,20 +43,13 @@ bool IsInteger(std::string_view token)
 int NumbersOnly(std::string_view line)
 {
     int count = 0;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
-        if (!IsInteger(line.substr(start, i - start)))
-            return -1;
-        ++count;
-    }
-    return count;
+    bool numbers = true;
+    ForEachPiece(line, " \t", [&](std::string_view piece) {
+        numbers = IsInteger(piece);
+        count += numbers;
+        return numbers;
+    });
+    return numbers ? count : -1;
 }
 
 bool IsUnitLine(std::string_view line)

@@ -41,6 +41,11 @@ inline constexpr int kPositionCount = 3;
 constexpr int MapCellIndex(int column, int row) { return column * kMapRows + row; }
 /// Grid cell index of a row 0..14 and column 0..24.
 constexpr int GridCellIndex(int row, int column) { return row * kGridColumns + column; }
+/// True when row and column name a cell of the editing grid.
+constexpr bool IsGridCell(int row, int column)
+{
+    return row >= 0 && row < kGridRows && column >= 0 && column < kGridColumns;
+}
 
 /// Where each tile 0..1199 lies in the atlas: tile t at
 /// ((t / 30) * 20, (t % 30) * 20).

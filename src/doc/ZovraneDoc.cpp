@@ -175,19 +175,13 @@ void CZovraneDoc::ZoneRectFromTexts(int z)
     const int row2 = ParseDecimal(m_zoneText[z][2].View());
     const int col2 = ParseDecimal(m_zoneText[z][3].View());
     ZRect& rect = m_zoneRect[z];
-    for (const GridCell& cell : kGridCells) {
-        if (cell.row == row1 && cell.col == col1) {
-            rect.top = cell.top;
-            rect.left = cell.left;
-            break;
-        }
+    if (IsGridCell(row1, col1)) {
+        rect.top = kGridCells[GridCellIndex(row1, col1)].top;
+        rect.left = kGridCells[GridCellIndex(row1, col1)].left;
     }
-    for (const GridCell& cell : kGridCells) {
-        if (cell.row == row2 && cell.col == col2) {
-            rect.bottom = cell.bottom;
-            rect.right = cell.right;
-            break;
-        }
+    if (IsGridCell(row2, col2)) {
+        rect.bottom = kGridCells[GridCellIndex(row2, col2)].bottom;
+        rect.right = kGridCells[GridCellIndex(row2, col2)].right;
     }
 }
 

@@ -71,7 +71,7 @@ ZMapReadResult LoadMapFile(const std::string& path)
     // hold is refused here, once.
     if (file.outcome == ZReadOutcome::kRead) {
         if (const char32_t c = ZWindows1252::FirstUnheldChar(name); c != 0)
-            refusal = {ZFileKind::Recognise(file.bytes), ZFileKind::Kind::kMap, c};
+            refusal = {{}, ZFileKind::Kind::kMap, c};
     }
     ZMapReadResult result;
     if (file.outcome == ZReadOutcome::kRefused || refusal.nameChar != 0) {

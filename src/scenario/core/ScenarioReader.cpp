@@ -87,13 +87,10 @@ void PlaceFlags(CZovraneDoc& doc)
         const int col = ParseDecimal(loc.colText.View());
         if (ParseDecimal(loc.pointsText.View()) <= 0)
             continue;
-        for (int k = 0; k < kGridCellCount; ++k) {
-            if (kGridCells[k].row == row && kGridCells[k].col == col) {
-                doc.m_flagCells[k].hasFlag = 1;
-                --left;
-                ++placed;
-                break; // a row and column name one cell at most
-            }
+        if (IsGridCell(row, col)) {
+            doc.m_flagCells[GridCellIndex(row, col)].hasFlag = 1;
+            --left;
+            ++placed;
         }
     }
     doc.SetFlagCounts(left, placed);

@@ -8,7 +8,6 @@
 #include "deploy/core/DeployToolInput.h"
 #include "doc/ZPrintable.h"
 #include "doc/ZReadProblem.h"
-#include "doc/ZReadRefusal.h"
 #include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
@@ -30,7 +29,6 @@ int ZCheckJob::Run(std::FILE* out, std::FILE* err) const
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
     std::string error;
-    ZReadRefusal refusal;
     if (!m_strMapPath.empty()) {
         const ZMapReadResult map = LoadMapFile(m_strMapPath);
         ApplyMapFile(*doc, map);

@@ -54,10 +54,10 @@ std::string UseTilePicture(const std::string& path)
 
 std::string ZRenderJob::Run(std::FILE* notes, bool* refused) const
 {
-    ZReadRefusal refusal;
     // A file refused before it is read (plainly of another kind, a map name the
     // game cannot hold) is the wrong file given, as a bad argument is.
-    const auto problem = [&](ZReadOutcome outcome, const char* what, const std::string& path) {
+    const auto problem = [&](ZReadOutcome outcome, const ZReadRefusal& refusal, const char* what,
+                             const std::string& path) {
         if (refused)
             *refused = outcome == ZReadOutcome::kRefused;
         return ReadProblem(outcome, what, path, &refusal);
@@ -68,14 +68,14 @@ std::string ZRenderJob::Run(std::FILE* notes, bool* refused) const
     doc->ApplyDeployDefaults();
     doc->ApplyScenarioDefaults();
     const ZMapReadResult map = LoadMapFile(m_strMapPath);
-    refusal = map.refusal;
     ApplyMapFile(*doc, map);
-    if (std::string error = problem(map.outcome, "map file", m_strMapPath); !error.empty())
+    if (std::string error = problem(map.outcome, map.refusal, "map file", m_strMapPath); !error.empty())
         return error;
     if (!m_strScenarioPath.empty()) {
         const ZScenarioReadResult scenario = LoadScenarioFile(m_strScenarioPath);
-        refusal = scenario.m_refusal;
-        if (std::string error = problem(scenario.m_outcome, "scenario file", m_strScenarioPath); !error.empty())
+        if (std::string error =
+                problem(scenario.m_outcome, scenario.m_refusal, "scenario file", m_strScenarioPath);
+            !error.empty())
             return error;
         ApplyScenarioFile(*doc, scenario);
     }

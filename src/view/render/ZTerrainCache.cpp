@@ -72,22 +72,13 @@ void FrameRect(const Pixels& target, const GridCell& cell, QRgb colour)
     FillRect(target, cell.right - 1, cell.top, 1, height, colour);
 }
 
-// True when the tiles alone cover every pixel of the map: each map cell at
-// its own 20 x 20 square, and every atlas entry wholly inside the atlas.
-// The black page under them is then never seen.
-bool TilesCoverTheMap(const CZovraneDoc& doc, const QImage& atlas)
+// True when the tiles alone cover every pixel of the map: every atlas
+// entry (they run to the atlas's full 800 x 600) lies wholly inside the
+// atlas. Each map cell stands at its own 20 x 20 square (ResetMapCells), so
+// the black page under them is then never seen.
+bool TilesCoverTheMap(const QImage& atlas)
 {
-    for (const TileAtlasEntry& entry : kTileAtlas)
-        if (entry.srcX < 0 || entry.srcY < 0 || entry.srcX > atlas.width() - kMapCellSize
-            || entry.srcY > atlas.height() - kMapCellSize)
-            return false;
-    for (int col = 0; col < kMapColumns; ++col)
-        for (int row = 0; row < kMapRows; ++row) {
-            const MapCell& cell = doc.m_mapCells[MapCellIndex(col, row)];
-            if (cell.x != col * kMapCellSize || cell.y != row * kMapCellSize)
-                return false;
-        }
-    return true;
+    return atlas.width() >= kAtlasWidth && atlas.height() >= kAtlasHeight;
 }
 } // namespace
 
@@ -105,14 +96,9 @@ void ZTerrainCache::Release()
 
 bool ZTerrainCache::IsEmptyMap(const CZovraneDoc& doc)
 {
-    for (int col = 0; col < kMapColumns; ++col)
-        for (int row = 0; row < kMapRows; ++row) {
-            const MapCell& cell = doc.m_mapCells[MapCellIndex(col, row)];
-            if ((cell.tile != kEmptyTile && doc.AtlasEntry(cell.tile)) || cell.x != col * kMapCellSize
-                || cell.y != row * kMapCellSize)
-                return false;
-        }
-    return true;
+    return std::all_of(std::begin(doc.m_mapCells), std::end(doc.m_mapCells), [&doc](const MapCell& cell) {
+        return cell.tile == kEmptyTile || !doc.AtlasEntry(cell.tile);
+    });
 }
 
 void ZTerrainCache::DrawEmptyMap(QPainter& painter)
@@ -144,7 +130,7 @@ void ZTerrainCache::Rebuild(const CZovraneDoc& doc)
     const QImage& atlas = ZMapImages::Tiles();
     m_nAtlasKey = atlas.cacheKey();
     const Pixels pixels = PixelsOf(m_image);
-    if (!TilesCoverTheMap(doc, atlas))
+    if (!TilesCoverTheMap(atlas))
         FillRect(pixels, 0, 0, pixels.width, pixels.height, qRgb(0, 0, 0));
     const TileAtlasEntry* empty = doc.AtlasEntry(kEmptyTile);
     for (const MapCell& cell : doc.m_mapCells) {
