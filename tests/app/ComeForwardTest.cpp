@@ -1,6 +1,7 @@
 // Coming forward: a later copy restores the running editor if minimised,
 // and brings its open modal dialog forward, else its main window.
 #include "AppFixture.h"
+#include "EventWaits.h"
 
 #include "LaterCopy.h"
 
@@ -27,7 +28,7 @@ TEST_F(ComeForwardTest, MinimisedMainWindowIsRestoredAndActivated)
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kWaitLimitMs));
 
     StartLaterCopy();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Frame(); }, kWaitLimitMs));
@@ -44,7 +45,7 @@ TEST_F(ComeForwardTest, OpenModalDialogComesForwardInsteadOfTheMainWindow)
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kWaitLimitMs));
     ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
 
     StartLaterCopy();

@@ -2,6 +2,7 @@
 // come forward: the list carries any path byte for byte, however it
 // arrives; a list out of bounds is dropped; a request without a list still
 // only brings the running copy forward.
+#include "EventWaits.h"
 #include "LaterCopy.h"
 #include "OpenFilesFixture.h"
 #include "app/ZHandedFiles.h"
@@ -97,7 +98,7 @@ TEST_F(HandOffTest, RunningCopyOpensTheFilesOfALaterCopy)
     LaterCopy later(InstanceFolder(), ZSingleInstance::kAnswerWait, files);
     EXPECT_FALSE(later.Claimed());
     EXPECT_LT(later.Ms(), 3000) << "the later copy waited for the files to be opened";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Doc().m_strScenarioName == "Village and Bridges"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Doc().m_strScenarioName == "Village and Bridges"; }, kWaitLimitMs));
     EXPECT_TRUE(Now() == started);
 }
 
@@ -113,10 +114,10 @@ TEST(HandOffProtocolTest, RequestWithoutAListOnlyComesForward)
 
     QLocalSocket socket;
     socket.connectToServer(first.SocketPath());
-    ASSERT_TRUE(socket.waitForConnected(1000));
+    ASSERT_TRUE(socket.waitForConnected(kWaitLimitMs));
     socket.write("come-forward\n");
     socket.flush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.canReadLine(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.canReadLine(); }, kWaitLimitMs));
     EXPECT_EQ(socket.readLine(), "came-forward\n");
     EXPECT_EQ(forward.size(), 1);
     EXPECT_EQ(open.size(), 0);
@@ -124,10 +125,10 @@ TEST(HandOffProtocolTest, RequestWithoutAListOnlyComesForward)
     // A list on its own, without the request, is no request.
     QLocalSocket other;
     other.connectToServer(first.SocketPath());
-    ASSERT_TRUE(other.waitForConnected(1000));
+    ASSERT_TRUE(other.waitForConnected(kWaitLimitMs));
     other.write(ZHandedFiles::Encode({ QStringLiteral("/tmp/Map01") }));
     other.flush();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return other.state() == QLocalSocket::UnconnectedState; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.state() == QLocalSocket::UnconnectedState; }, kWaitLimitMs));
     EXPECT_EQ(forward.size(), 1);
     EXPECT_EQ(open.size(), 0);
 }
@@ -155,13 +156,13 @@ bool CallerAsUserIsAnswered(uid_t uid, const QString& socketPath, const QByteArr
             ::_exit(4);
         char answer[13] = {};
         pollfd input { socket, POLLIN, 0 };
-        const bool answered = ::poll(&input, 1, 3000) > 0 && ::read(socket, answer, sizeof(answer)) == 13
+        const bool answered = ::poll(&input, 1, kWaitLimitMs) > 0 && ::read(socket, answer, sizeof(answer)) == 13
             && std::memcmp(answer, "came-forward\n", 13) == 0;
         ::_exit(answered ? 0 : 1);
     }
     int status = -1;
     // The running copy answers from this thread's event loop.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, kWaitLimitMs));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "the caller could not connect: " << status;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -190,7 +191,7 @@ TEST(HandOffProtocolTest, CallerOfAnotherUserIsNotHeard)
 
     // The same caller as this user is heard.
     EXPECT_TRUE(CallerAsUserIsAnswered(::geteuid(), first.SocketPath(), request));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, kWaitLimitMs));
     EXPECT_EQ(forward.size(), 1);
 }
 
@@ -209,7 +210,7 @@ TEST(HandOffProtocolTest, LongListArrivesWhole)
 
     LaterCopy later(folder, ZSingleInstance::kAnswerWait, files);
     EXPECT_FALSE(later.Claimed());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, kWaitLimitMs));
     EXPECT_EQ(open.at(0).at(0).toStringList(), files);
 }
 

@@ -198,11 +198,11 @@ TEST(InstanceLockTest, LockNobodyCanHoldDoesNotKeepTheEditorOut)
             ASSERT_EQ(::lstat(QFile::encodeName(editors.SocketPath()).constData(), &socket), 0);
             EXPECT_EQ(socket.st_uid, editors.m_uid) << "the editor runs as the user meant";
             QProcess& second = *editors.Launch();
-            ASSERT_TRUE(second.waitForFinished(10000));
+            ASSERT_TRUE(second.waitForFinished(kWaitLimitMs));
             EXPECT_EQ(second.exitCode(), 0);
             EXPECT_EQ(second.readAllStandardError(), QByteArray());
             first.terminate();
-            ASSERT_TRUE(first.waitForFinished(5000));
+            ASSERT_TRUE(first.waitForFinished(kWaitLimitMs));
 
             const QByteArray errors = first.readAllStandardError();
             const bool setAside = !lock.byPermission || spare || ::geteuid() != 0;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -81,8 +80,8 @@ protected:
         const std::string folder = Path(kOddFolder);
         fs::create_directory(folder);
         const std::string scenario = folder + "/S";
-        std::ofstream(scenario, std::ios::binary) << Scenario({ { 4, "0\t0\t2\t14\t1" },
-            { 8, "0\t0\t4\t14\t1" }, { 12, std::string(kOddName) + "\t\t\t3\t12\t0" } });
+        EXPECT_TRUE(WriteWholeFile(scenario, Scenario({ { 4, "0\t0\t2\t14\t1" },
+            { 8, "0\t0\t4\t14\t1" }, { 12, std::string(kOddName) + "\t\t\t3\t12\t0" } })));
         const std::string deploy = File("D\xC3\xA9ploiement",
             Deploy(
                 { { 2, "RIFLE           1 5   -2 -2   2 6" }, { 6, "TANK            20 3   2 7   2 8" } }));

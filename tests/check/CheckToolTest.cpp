@@ -199,15 +199,9 @@ TEST_F(CheckToolTest, PathsPrintTheirControlCharactersEscaped)
     const std::string dir = m_dir.Path("");
     const std::string scenario = dir + forged;
     fs::create_directories(fs::path(scenario).parent_path());
-    {
-        std::ofstream file(scenario, std::ios::binary);
-        file << Scenario({ { 1, "29\t" } });
-    }
+    ASSERT_TRUE(WriteWholeFile(scenario, Scenario({ { 1, "29\t" } })));
     const std::string deploy = scenario + "D";
-    {
-        std::ofstream file(deploy, std::ios::binary);
-        file << "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n";
-    }
+    ASSERT_TRUE(WriteWholeFile(deploy, "RIFLE           -2 -2   -2 -2   -2 -2\r\n\r\n"));
     const Result r = Run({ "--scenario", scenario, "--deploy", deploy });
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,

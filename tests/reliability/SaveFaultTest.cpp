@@ -324,17 +324,7 @@ TEST(SaveReplacementTest, KeepsLinksOwnerAndMode)
             }
             const std::string links[] = {BadInput::NodeState(base + "/link"), BadInput::NodeState(base + "/chain")};
 
-            auto doc = std::make_unique<CZovraneDoc>();
-            ScriptedPrompter prompter;
-            std::unique_ptr<QWidget> form = command.make(*doc, prompter);
-            prompter.AnswerSave(base + "/" + c.target);
-            auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
-            ASSERT_NE(save, nullptr);
-            form->show();
-            ::Click(save);
-
-            for (const auto& message : prompter.m_messages)
-                EXPECT_NE(message.type, 16) << message.text;
+            SavesWithoutError(command, base + "/" + c.target);
             const std::string bytes = ReadWholeFile(real);
             EXPECT_GT(bytes.size(), 100u);
             EXPECT_NE(bytes, kOldBytes);
