@@ -31,6 +31,7 @@ public:
     std::optional<std::string> OpenFileName(const ZFileDialogSpec&) override { return std::nullopt; }
     std::optional<std::string> SaveFileName(const ZFileDialogSpec&) override { return std::nullopt; }
     bool EditVictory(std::string&, unsigned&) override { return false; }
+    ZAnswer Ask(const ZQuestionSpec& spec) override { return spec.escapeAnswer; }
 };
 
 // One edit at maximal content: a loaded map, all eight zones captured and

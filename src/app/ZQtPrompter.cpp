@@ -7,7 +7,11 @@
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZWindows1252Text.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <map>
 
 namespace {
 QMessageBox::Icon IconOf(ZMessageType type)
@@ -36,6 +40,21 @@ void Prepare(QFileDialog& dialog, const ZFileDialogSpec& spec, QFileDialog::Acce
     dialog.setNameFilter(FilterOf(spec));
     if (!spec.initialName.empty())
         dialog.selectFile(QString::fromLatin1(spec.initialName));
+}
+
+QAbstractButton* AddAnswer(QMessageBox& box, ZAnswer answer)
+{
+    switch (answer) {
+    case ZAnswer::kSave:
+        return box.addButton(QMessageBox::Save);
+    case ZAnswer::kDiscard:
+        return box.addButton(QMessageBox::Discard);
+    case ZAnswer::kCancel:
+        return box.addButton(QMessageBox::Cancel);
+    case ZAnswer::kRestore:
+        return box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+    }
+    return nullptr;
 }
 
 std::optional<std::string> Run(QFileDialog& dialog)
@@ -71,6 +90,25 @@ std::optional<std::string> ZQtPrompter::SaveFileName(const ZFileDialogSpec& spec
     ZFileDialog dialog(m_pParent, QString::fromLatin1(spec.title), icons);
     Prepare(dialog, spec, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     return Run(dialog);
+}
+
+ZAnswer ZQtPrompter::Ask(const ZQuestionSpec& spec)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zovrane"), QString::fromUtf8(spec.text),
+                    QMessageBox::NoButton, m_pParent);
+    ZDialogFrame::Apply(&box);
+    std::map<QAbstractButton*, ZAnswer> answers;
+    for (ZAnswer answer : spec.answers) {
+        QAbstractButton* button = AddAnswer(box, answer);
+        answers[button] = answer;
+        if (answer == spec.defaultAnswer)
+            box.setDefaultButton(qobject_cast<QPushButton*>(button));
+        if (answer == spec.escapeAnswer)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    const auto chosen = answers.find(box.clickedButton());
+    return chosen != answers.end() ? chosen->second : spec.escapeAnswer;
 }
 
 bool ZQtPrompter::EditVictory(std::string& name, unsigned& points)

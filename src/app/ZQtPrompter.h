@@ -19,6 +19,7 @@ public:
     std::optional<std::string> OpenFileName(const ZFileDialogSpec& spec) override;
     std::optional<std::string> SaveFileName(const ZFileDialogSpec& spec) override;
     bool EditVictory(std::string& name, unsigned& points) override;
+    ZAnswer Ask(const ZQuestionSpec& spec) override;
 
 private:
     QWidget* m_pParent;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -243,5 +244,53 @@ TEST(QtPrompterTest, DialogsListAFolderWithoutOpeningItsFiles)
         EXPECT_EQ(shown.size(), 5) << shown.join(QStringLiteral(", ")).toStdString();
         EXPECT_TRUE(shown.contains(QStringLiteral("folder Folder"))) << shown.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "") << "no file of the folder is opened";
+    }
+}
+
+// A question shows one button for each answer it offers and gives back the
+// one clicked; Escape gives the escape answer. The box is answered from the
+// event loop it runs, once it is the modal widget.
+TEST(QtPrompterTest, QuestionGivesTheAnswerChosen)
+{
+    struct Case {
+        const char* name;
+        std::vector<ZAnswer> answers;
+        std::function<void(QMessageBox&)> act;
+        ZAnswer expected;
+    };
+    const std::vector<Case> cases = {
+        {"save", {ZAnswer::kSave, ZAnswer::kDiscard, ZAnswer::kCancel},
+         [](QMessageBox& box) { box.button(QMessageBox::Save)->click(); }, ZAnswer::kSave},
+        {"discard", {ZAnswer::kSave, ZAnswer::kDiscard, ZAnswer::kCancel},
+         [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); }, ZAnswer::kDiscard},
+        {"escape", {ZAnswer::kSave, ZAnswer::kDiscard, ZAnswer::kCancel},
+         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, ZAnswer::kCancel},
+        {"restore", {ZAnswer::kRestore, ZAnswer::kDiscard},
+         [](QMessageBox& box) {
+             for (QAbstractButton* button : box.buttons())
+                 if (button->text() == QStringLiteral("&Restore"))
+                     button->click();
+         },
+         ZAnswer::kRestore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shownText;
+        qsizetype buttons = 0;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                watcher.stop();
+                shownText = box->text();
+                buttons = box->buttons().size();
+                c.act(*box);
+            }
+        });
+        watcher.start(0);
+        ZQtPrompter prompter;
+        const ZQuestionSpec spec{"The scenario has unsaved changes.", c.answers, c.answers.front(), c.answers.back()};
+        EXPECT_EQ(prompter.Ask(spec), c.expected);
+        EXPECT_EQ(shownText.toStdString(), spec.text);
+        EXPECT_EQ(buttons, qsizetype(c.answers.size()));
     }
 }

@@ -10,7 +10,8 @@
 
 /// A prompter whose answers are scripted up front and whose questions are
 /// recorded, so tests never block in a modal loop. An unscripted file
-/// dialog answers Cancel; an unscripted victory dialog answers Cancel.
+/// dialog answers Cancel; an unscripted victory dialog answers Cancel; an
+/// unscripted question gets its escape answer.
 class ScriptedPrompter : public ZPrompter {
 public:
     struct Message {
@@ -49,6 +50,16 @@ public:
         return answer.ok;
     }
 
+    ZAnswer Ask(const ZQuestionSpec& spec) override
+    {
+        m_questions.push_back(spec);
+        if (m_answers.empty())
+            return spec.escapeAnswer;
+        const ZAnswer answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+
     /// Scripts the next open dialog: a path, or std::nullopt for Cancel.
     void AnswerOpen(std::optional<std::string> path) { m_openAnswers.push_back(std::move(path)); }
     void AnswerSave(std::optional<std::string> path) { m_saveAnswers.push_back(std::move(path)); }
@@ -57,7 +68,11 @@ public:
         m_victoryAnswers.push_back({ok, std::move(name), points});
     }
 
+    /// Scripts the answer to the next question.
+    void AnswerQuestion(ZAnswer answer) { m_answers.push_back(answer); }
+
     std::vector<Message> m_messages;
+    std::vector<ZQuestionSpec> m_questions;
     std::vector<ZFileDialogSpec> m_openSpecs;
     std::vector<ZFileDialogSpec> m_saveSpecs;
     std::vector<std::pair<std::string, unsigned>> m_victoryPresets;
@@ -75,4 +90,5 @@ private:
     std::deque<std::optional<std::string>> m_openAnswers;
     std::deque<std::optional<std::string>> m_saveAnswers;
     std::deque<VictoryAnswer> m_victoryAnswers;
+    std::deque<ZAnswer> m_answers;
 };

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 /// How a file dialog is set up: its title, the description of its one
 /// filter (which matches every file) and the name or pattern it starts with.
@@ -11,6 +12,19 @@ struct ZFileDialogSpec {
     std::string title;
     std::string filterName;
     std::string initialName;
+};
+
+/// An answer a question can offer: a button of its box.
+enum class ZAnswer { kSave, kDiscard, kCancel, kRestore };
+
+/// A question and the answers it offers, in the order they are shown. The
+/// default answer is the one Enter gives; the escape answer the one Escape
+/// and the close box give.
+struct ZQuestionSpec {
+    std::string text;
+    std::vector<ZAnswer> answers;
+    ZAnswer defaultAnswer = ZAnswer::kCancel;
+    ZAnswer escapeAnswer = ZAnswer::kCancel;
 };
 
 /// The one way the editor asks the user something: message boxes and file
@@ -33,4 +47,7 @@ public:
     /// preset: true on OK with the edited values in name and points, false
     /// on Cancel with both left as they were.
     virtual bool EditVictory(std::string& name, unsigned& points) = 0;
+    /// A modal question captioned "Zovrane" (text is UTF-8) with one button
+    /// for each of spec's answers: the answer chosen.
+    virtual ZAnswer Ask(const ZQuestionSpec& spec) = 0;
 };
