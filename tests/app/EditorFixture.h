@@ -69,7 +69,8 @@ protected:
         return { View().horizontalScrollBar()->value(), View().verticalScrollBar()->value() };
     }
 
-    /// Scrolls the map with the arrow keys, one pixel a key, until mapPoint
+    /// Scrolls the map with Ctrl and the arrow keys, one pixel a key (the
+    /// arrows alone move the keyboard's cell), until mapPoint
     /// lies inside the viewport with a margin around it, or as far as the
     /// map goes for a point near its edge.
     void ScrollToShow(QPoint mapPoint)
@@ -91,7 +92,7 @@ protected:
                 key = Qt::Key_Down;
             else
                 return;
-            QTest::keyClick(&View(), key);
+            QTest::keyClick(&View(), key, Qt::ControlModifier);
         }
         ADD_FAILURE() << "map point " << mapPoint.x() << "," << mapPoint.y()
                       << " cannot be scrolled into view";

@@ -3,6 +3,7 @@
 // the next placement and the marked cell, all on screen only.
 #include "DocSnapshot.h"
 #include "EventWaits.h"
+#include "HoveredCells.h"
 #include "PaintCounter.h"
 #include "ScriptedPrompter.h"
 #include "doc/ZEditMode.h"
@@ -60,12 +61,7 @@ protected:
         m_pBeside->setFixedWidth(100);
         layout->addWidget(m_pView);
         layout->addWidget(m_pBeside);
-        QObject::connect(m_pView, &CZovraneView::cellHovered, [this](int cell, const QString& text) {
-            m_hovered.push_back({ cell, text });
-        });
-        QObject::connect(m_pView, &CZovraneView::hoverLeft, [this] {
-            m_hovered.push_back({ -1, QString() });
-        });
+        RecordHovers(*m_pView, m_hovered);
         QObject::connect(m_pView, &CZovraneView::pressPromptChanged, [this](const QString& text) {
             m_prompts.push_back({ text, m_prompter.m_messages.size() });
         });
@@ -85,12 +81,6 @@ protected:
     void MoveTo(QPoint point) { QTest::mouseMove(View().viewport(), point); }
 
     QColor OnScreen(QPoint point) const { return View().viewport()->grab().toImage().pixelColor(point); }
-
-    struct Hovered {
-        int cell;
-        QString text;
-        bool operator==(const Hovered&) const = default;
-    };
 
     std::unique_ptr<CZovraneDoc> m_pDoc;
     CZovraneDoc& doc;

@@ -126,7 +126,11 @@ QPoint CZovraneView::ScrollPosition() const
 
 void CZovraneView::OnLButtonDown(const QPoint& point)
 {
-    const QPoint map = point + ScrollPosition();
+    PressMap(point + ScrollPosition());
+}
+
+void CZovraneView::PressMap(const QPoint& map)
+{
     m_pressParts = PressParts(m_doc);
     // A press that only takes a first corner asks for no repaint, yet it
     // writes the corner and moves the mode on: announced all the same.
@@ -200,6 +204,8 @@ void CZovraneView::paintEvent(QPaintEvent*)
     // What exists on screen only, over the map.
     ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell));
     ZMapOverlay::DrawMark(painter, m_nMarkedCell);
+    if (ShowsCursor())
+        ZMapOverlay::DrawCursor(painter, m_cursor.Cell());
 }
 
 void CZovraneView::mousePressEvent(QMouseEvent* event)
@@ -207,15 +213,28 @@ void CZovraneView::mousePressEvent(QMouseEvent* event)
     // Activation first: a completed placement then moves the active pane on
     // to the deployment form.
     emit activated();
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        // The keys go on from the pressed cell; the mouse needs no highlight.
+        m_cursor.Place(CellAt(event->position().toPoint()));
+        m_bCursorShown = false;
+        UpdateCursorText();
         OnLButtonDown(event->position().toPoint());
+    }
     event->accept();
 }
 
 void CZovraneView::mouseMoveEvent(QMouseEvent* event)
 {
-    m_mousePoint = event->position().toPoint();
+    // A move to where the mouse already was (one the window system makes
+    // up when the window comes back) leaves the hover with the keys.
+    const QPoint point = event->position().toPoint();
+    if (m_bMouseInside && point == m_mousePoint) {
+        event->accept();
+        return;
+    }
+    m_mousePoint = point;
     m_bMouseInside = true;
+    m_bHoverFromKeys = false;
     UpdateHover();
     event->accept();
 }
@@ -250,7 +269,12 @@ QString CZovraneView::HoverText(int cell) const
 
 void CZovraneView::UpdateHover()
 {
-    const int cell = m_bMouseInside ? CellAt(m_mousePoint) : -1;
+    if (!m_bHoverFromKeys)
+        SetHoverCell(m_bMouseInside ? CellAt(m_mousePoint) : -1);
+}
+
+void CZovraneView::SetHoverCell(int cell)
+{
     if (cell == m_nHoverCell)
         return;
     m_nHoverCell = cell;
@@ -280,6 +304,7 @@ void CZovraneView::SyncWithDocument()
             }
         }
     }
+    UpdateCursorText();
     const bool flagArmed = m_doc.m_nFlagMode == kFlagPlace || m_doc.m_nFlagMode == kFlagClear;
     const int flagMode = flagArmed ? m_doc.m_nFlagMode : kFlagIdle;
     if (flagMode != m_nCursorFlagMode) {
@@ -318,12 +343,7 @@ void CZovraneView::MarkCell(int cell)
 {
     if (cell < 0 || cell >= kGridCellCount)
         return;
-    const QRect rect = ZMapOverlay::CellRect(cell);
-    const QRect visible(ScrollPosition(), viewport()->size());
-    if (!visible.contains(rect)) {
-        horizontalScrollBar()->setValue(rect.x() + kGridCellSize / 2 - visible.width() / 2);
-        verticalScrollBar()->setValue(rect.y() + kGridCellSize / 2 - visible.height() / 2);
-    }
+    ScrollIntoView(ZMapOverlay::CellRect(cell), true);
     m_nMarkedCell = cell;
     m_markTimer.start(kMarkMilliseconds);
     viewport()->update();

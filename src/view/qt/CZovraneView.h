@@ -2,6 +2,7 @@
 
 #include "view/core/ZHoverText.h"
 #include "ui/qt/ZDocument.h"
+#include "view/core/ZCellCursor.h"
 #include "view/core/ZMapClickHost.h"
 #include "view/render/ZTerrainCache.h"
 
@@ -19,6 +20,13 @@ class ZPrompter;
 /// would complete: the band of a zone waiting for its second corner, the
 /// flag cursors and what the next press does; none of it changes the
 /// document.
+/// With the keyboard focus it has a cell cursor: the arrow keys, Home and
+/// End (with Ctrl: the grid's first and last cell) move a highlighted cell,
+/// kept in view, and Space or Enter press it as a left press on its middle
+/// does. The hover text follows the cursor's cell, and the view's
+/// accessible description is that cell's text. The highlight shows only
+/// while the view has the focus and the keys brought or moved it there; a
+/// mouse press moves the cursor to the pressed cell without showing it.
 /// It follows the document's change signal: a change repaints the map once
 /// and brings the hover text, the cursor and the prompt up to date.
 class CZovraneView : public QAbstractScrollArea, private ZMapClickHost {
@@ -39,7 +47,8 @@ public:
     /// The scroll position in map pixels (the two scroll bar values).
     QPoint ScrollPosition() const;
 
-    /// The grid cell under the mouse, -1 while the mouse is off the map.
+    /// The grid cell the hover text tells of: the one under the mouse, or
+    /// the keyboard's cell after a key until the mouse moves; -1 for none.
     int HoverCell() const { return m_nHoverCell; }
     /// Scrolls grid cell cell into view (centred, unless it is already
     /// whole in view) and rings it on screen for kMarkMilliseconds.
@@ -47,6 +56,13 @@ public:
     /// The cell ringed now, -1 when none.
     int MarkedCell() const { return m_nMarkedCell; }
     static constexpr int kMarkMilliseconds = 1500;
+    /// Scrolls as little as needed for mapRect (map pixels) to be whole in
+    /// view, or centred on it with centre; nothing when it already is.
+    void ScrollIntoView(const QRect& mapRect, bool centre);
+    /// The keyboard's cell, -1 before one was placed.
+    int CursorCell() const { return m_cursor.Cell(); }
+    /// True while the highlight of the keyboard's cell is drawn.
+    bool ShowsCursor() const;
 
     /// Draws the map into page (device pixels of painter), as large as
     /// fits without changing its aspect ratio, at page's top-left corner.
@@ -79,6 +95,9 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // What a map press does outside the document: the signals, the prompter.
@@ -96,12 +115,30 @@ private:
     /// Announces what the press so far changed, once a repaint was asked.
     void AnnouncePress();
 
+    /// The press path of a left press at map point map, from the mouse or the keys.
+    void PressMap(const QPoint& map);
+
+    /// The keyboard's cursor: moved by a key, shown (kept in view, the
+    /// hover text on its cell), pressed.
+    void MoveCursor(ZCellMove move);
+    void ShowCursor();
+    void PressCursor();
+    /// The first grid cell whole in view, from the top-left of what is shown.
+    int FirstCellInView() const;
+    /// The accessible description: what stands on the cursor's cell.
+    void UpdateCursorText();
+    /// The part of the map in view, in map pixels.
+    QRect VisibleMapRect() const;
+
     void UpdateScrollBars();
     /// The grid cell at a viewport point, -1 beside the map.
     int CellAt(const QPoint& point) const;
-    /// The hovered cell from the last mouse point; repaints only when a
-    /// zone band has to follow it to another cell.
+    /// The hovered cell from the last mouse point, unless the keys moved
+    /// the hover to the cursor's cell since the mouse last moved.
     void UpdateHover();
+    /// Tells of a new hovered cell; repaints only when a zone band has to
+    /// follow it to another cell.
+    void SetHoverCell(int cell);
     /// Brings the hover text, the flag cursor and the press prompt in
     /// line with the document.
     void SyncWithDocument();
@@ -124,4 +161,8 @@ private:
     int m_nCursorFlagMode = -1;
     int m_nMarkedCell = -1;
     QTimer m_markTimer;
+    ZCellCursor m_cursor;
+    bool m_bCursorShown = false;
+    // The hover is on the cursor's cell until the mouse moves again.
+    bool m_bHoverFromKeys = false;
 };

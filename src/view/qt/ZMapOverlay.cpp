@@ -66,3 +66,17 @@ void ZMapOverlay::DrawMark(QPainter& painter, int cell)
                        std::min(rect.top() + kGridCellSize + out, kMapHeight) };
     ZMapPainter::FrameRect(painter, ring, QColor::fromRgb(kMarkColour), kMarkWidth);
 }
+
+void ZMapOverlay::DrawCursor(QPainter& painter, int cell)
+{
+    if (cell < 0 || cell >= kGridCellCount)
+        return;
+    const QRect rect = CellRect(cell);
+    const auto inset = [&](int by) {
+        return ZRect{rect.left() + by, rect.top() + by, rect.left() + kGridCellSize - by,
+                     rect.top() + kGridCellSize - by};
+    };
+    ZMapPainter::FrameRect(painter, inset(1), Qt::black, 1);
+    ZMapPainter::FrameRect(painter, inset(2), Qt::white, 2);
+    ZMapPainter::FrameRect(painter, inset(4), Qt::black, 1);
+}

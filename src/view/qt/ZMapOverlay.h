@@ -10,8 +10,8 @@
 class QPainter;
 
 /// What the map view draws over the map on screen only, in map pixels:
-/// the zones waiting for their second corner and the cell marked for a
-/// moment. Printing and the renderer never draw it.
+/// the zones waiting for their second corner, the cell marked for a
+/// moment and the keyboard's cell. Printing and the renderer never draw it.
 class ZMapOverlay {
 public:
     /// Each zone's first cell outlined, and the band to the hovered cell in
@@ -19,6 +19,10 @@ public:
     static void DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>& bands);
     /// A ring around grid cell cell.
     static void DrawMark(QPainter& painter, int cell);
+    /// The keyboard's cell: a white frame edged in black just inside grid
+    /// cell cell's grid lines, seen on any terrain; the zone frames on the
+    /// cell's outer pixels stay in sight.
+    static void DrawCursor(QPainter& painter, int cell);
     /// Grid cell cell (0..374) in map pixels.
     static QRect CellRect(int cell);
 
