@@ -9,7 +9,11 @@
 // made.
 #include "EditingRunFixture.h"
 
+#include "app/ZQtPrompter.h"
+
+#include <QDialog>
 #include <QScreen>
+#include <QTimer>
 
 #include <string>
 
@@ -123,8 +127,47 @@ TEST_F(DesktopKeyboardRunTest, CaptureZonePlaceFlagAndUnitThenSaveWithTheKeysAlo
     ASSERT_EQ(doc.m_nFlagMode, 1);
     Key(Qt::Key_F6);
     EXPECT_EQ(View().CursorCell(), GridCellIndex(10, 7));
-    m_prompter.AnswerVictory(true, "Church", 20);
+    // The real victory dialog, its fields typed into: it has the focus
+    // once it is up, Tab goes from the name to the points, Return is OK.
+    bool typed = false;
+    m_prompter.m_victoryDialog = [&](std::string& name, unsigned& points) {
+        ZQtPrompter real(&Frame());
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const auto hasFocus = [dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); };
+            if (!QTest::qWaitForWindowActive(dialog, kWaitLimitMs) || !QTest::qWaitFor(hasFocus, kWaitLimitMs)) {
+                ADD_FAILURE() << "the victory dialog did not take the keyboard focus";
+                dialog->reject();
+                return;
+            }
+            EXPECT_EQ(FocusName(), "victoryName");
+            Key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Church"));
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(FocusName(), "victoryPoints");
+            Key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+            typed = true;
+            Key(Qt::Key_Return);
+        });
+        // Should the dialog not take the keys, nothing is left waiting.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        guard.start(4 * kWaitLimitMs);
+        return real.EditVictory(name, points);
+    };
     PressCellWithKeys(5, 10);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(doc.m_victory[0].name.Str(), "Church");
+    EXPECT_EQ(doc.m_victory[0].pointsText.Str(), "20");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View().hasFocus(); }, kWaitLimitMs))
+        << "the map has the focus back; it is on " << FocusName();
     ASSERT_EQ(m_prompter.m_victoryPresets.size(), 1u);
     EXPECT_EQ(doc.m_flagCells[GridCellIndex(5, 10)].hasFlag, 1);
 

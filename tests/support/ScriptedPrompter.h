@@ -3,6 +3,7 @@
 #include "ui/core/ZPrompter.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,8 @@ public:
     bool EditVictory(std::string& name, unsigned& points) override
     {
         m_victoryPresets.emplace_back(name, points);
+        if (m_victoryDialog)
+            return m_victoryDialog(name, points);
         if (m_victoryAnswers.empty())
             return false;
         VictoryAnswer answer = m_victoryAnswers.front();
@@ -76,6 +79,9 @@ public:
     std::vector<ZFileDialogSpec> m_openSpecs;
     std::vector<ZFileDialogSpec> m_saveSpecs;
     std::vector<std::pair<std::string, unsigned>> m_victoryPresets;
+    /// When set, the victory dialogs go to it (a test that runs the real
+    /// dialog) instead of the scripted answers.
+    std::function<bool(std::string&, unsigned&)> m_victoryDialog;
 
 private:
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
