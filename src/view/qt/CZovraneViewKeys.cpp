@@ -118,11 +118,14 @@ void CZovraneView::ShowCursor()
 
 void CZovraneView::PressCursor()
 {
-    if (!m_cursor.IsPlaced()) {
-        MoveCursor(ZCellMove::kFirstCell);
-        return;
-    }
+    // With no cell yet (after a press beside the map) the key only shows
+    // where the cursor starts.
+    const bool placed = m_cursor.IsPlaced();
+    if (!placed)
+        m_cursor.Place(FirstCellInView());
     ShowCursor();
+    if (!placed)
+        return;
     emit activated();
     const QRect cell = ZMapOverlay::CellRect(m_cursor.Cell());
     PressMap(cell.topLeft() + QPoint(kGridCellSize / 2, kGridCellSize / 2));
