@@ -17,31 +17,30 @@ constexpr int kPad = 2;
 
 // text on its box, the box's top-left corner at (x, y); centred on x when
 // centred.
-void DrawLabel(QPainter& painter, const QString& text, int x, int y, bool centred = false)
+void DrawLabel(QPainter& painter, const QFontMetrics& metrics, const QString& text, int x, int y,
+               bool centred = false)
 {
     if (text.isEmpty())
         return;
-    const QFontMetrics metrics(painter.font());
     const QRect box(0, 0, metrics.horizontalAdvance(text) + 2 * kPad, metrics.height());
     const QRect at = box.translated(centred ? x - box.width() / 2 : x, y);
     painter.fillRect(at, QColor::fromRgba(ZLabelPainter::kBoxColour));
     painter.setPen(QColor::fromRgba(ZLabelPainter::kTextColour));
-    painter.drawText(at.adjusted(kPad, 0, -kPad, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawText(at.left() + kPad, at.top() + metrics.ascent(), text);
 }
 
 // The slot numbers of the units in each cell whose dot is drawn, placed
 // off the dot's centre (the marker point) by (dx, dy).
 template <class Marker>
-void DrawSlotNumbers(QPainter& painter, const CZovraneDoc& doc, const Marker (&markers)[kGridCellCount],
-                     bool hypothetical, int dx, int dy)
+void DrawSlotNumbers(QPainter& painter, const QFontMetrics& metrics, const CZovraneDoc& doc,
+                     const Marker (&markers)[kGridCellCount], bool hypothetical, int dx, int dy)
 {
     const ZMarkerLabels::Cells cells = ZMarkerLabels::Units(doc, hypothetical);
-    const QFontMetrics metrics(painter.font());
     for (int k = 0; k < kGridCellCount; ++k) {
         const std::string& numbers = cells[std::size_t(k)].numbers;
         const Marker& m = markers[k];
         if (m.shown == 1 && !numbers.empty())
-            DrawLabel(painter, QString::fromStdString(numbers), m.x + dx, m.y + dy - metrics.height() / 2);
+            DrawLabel(painter, metrics, QString::fromStdString(numbers), m.x + dx, m.y + dy - metrics.height() / 2);
     }
 }
 } // namespace
@@ -77,20 +76,21 @@ void ZLabelPainter::DrawTexts(QPainter& painter, const CZovraneDoc& doc, const Z
     painter.save();
     painter.setFont(Font());
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QFontMetrics metrics(painter.font());
     for (int z = 0; z < kZoneCount; ++z)
         if (zones[z].Shown())
-            DrawLabel(painter, QString::fromStdString(ZCheckLabels::ZoneName(z)), zones[z].rect.left + 3,
+            DrawLabel(painter, metrics, QString::fromStdString(ZCheckLabels::ZoneName(z)), zones[z].rect.left + 3,
                       zones[z].rect.top + 3);
     // Above the flag image, centred on it.
     for (int k = 0; k < kGridCellCount; ++k) {
         const FlagCell& flag = doc.m_flagCells[k];
         if (flag.hasFlag == 1)
-            DrawLabel(painter, FlagText(doc, k), flag.x + kFlagWidth / 2,
-                      flag.y - QFontMetrics(painter.font()).height() - 1, true);
+            DrawLabel(painter, metrics, FlagText(doc, k), flag.x + kFlagWidth / 2, flag.y - metrics.height() - 1,
+                      true);
     }
     // Right of a unit dot; below a hypothetical one, which shares its point.
-    DrawSlotNumbers(painter, doc, doc.m_unitMarkers.Get(), false, ZMapPainter::kHighlightDiameter / 2 + 1, 0);
-    DrawSlotNumbers(painter, doc, doc.m_hypoMarkers.Get(), true, -ZMapPainter::kHypoDiameter,
+    DrawSlotNumbers(painter, metrics, doc, doc.m_unitMarkers.Get(), false, ZMapPainter::kHighlightDiameter / 2 + 1, 0);
+    DrawSlotNumbers(painter, metrics, doc, doc.m_hypoMarkers.Get(), true, -ZMapPainter::kHypoDiameter,
                     ZMapPainter::kHighlightDiameter);
     painter.restore();
 }
