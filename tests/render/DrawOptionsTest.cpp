@@ -1,4 +1,4 @@
-// What the map view draws beyond the described map: zones the scenario file
+// What the map view draws beyond the printed map: zones the scenario file
 // holds without a drawn rectangle (dashed) and the labelled markers. The
 // texts' pixels depend on the machine's fonts, so nothing here compares them
 // with a stored picture: only labelled against unlabelled pictures, regions
@@ -101,7 +101,7 @@ std::unique_ptr<CZovraneDoc> EveryMarker()
     return doc;
 }
 
-TEST(DrawOptions, ScreenWithLabelsOffIsTheDescribedMapWhereEveryHeldZoneIsDrawn)
+TEST(DrawOptions, ScreenWithLabelsOffIsThePrintedMapWhereEveryHeldZoneIsDrawn)
 {
     const std::function<void(CZovraneDoc&)> cases[] = {
         [](CZovraneDoc&) {},                                    // as constructed: no corner texts

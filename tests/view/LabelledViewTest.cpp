@@ -65,7 +65,7 @@ protected:
     CZovraneView view;
 };
 
-TEST_F(LabelledView, OffIsTheDescribedMapAndOnIsTheRenderersLabelledPicture)
+TEST_F(LabelledView, OffIsThePrintedMapAndOnIsTheRenderersLabelledPicture)
 {
     // Every zone of the example scenario has its rectangle: off, the screen
     // is the picture printing and the renderer draw.

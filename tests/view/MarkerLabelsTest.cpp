@@ -68,7 +68,7 @@ TEST(ShownZone, IsTheDrawnRectangleOrElseWhatTheCornerTextsName)
     const ZShownZone us1 = ZShownZone::Of(*doc, 0, true);
     EXPECT_TRUE(us1.fromFile);
     EXPECT_EQ(us1.rect, (ZRect{480, 0, 780, 900}));
-    EXPECT_FALSE(ZShownZone::Of(*doc, 0, false).Shown()) << "the described map draws no frame for it";
+    EXPECT_FALSE(ZShownZone::Of(*doc, 0, false).Shown()) << "printing draws no frame for it";
     const ZShownZone ge1 = ZShownZone::Of(*doc, 4, true);
     EXPECT_FALSE(ge1.fromFile) << "a drawn rectangle is shown as drawn";
     EXPECT_EQ(ge1.rect, (ZRect{60, 60, 120, 120}));

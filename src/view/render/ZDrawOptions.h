@@ -1,6 +1,6 @@
 #pragma once
 
-/// What ZMapPainter::Draw adds to the map as the files describe it. The
+/// What ZMapPainter::Draw adds to the plain map of zones, flags and dots. The
 /// default is that drawing alone (printing, print preview, the renderer
 /// without --labels).
 struct ZDrawOptions {
