@@ -65,8 +65,9 @@ public:
     void RemoveFromRecentFileList(int index);
     const ZRecentFileList& RecentFiles() const;
 
-    /// Writes the recent-file list, "Settings"/"PreviewPages" and
-    /// "Settings"/"TilePicture" back to the profile.
+    /// Writes the recent-file list, "Settings"/"PreviewPages",
+    /// "Settings"/"TilePicture" and "Settings"/"LabelMarkers" back to the
+    /// profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();
