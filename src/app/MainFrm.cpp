@@ -44,8 +44,6 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     : QMainWindow(parent), m_doc(doc), m_prompter(prompter), m_screenFit(*this), m_printing(doc, prompter)
 {
     setObjectName(QStringLiteral("mainFrame"));
-    // The caption never carries a document name.
-    setWindowTitle(QStringLiteral("Zovrane"));
     connect(new ZFileDrop(*this), &ZFileDrop::filesDropped, this, &CMainFrame::filesDropped);
     m_pDocument = new ZDocument(m_doc, this);
     CreatePanes();
@@ -57,6 +55,9 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     readSettings();
     WirePanes();
     WireCheck();
+    connect(&m_pDocument->SavedFiles(), &ZSavedFiles::fileStateChanged, this, &CMainFrame::UpdateTitle);
+    connect(m_pDocument, &ZDocument::changed, this, [this] { m_bLossAgreed = false; });
+    UpdateTitle();
 
     m_screenFit.Fit();
     m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
@@ -119,6 +120,13 @@ void CMainFrame::createActions()
     connect(act.m_pAbout, &QAction::triggered, this, &CMainFrame::aboutRequested);
     connect(act.m_pNew, &QAction::triggered, this, &CMainFrame::fileNewRequested);
     connect(act.m_pOpen, &QAction::triggered, this, &CMainFrame::fileOpenRequested);
+    connect(act.m_pSave, &QAction::triggered, m_pScenarioForm, &ZScenarioForm::SaveScenario);
+    connect(act.m_pSaveScenarioAs, &QAction::triggered, m_pScenarioForm, &ZScenarioForm::SaveScenarioAs);
+    connect(act.m_pSaveDeploy, &QAction::triggered, m_pDeployForm, &ZDeployForm::SaveDeploy);
+    connect(act.m_pSaveDeployAs, &QAction::triggered, m_pDeployForm, &ZDeployForm::SaveDeployAs);
+    connect(act.m_pOpenScenario, &QAction::triggered, m_pScenarioForm, &ZScenarioForm::OnOpenScenario);
+    connect(act.m_pLoadMap, &QAction::triggered, m_pScenarioForm, &ZScenarioForm::OnLoadMap);
+    connect(act.m_pLoadDeploy, &QAction::triggered, m_pDeployForm, &ZDeployForm::OnLoad);
     connect(act.m_pNextPane, &QAction::triggered, this, &CMainFrame::OnNextPane);
     connect(act.m_pPrevPane, &QAction::triggered, this, &CMainFrame::OnPrevPane);
 }

@@ -19,6 +19,10 @@ void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileM
                        QAction* redo)
 {
     QMenu* file = AddMenu(bar, QStringLiteral("&File"), QStringLiteral("fileMenu"));
+    file->addActions({actions.m_pOpenScenario, actions.m_pLoadMap, actions.m_pLoadDeploy});
+    file->addSeparator();
+    file->addActions({actions.m_pSave, actions.m_pSaveScenarioAs, actions.m_pSaveDeploy, actions.m_pSaveDeployAs});
+    file->addSeparator();
     file->addAction(actions.m_pPrint);
     file->addAction(actions.m_pPrintPreview);
     file->addAction(actions.m_pPrintSetup);

@@ -12,7 +12,10 @@
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 
+#include "ui/qt/ZDocument.h"
+
 #include <QApplication>
+#include <QSessionManager>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,6 +48,14 @@ bool CZovraneApp::InitInstance(const QStringList& files)
     connect(m_pFrame.get(), &CMainFrame::recentFileRequested, this, &CZovraneApp::OnOpenRecentFile);
     connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &CZovraneApp::OnAppAbout);
     connect(m_pFrame.get(), &CMainFrame::filesDropped, this, &CZovraneApp::OpenFiles);
+    // The desktop session ending asks, as a close does, when it may.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        if (m_pFrame && !m_pFrame->CommitData(mayAsk))
+            manager.cancel();
+        if (mayAsk)
+            manager.release();
+    });
 
     m_pDoc->OnNewDocument();
     m_pFrame->InitialUpdatePanes();
@@ -96,6 +107,8 @@ void CZovraneApp::BringToFront()
 
 void CZovraneApp::OnFileNew()
 {
+    if (!m_pFrame->MayDiscardWork())
+        return;
     m_strPathName.clear();
     m_pDoc->OnNewDocument();
     m_pFrame->InitialUpdatePanes();
@@ -104,15 +117,18 @@ void CZovraneApp::OnFileNew()
 
 void CZovraneApp::OnFileOpen()
 {
-    const auto path = m_prompter.OpenFileName({"Open", "All Files", ""});
-    if (path)
-        OpenDocumentFile(ZPathText::ToQString(*path));
+    if (!m_pFrame->MayDiscardWork())
+        return;
+    ZDialogPlaces& places = m_pFrame->Document().DialogPlaces();
+    const auto path = m_prompter.OpenFileName(places.Place(ZDialogPlaces::kDocument, {"Open", "All Files", ""}));
+    if (path && OpenDocumentFile(ZPathText::ToQString(*path)))
+        places.NoteUsed(ZDialogPlaces::kDocument, *path);
 }
 
 void CZovraneApp::OnOpenRecentFile(int index)
 {
     const QStringList& files = m_pFrame->RecentFiles().Files();
-    if (index < 0 || index >= files.size())
+    if (index < 0 || index >= files.size() || !m_pFrame->MayDiscardWork())
         return;
     if (!OpenDocumentFile(files.at(index)))
         m_pFrame->RemoveFromRecentFileList(index);
@@ -145,6 +161,17 @@ void CZovraneApp::OpenFiles(const QStringList& paths)
     if (!m_pFrame || paths.isEmpty())
         return;
     const ZOpenOrder order = ZOpenOrder::Sort(paths);
+    // A scenario read replaces the scenario, a deploy file the roster; a
+    // map replaces neither.
+    std::vector<ZSavedFiles::File> replaced;
+    for (const ZOpenOrder::File& file : order.Files()) {
+        if (file.kind == ZFileKind::Kind::kScenario)
+            replaced.push_back(ZSavedFiles::kScenarioFile);
+        else if (file.kind != ZFileKind::Kind::kMap)
+            replaced.push_back(ZSavedFiles::kDeployFile);
+    }
+    if (!m_pFrame->MayDiscardWork(replaced))
+        return;
     for (const ZOpenOrder::File& file : order.Files()) {
         switch (file.kind) {
         case ZFileKind::Kind::kMap:

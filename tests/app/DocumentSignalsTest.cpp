@@ -82,7 +82,10 @@ TEST_F(DocumentSignalsTest, EachKindOfChangeIsAnnouncedOnceWithItsParts)
         {"SAVE with the dialog cancelled", [] {}, [&] { Click(Button(Scenario(), "saveButton")); },
          {ZDocument::kTexts}},
         {"a press with nothing armed", [] {}, [&] { PressCell(1, 1); }, {}},
-        {"New", [] {}, [&] { emit Frame().fileNewRequested(); }, {ZDocument::kAll}},
+        {"New", [] {}, [&] {
+             m_prompter.AnswerQuestion(ZAnswer::kDiscard);
+             emit Frame().fileNewRequested();
+         }, {ZDocument::kAll}},
         {"Undo", [&] { ArmZone(); PressCell(0, 0); PressCell(1, 1); }, [&] { UndoAct()->trigger(); },
          {ZDocument::kAll}},
         {"Redo", [] {}, [&] { RedoAct()->trigger(); }, {ZDocument::kAll}},

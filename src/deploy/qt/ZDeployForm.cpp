@@ -8,6 +8,7 @@
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/qt/ZDocument.h"
+#include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"
 
@@ -116,6 +117,8 @@ void ZDeployForm::OnInitialUpdate()
 
     m_pDoNothingButton->setChecked(true);
     m_pValueEdit->setText(Shown(m_doc.m_deploySections[0].value.View()));
+    // What the form starts is a new deploy file: untitled, nothing unsaved.
+    m_document.SavedFiles().SetFileSaved(ZSavedFiles::kDeployFile, QString());
 }
 
 void ZDeployForm::ResetAfterPlacement()
@@ -299,14 +302,40 @@ bool ZDeployForm::ListsOwnSlots() const
 
 void ZDeployForm::OnSave()
 {
-    const std::optional<std::string> path = m_prompter.SaveFileName({"Save As", "Deploy files", ""});
+    SaveDeployAs();
+}
+
+bool ZDeployForm::SaveDeploy()
+{
+    return Save(false);
+}
+
+bool ZDeployForm::SaveDeployAs()
+{
+    return Save(true);
+}
+
+bool ZDeployForm::Save(bool askName)
+{
+    ZSavedFiles& saved = m_document.SavedFiles();
+    const QString known = saved.FilePath(ZSavedFiles::kDeployFile);
+    const std::optional<std::string> path =
+        askName || known.isEmpty()
+            ? m_prompter.SaveFileName(
+                  m_document.DialogPlaces().Place(ZDialogPlaces::kDeploy, {"Save As", "Deploy files", ""}))
+            : std::optional<std::string>(ZPathText::ToBytes(known));
     if (!path)
-        return;
-    if (SaveAtomically(*path, WriteDeployFile(m_doc)))
+        return false;
+    const bool written = SaveAtomically(*path, WriteDeployFile(m_doc));
+    if (written) {
+        saved.SetFileSaved(ZSavedFiles::kDeployFile, ZPathText::ToQString(*path));
+        m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kDeploy, *path);
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
-    else
+    } else {
         m_prompter.ShowMessage("Deploy file can not be written!", kMessageStop);
+    }
     emit unrecordedChange();
+    return written;
 }
 
 void ZDeployForm::SwitchOffMarkers(int section, int slot)
