@@ -1,0 +1,42 @@
+#include "ZRecoveryFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
+
+namespace {
+const QString kSuffix = QStringLiteral(".recovery");
+}
+
+QString ZRecoveryFolder::DefaultPath()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(state + QStringLiteral("/zovrane"));
+}
+
+QString ZRecoveryFolder::NewFileName()
+{
+    const quint64 token = QRandomGenerator::system()->generate64();
+    return QStringLiteral("%1-%2%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(token, 16, 16, QLatin1Char('0'))
+        .arg(kSuffix);
+}
+
+QString ZRecoveryFolder::LockPath(const QString& recoveryPath)
+{
+    return recoveryPath + QStringLiteral(".lock");
+}
+
+QStringList ZRecoveryFolder::Files(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    const QStringList names =
+        dir.entryList({QLatin1Char('*') + kSuffix}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        files << dir.absoluteFilePath(name);
+    return files;
+}
