@@ -132,12 +132,17 @@ TEST_F(RecoveryStartTest, ARunningCopysFileIsLeftAloneAndADeadOnesIsOffered)
     QLockFile liveLock(ZRecoveryFolder::LockPath(live));
     ASSERT_TRUE(liveLock.tryLock(0));
 
-    // A copy that took its lock and died holding it.
+    // A copy that took its lock and died holding it, and one that died
+    // before it wrote anything; a running copy that has written nothing yet.
     const QString dead = Leave(*Work(), kWrittenAt + 60, QStringLiteral("2-dead.recovery"));
+    const QString deadLock = ZRecoveryFolder::LockPath(PathOf(QStringLiteral("3-dead.recovery")));
+    QLockFile liveLoneLock(ZRecoveryFolder::LockPath(PathOf(QStringLiteral("4-live.recovery"))));
+    ASSERT_TRUE(liveLoneLock.tryLock(0));
     const pid_t child = ::fork();
     if (child == 0) {
         QLockFile lock(ZRecoveryFolder::LockPath(dead));
-        ::_exit(lock.tryLock(0) ? 0 : 1);
+        QLockFile lone(deadLock);
+        ::_exit(lock.tryLock(0) && lone.tryLock(0) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -150,6 +155,8 @@ TEST_F(RecoveryStartTest, ARunningCopysFileIsLeftAloneAndADeadOnesIsOffered)
     EXPECT_EQ(m_prompter.m_questions[0].text, ZRecoveryOffer::QuestionText(kWrittenAt + 60).toStdString());
     EXPECT_FALSE(QFile::exists(dead));
     EXPECT_TRUE(QFile::exists(live));
+    EXPECT_FALSE(QFile::exists(deadLock));
+    EXPECT_TRUE(QFile::exists(liveLoneLock.fileName()));
 }
 
 TEST_F(RecoveryStartTest, TheNewestIsAskedFirstAndARestoreEndsTheQuestions)

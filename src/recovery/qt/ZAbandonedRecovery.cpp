@@ -31,11 +31,26 @@ void RemoveIfOwnPlainFile(const QString& path)
     if (!info.isSymLink() && info.isFile() && info.ownerId() == ::geteuid())
         QFile::remove(path);
 }
+
+// A copy that ended before it wrote anything left its lock alone: taking
+// and giving it back removes it, unless its copy still runs.
+void RemoveLoneLocks(const QString& folder)
+{
+    const QStringList files = ZRecoveryFolder::Files(folder);
+    for (const QString& lockPath : ZRecoveryFolder::Locks(folder)) {
+        const QString recoveryPath = lockPath.chopped(ZRecoveryFolder::LockPath(QString()).size());
+        if (files.contains(recoveryPath))
+            continue;
+        if (const std::unique_ptr<QLockFile> lock = TakeLock(recoveryPath))
+            lock->unlock();
+    }
+}
 } // namespace
 
 std::vector<std::unique_ptr<ZAbandonedRecovery>> ZAbandonedRecovery::Claim(const QString& folder,
                                                                             const QString& except)
 {
+    RemoveLoneLocks(folder);
     std::vector<std::unique_ptr<ZAbandonedRecovery>> claimed;
     for (const QString& path : ZRecoveryFolder::Files(folder)) {
         if (path == except)

@@ -30,13 +30,24 @@ QString ZRecoveryFolder::LockPath(const QString& recoveryPath)
     return recoveryPath + QStringLiteral(".lock");
 }
 
-QStringList ZRecoveryFolder::Files(const QString& folder)
+namespace {
+QStringList Matching(const QString& folder, const QString& pattern)
 {
     const QDir dir(folder);
-    QStringList files;
-    const QStringList names =
-        dir.entryList({QLatin1Char('*') + kSuffix}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList paths;
+    const QStringList names = dir.entryList({pattern}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& name : names)
-        files << dir.absoluteFilePath(name);
-    return files;
+        paths << dir.absoluteFilePath(name);
+    return paths;
+}
+} // namespace
+
+QStringList ZRecoveryFolder::Files(const QString& folder)
+{
+    return Matching(folder, QLatin1Char('*') + kSuffix);
+}
+
+QStringList ZRecoveryFolder::Locks(const QString& folder)
+{
+    return Matching(folder, QLatin1Char('*') + LockPath(kSuffix));
 }

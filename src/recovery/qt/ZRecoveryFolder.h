@@ -21,5 +21,7 @@ QString LockPath(const QString& recoveryPath);
 /// The recovery files in folder (every entry with the name's ending,
 /// whatever kind of node it is), by absolute path.
 QStringList Files(const QString& folder);
+/// The lock files in folder, by absolute path.
+QStringList Locks(const QString& folder);
 
 } // namespace ZRecoveryFolder
