@@ -2,6 +2,7 @@
 // never takes what another user could have written; writing one makes it
 // private; the folder is made the user's own.
 #include "FileText.h"
+#include "SpareUser.h"
 #include "TempDir.h"
 
 #include "recovery/core/ZRecoveryFile.h"
@@ -30,75 +31,73 @@ mode_t ModeOf(const std::string& path)
 
 struct FileCase {
     const char* name;
-    // Makes the node at path; false when it cannot be made here.
-    std::function<bool(const TempDir& dir, const std::string& path)> make;
+    // Makes the node at path and gives the path to read.
+    std::function<std::string(const TempDir& dir, const std::string& path)> make;
     Outcome outcome;
+    std::size_t maxBytes = kMax;
 };
+
+// A node made at path by a call that returns 0 on success.
+std::string Made(const std::string& path, int result)
+{
+    EXPECT_EQ(result, 0) << path;
+    return path;
+}
 
 TEST(RecoveryFileTest, OnlyAPrivatePlainFileOfTheUsersWithinTheBoundIsRead)
 {
+    // Owners and permission bits stop nobody as root.
+    if (SpareUser::RanTheTest())
+        return;
     const std::string record = "zovrane-recovery 1\n";
+    const auto file = [](const std::string& path, const std::string& bytes, mode_t mode = 0600) {
+        WriteWholeFile(path, bytes);
+        return Made(path, ::chmod(path.c_str(), mode));
+    };
     const std::vector<FileCase> cases = {
-        {"own file", [&](const TempDir&, const std::string& path) { return WriteWholeFile(path, record), true; },
-         Outcome::kRead},
+        {"own file", [&](const TempDir&, const std::string& path) { return file(path, record); }, Outcome::kRead},
         {"exactly the bound",
-         [](const TempDir&, const std::string& path) { return WriteWholeFile(path, std::string(kMax, 'x')), true; },
+         [&](const TempDir&, const std::string& path) { return file(path, std::string(kMax, 'x')); },
          Outcome::kRead},
-        {"missing", [](const TempDir&, const std::string&) { return true; }, Outcome::kMissing},
+        {"missing", [](const TempDir&, const std::string& path) { return path; }, Outcome::kMissing},
         {"one byte over the bound",
-         [](const TempDir&, const std::string& path) { return WriteWholeFile(path, std::string(kMax + 1, 'x')), true; },
+         [&](const TempDir&, const std::string& path) { return file(path, std::string(kMax + 1, 'x')); },
          Outcome::kRefused},
         // A terabyte that takes no disk: refused by its size, never read.
         {"huge",
-         [](const TempDir&, const std::string& path) {
-             WriteWholeFile(path, "");
-             return ::truncate(path.c_str(), 1LL << 40) == 0;
+         [&](const TempDir&, const std::string& path) {
+             file(path, "");
+             return Made(path, ::truncate(path.c_str(), 1LL << 40));
          },
          Outcome::kRefused},
         {"link to an own file",
          [&](const TempDir& dir, const std::string& path) {
-             return ::symlink(dir.File("target", record).c_str(), path.c_str()) == 0;
+             const std::string target = file(dir.Path("target"), record);
+             return Made(path, ::symlink(target.c_str(), path.c_str()));
          },
          Outcome::kRefused},
         {"dangling link",
          [](const TempDir& dir, const std::string& path) {
-             return ::symlink(dir.Path("nowhere").c_str(), path.c_str()) == 0;
+             return Made(path, ::symlink(dir.Path("nowhere").c_str(), path.c_str()));
          },
          Outcome::kRefused},
         // Opening a pipe to read would wait for a writer.
-        {"pipe", [](const TempDir&, const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; },
+        {"pipe", [](const TempDir&, const std::string& path) { return Made(path, ::mkfifo(path.c_str(), 0600)); },
          Outcome::kRefused},
-        {"folder", [](const TempDir&, const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; },
+        {"folder", [](const TempDir&, const std::string& path) { return Made(path, ::mkdir(path.c_str(), 0700)); },
          Outcome::kRefused},
-        {"group-writable",
-         [&](const TempDir&, const std::string& path) {
-             WriteWholeFile(path, record);
-             return ::chmod(path.c_str(), 0620) == 0;
-         },
+        {"group-writable", [&](const TempDir&, const std::string& path) { return file(path, record, 0620); },
          Outcome::kRefused},
-        {"writable by others",
-         [&](const TempDir&, const std::string& path) {
-             WriteWholeFile(path, record);
-             return ::chmod(path.c_str(), 0602) == 0;
-         },
+        {"writable by others", [&](const TempDir&, const std::string& path) { return file(path, record, 0602); },
          Outcome::kRefused},
-        // Only root can give a file away.
-        {"another user's",
-         [&](const TempDir&, const std::string& path) {
-             WriteWholeFile(path, record);
-             return ::geteuid() == 0 && ::chown(path.c_str(), 65534, 65534) == 0;
-         },
-         Outcome::kRefused},
+        {"another user's", [](const TempDir&, const std::string&) { return std::string("/etc/passwd"); },
+         Outcome::kRefused, std::size_t(1) << 20},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TempDir dir;
-        const std::string path = dir.Path("1-0.recovery");
-        if (!c.make(dir, path)) {
-            ASSERT_STREQ(c.name, "another user's") << "cannot make the node";
-            continue;
-        }
-        const ZRecoveryFile::Bytes read = ZRecoveryFile::Read(path, kMax);
+        const std::string path = c.make(dir, dir.Path("1-0.recovery"));
+        const ZRecoveryFile::Bytes read = ZRecoveryFile::Read(path, c.maxBytes);
         EXPECT_EQ(read.outcome, c.outcome) << read.reason;
         if (c.outcome == Outcome::kRead)
             EXPECT_EQ(read.bytes, ReadWholeFile(path));

@@ -7,6 +7,7 @@
 
 #include "doc/ZovraneDoc.h"
 #include "recovery/core/ZRecoveryFile.h"
+#include "recovery/qt/ZAbandonedRecovery.h"
 #include "recovery/qt/ZRecovery.h"
 #include "recovery/qt/ZRecoveryFolder.h"
 #include "recovery/qt/ZRecoveryWriter.h"
@@ -110,6 +111,25 @@ TEST_F(RecoverySessionTest, TheFileIsLockedWhileItsCopyRunsAndGoesAtACleanEnd)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(QFile::exists(ZRecoveryFolder::LockPath(path)));
     EXPECT_TRUE(QDir(Folder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+TEST_F(RecoverySessionTest, AFileLeftBehindIsClaimedByOneStartingCopyAlone)
+{
+    std::string error;
+    ASSERT_TRUE(ZRecoveryFile::PrepareFolder(QFile::encodeName(Folder()).toStdString(), &error));
+    const QString left = Folder() + QStringLiteral("/9-left.recovery");
+    ASSERT_TRUE(ZRecoveryFile::Write(QFile::encodeName(left).toStdString(), ZRecoveryFormat::Write(m_doc, {}, 5), &error));
+
+    auto first = ZAbandonedRecovery::Claim(Folder(), QString());
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->Path(), left);
+    EXPECT_EQ(first[0]->Record().writtenAt, 5);
+    // While the first holds it, a second start finds nothing to ask about.
+    EXPECT_TRUE(ZAbandonedRecovery::Claim(Folder(), QString()).empty());
+    first[0]->Release();
+    EXPECT_EQ(ZAbandonedRecovery::Claim(Folder(), QString()).size(), 1u);
+    // A copy's own file is never offered to it.
+    EXPECT_TRUE(ZAbandonedRecovery::Claim(Folder(), left).empty());
 }
 
 TEST_F(RecoverySessionTest, TwoCopiesHaveAFileEach)

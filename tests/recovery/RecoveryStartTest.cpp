@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QSignalSpy>
+#include <QStatusBar>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -229,5 +230,17 @@ TEST_F(RecoveryStartTest, AnEditIsKeptAndNewWithNothingChangedRemovesIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(own); }, kWaitLimitMs));
     m_app.reset();
     EXPECT_TRUE(QDir(Folder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+TEST_F(RecoveryStartTest, TheStatusBarTellsWhenTheWorkCannotBeKept)
+{
+    // A plain file where the folder should be.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Folder()).path()));
+    ASSERT_TRUE(WriteWholeFile(QFile::encodeName(Folder()).toStdString(), ""));
+    StartAndSettle();
+    EXPECT_FALSE(m_app->Recovery()->Active());
+    Frame().findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Crossing"));
+    EXPECT_TRUE(Frame().statusBar()->currentMessage().startsWith(
+        QStringLiteral("The unsaved work cannot be kept for recovery: ")))
+        << Frame().statusBar()->currentMessage().toStdString();
 }
 } // namespace
