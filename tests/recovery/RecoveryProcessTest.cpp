@@ -73,10 +73,9 @@ protected:
         AppFixture::SetUp();
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run through tests/support/run-on-desktop";
         m_editors.m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_editors.m_env.insert(QStringLiteral("XDG_STATE_HOME"), m_stateDir.path());
     }
 
-    QString RecoveryFolder() const { return m_stateDir.path() + QStringLiteral("/zovrane"); }
+    QString RecoveryFolder() const { return m_editors.m_stateDir.path() + QStringLiteral("/zovrane"); }
 
     // The records in the copies' folder that read whole.
     std::vector<ZRecoveryRecord> Records() const
@@ -98,7 +97,6 @@ protected:
     }
 
     EditorCopies m_editors;
-    QTemporaryDir m_stateDir;
 };
 
 TEST_F(RecoveryProcessTest, WorkKilledWithItsEditorIsRestoredAndSavesTheSameBytes)
