@@ -95,9 +95,9 @@ bool ZRecoveryFile::Write(const std::string& path, std::string_view bytes, std::
         return Fail(error, std::strerror(errno));
     struct stat info {};
     const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
-    const bool private_ = ours && ((info.st_mode & 077) == 0 || ::fchmod(fd, 0600) == 0);
+    const bool isPrivate = ours && ((info.st_mode & 077) == 0 || ::fchmod(fd, 0600) == 0);
     ::close(fd);
-    if (!private_)
+    if (!isPrivate)
         return Fail(error, "the recovery file is not the user's own");
     return SaveAtomically(path, bytes, error);
 }

@@ -10,8 +10,7 @@
 
 ZRecovery::ZRecovery(ZDocument& document, QString folder, QObject* parent)
     : QObject(parent), m_document(document), m_strFolder(QDir::cleanPath(std::move(folder))),
-      m_strName(ZRecoveryFolder::NewFileName()), m_pClean(document.Doc().HistoryCopy()),
-      m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
+      m_strName(ZRecoveryFolder::NewFileName()), m_pClean(document.Doc().HistoryCopy())
 {
     m_pWriter = new ZRecoveryWriter(FilePath(), this);
     std::string error;
@@ -68,7 +67,7 @@ void ZRecovery::OnChanged()
         m_bWritten = false;
         return;
     }
-    m_pWriter->Write(ZRecoveryFormat::Write(doc, m_paths, m_clock()));
+    m_pWriter->Write(ZRecoveryFormat::Write(doc, m_paths, QDateTime::currentSecsSinceEpoch()));
     m_bWritten = true;
 }
 

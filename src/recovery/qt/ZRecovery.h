@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QString>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 
 class ZRecoveryWriter;
@@ -41,10 +39,6 @@ public:
 
     ZRecoveryWriter& Writer() const { return *m_pWriter; }
 
-    /// For tests and benchmarks: the clock the records are dated by
-    /// (seconds since 1970 UTC).
-    void SetClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
-
 public slots:
     /// Nothing is unsaved any more (the work was saved, or is as it was at
     /// the start): the file goes, and the document as it is now is the
@@ -71,7 +65,6 @@ private:
     std::unique_ptr<QLockFile> m_pLock;
     ZRecoveryWriter* m_pWriter = nullptr;
     std::shared_ptr<const CZovraneDoc> m_pClean;
-    std::function<std::int64_t()> m_clock;
     bool m_bActive = false;
     bool m_bWritten = false;
     bool m_bTold = false;

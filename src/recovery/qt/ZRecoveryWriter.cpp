@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 ZRecoveryWriter::ZRecoveryWriter(QString path, QObject* parent)
-    : QObject(parent), m_strPath(std::move(path)), m_path(QFile::encodeName(m_strPath).toStdString()),
+    : QObject(parent), m_strPath(std::move(path)), m_strNativePath(QFile::encodeName(m_strPath).toStdString()),
       m_write(&ZRecoveryFile::Write)
 {
     m_thread = std::thread([this] { Run(); });
@@ -68,8 +68,8 @@ void ZRecoveryWriter::Run()
         std::string error;
         bool ok = true;
         if (request.bytes) {
-            ok = write(m_path, *request.bytes, &error);
-        } else if (::unlink(m_path.c_str()) != 0 && errno != ENOENT) {
+            ok = write(m_strNativePath, *request.bytes, &error);
+        } else if (::unlink(m_strNativePath.c_str()) != 0 && errno != ENOENT) {
             ok = false;
             error = std::strerror(errno);
         }

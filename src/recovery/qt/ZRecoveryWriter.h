@@ -58,7 +58,7 @@ private:
     void Report(quint64 serial, bool ok, const std::string& error);
 
     const QString m_strPath;
-    const std::string m_path;
+    const std::string m_strNativePath;
     WriteFunction m_write;
     std::mutex m_mutex;
     std::condition_variable m_wake;
