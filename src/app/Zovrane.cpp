@@ -5,9 +5,12 @@
 #include "ZEditHistory.h"
 #include "ui/core/ZPrompter.h"
 #include "ZOpenOrder.h"
+#include "ZRecoveryOffer.h"
 #include "ZSingleInstance.h"
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
+#include "recovery/qt/ZRecovery.h"
+#include "recovery/qt/ZRecoveryFolder.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
@@ -18,16 +21,21 @@
 #include <QSessionManager>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 
-CZovraneApp::CZovraneApp(ZPrompter& prompter, QString instanceFolder)
+CZovraneApp::CZovraneApp(ZPrompter& prompter, QString instanceFolder, QString recoveryFolder)
     : m_prompter(prompter),
-      m_strInstanceFolder(instanceFolder.isEmpty() ? ZSingleInstance::DefaultFolder() : instanceFolder)
+      m_strInstanceFolder(instanceFolder.isEmpty() ? ZSingleInstance::DefaultFolder() : instanceFolder),
+      m_strRecoveryFolder(recoveryFolder.isEmpty() ? ZRecoveryFolder::DefaultPath() : recoveryFolder)
 {
 }
 
 CZovraneApp::~CZovraneApp()
 {
-    // The frame's panes refer to the document: the frame goes first.
+    // The recovery file listens to the frame's document, and the frame's
+    // panes refer to the document: the recovery file goes first (a clean
+    // end removes it), then the frame.
+    m_pRecovery.reset();
     m_pFrame.reset();
     m_pDoc.reset();
 }
@@ -61,10 +69,19 @@ bool CZovraneApp::InitInstance(const QStringList& files)
     m_pFrame->InitialUpdatePanes();
     m_pFrame->show();
     m_pFrame->SetActivePane(CMainFrame::kDeployPane);
-    // From the event loop, once the window is up: a message the files give
-    // then belongs to the window.
-    if (!absolute.isEmpty())
-        QMetaObject::invokeMethod(this, [this, absolute] { OpenFiles(absolute); }, Qt::QueuedConnection);
+    m_pRecovery = std::make_unique<ZRecovery>(m_pFrame->Document(), m_strRecoveryFolder);
+    connect(m_pRecovery.get(), &ZRecovery::message, m_pFrame->statusBar(),
+            [bar = m_pFrame->statusBar()](const QString& text) { bar->showMessage(text); });
+    // From the event loop, once the window is up: the question and a
+    // message the files give then belong to the window. Work left unsaved
+    // comes back before the files named open over it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, absolute] {
+            OfferRecovery();
+            OpenFiles(absolute);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -88,6 +105,15 @@ bool CZovraneApp::IsFirstInstance(const QStringList& files)
         return true;
     m_pInstance.reset();
     return false;
+}
+
+void CZovraneApp::OfferRecovery()
+{
+    if (!m_pFrame || !m_pRecovery)
+        return;
+    m_restoredPaths = ZRecoveryOffer::Run(*m_pRecovery, m_prompter, *m_pFrame);
+    if (m_restoredPaths)
+        emit workRestored(*m_restoredPaths);
 }
 
 void CZovraneApp::BringToFront()
