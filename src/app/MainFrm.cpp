@@ -26,6 +26,7 @@
 namespace {
 constexpr int kDeployPaneWidth = 224;
 constexpr int kScenarioPaneWidth = 155;
+const QString kLabelMarkersKey = QStringLiteral("Settings/LabelMarkers");
 
 QScrollArea* WrapForm(QWidget* form, const QString& name, const QString& accessibleName)
 {
@@ -43,8 +44,6 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     : QMainWindow(parent), m_doc(doc), m_prompter(prompter), m_screenFit(*this), m_printing(doc, prompter)
 {
     setObjectName(QStringLiteral("mainFrame"));
-    // The caption never carries a document name.
-    setWindowTitle(QStringLiteral("Zovrane"));
     connect(new ZFileDrop(*this), &ZFileDrop::filesDropped, this, &CMainFrame::filesDropped);
     m_pDocument = new ZDocument(m_doc, this);
     CreatePanes();
@@ -56,6 +55,9 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     readSettings();
     WirePanes();
     WireCheck();
+    connect(&m_pDocument->SavedFiles(), &ZSavedFiles::fileStateChanged, this, &CMainFrame::UpdateTitle);
+    connect(m_pDocument, &ZDocument::changed, this, [this] { m_bLossAgreed = false; });
+    UpdateTitle();
 
     m_screenFit.Fit();
     m_pSplitter->setSizes({kDeployPaneWidth, kScenarioPaneWidth,
@@ -105,6 +107,7 @@ void CMainFrame::createActions()
     connect(act.m_pPrintPreview, &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
     connect(act.m_pPrintSetup, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
     connect(act.m_pCheck, &QAction::triggered, m_pCheck, &ZCheckRunner::ShowCheck);
+    connect(act.m_pLabelMarkers, &QAction::toggled, m_pView, &CZovraneView::SetLabelMarkers);
 
     m_pTilePictures = new ZTilePictureCommands(m_prompter, *act.m_pBuiltInTiles, this);
     connect(act.m_pTilePicture, &QAction::triggered, m_pTilePictures, &ZTilePictureCommands::ChoosePicture);
@@ -117,6 +120,13 @@ void CMainFrame::createActions()
     connect(act.m_pAbout, &QAction::triggered, this, &CMainFrame::aboutRequested);
     connect(act.m_pNew, &QAction::triggered, this, &CMainFrame::fileNewRequested);
     connect(act.m_pOpen, &QAction::triggered, this, &CMainFrame::fileOpenRequested);
+    connect(act.m_pSave, &QAction::triggered, m_pScenarioForm, &ZScenarioForm::SaveScenario);
+    connect(act.m_pSaveScenarioAs, &QAction::triggered, m_pScenarioForm, &ZScenarioForm::SaveScenarioAs);
+    connect(act.m_pSaveDeploy, &QAction::triggered, m_pDeployForm, &ZDeployForm::SaveDeploy);
+    connect(act.m_pSaveDeployAs, &QAction::triggered, m_pDeployForm, &ZDeployForm::SaveDeployAs);
+    connect(act.m_pOpenScenario, &QAction::triggered, m_pScenarioForm, &ZScenarioForm::OnOpenScenario);
+    connect(act.m_pLoadMap, &QAction::triggered, m_pScenarioForm, &ZScenarioForm::OnLoadMap);
+    connect(act.m_pLoadDeploy, &QAction::triggered, m_pDeployForm, &ZDeployForm::OnLoad);
     connect(act.m_pNextPane, &QAction::triggered, this, &CMainFrame::OnNextPane);
     connect(act.m_pPrevPane, &QAction::triggered, this, &CMainFrame::OnPrevPane);
 }
@@ -147,6 +157,7 @@ void CMainFrame::readSettings()
         m_pRecentFiles->Read(*profile);
         m_printing.Read(*profile);
         m_pTilePictures->Read(*profile);
+        m_pActions->m_pLabelMarkers->setChecked(profile->value(kLabelMarkersKey, false).toBool());
     }
     if (m_pTilePictures->Restore())
         writeSettings();
@@ -160,5 +171,6 @@ void CMainFrame::writeSettings()
     m_pRecentFiles->Write(*profile);
     m_printing.Write(*profile);
     m_pTilePictures->Write(*profile);
+    profile->setValue(kLabelMarkersKey, m_pActions->m_pLabelMarkers->isChecked());
     profile->sync();
 }

@@ -4,11 +4,13 @@
 #include "ZPaneFocus.h"
 #include "ZRecentFileList.h"
 #include "ZScreenFit.h"
+#include "ui/qt/ZSavedFiles.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class CZovraneDoc;
 class ZDocument;
@@ -65,8 +67,9 @@ public:
     void RemoveFromRecentFileList(int index);
     const ZRecentFileList& RecentFiles() const;
 
-    /// Writes the recent-file list, "Settings"/"PreviewPages" and
-    /// "Settings"/"TilePicture" back to the profile.
+    /// Writes the recent-file list, "Settings"/"PreviewPages",
+    /// "Settings"/"TilePicture" and "Settings"/"LabelMarkers" back to the
+    /// profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();
@@ -82,6 +85,16 @@ public:
     ZCheckDock& CheckDock() const;
     ZFramePrinting& Printing() { return m_printing; }
 
+    /// Before a command replaces the work in files: true when it may go on
+    /// (nothing unsaved there, or the user saved it or let it go), false
+    /// when the user cancelled. Asks through the prompter.
+    bool MayDiscardWork(const std::vector<ZSavedFiles::File>& files = {ZSavedFiles::kScenarioFile,
+                                                                       ZSavedFiles::kDeployFile});
+    /// The desktop session is ending: asks about unsaved work when the
+    /// session lets the program ask (mayAsk). False when the user cancelled,
+    /// which asks the session to cancel its end.
+    bool CommitData(bool mayAsk);
+
 signals:
     /// The commands the application handles: New, Open, a recent file
     /// (index 0 is the most recent) and About.
@@ -95,6 +108,9 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    /// The close box, Alt+F4 and Exit: closes only when no unsaved work is
+    /// lost, or the user lets it go.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The helpers of Qt's main-window example keep its names.
@@ -108,6 +124,8 @@ private:
     /// The deployment check runs again after every change the user makes.
     void WireCheck();
     void UpdateCommandAvailability();
+    /// The title names the files and marks the modified ones.
+    void UpdateTitle();
 
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -130,6 +148,9 @@ private:
     std::unique_ptr<ZStatusPanes> m_pStatus;
     ZCheckRunner* m_pCheck = nullptr;
     ZTilePictureCommands* m_pTilePictures = nullptr;
+    /// The session's end was allowed to lose the unsaved work: the close
+    /// that follows asks no more, until the next change.
+    bool m_bLossAgreed = false;
     /// Last, so that it goes first: the focus leaving the dying panes must
     /// not reach it.
     std::unique_ptr<ZPaneFocus> m_pPaneFocus;

@@ -60,6 +60,7 @@ void CMainFrame::InitialUpdatePanes()
     m_pScenarioForm->OnInitialUpdate();
     m_pView->OnInitialUpdate();
     m_pDocument->Changed(ZDocument::kAll);
+    m_pDocument->SavedFiles().Reset();
     // New and Open record their own step; the first update starts the history.
     if (!m_pHistory->Started())
         m_pHistory->Restart();

@@ -30,6 +30,9 @@ ZFrameActions::ZFrameActions(QWidget& window)
                                     QStringLiteral("&Check Deployment\tF7"),
                                     QStringLiteral("List what will break the game, and what looks like a mistake")),
                        QKeySequence(Qt::Key_F7)))
+    , m_pLabelMarkers(ZFrameAction(&window, QStringLiteral("actionLabelMarkers"), QStringLiteral("&Label Markers"),
+                                   QStringLiteral("Show dots in their side's colour with slot numbers, and name "
+                                                  "the zones and flags")))
     , m_pExit(ZFrameAction(&window, QStringLiteral("actionExit"), QStringLiteral("E&xit"),
                            QStringLiteral("Quit the application; prompts to save documents")))
     , m_pAbout(ZFrameAction(&window, QStringLiteral("actionAbout"), QStringLiteral("&About Zovrane..."),
@@ -38,16 +41,30 @@ ZFrameActions::ZFrameActions(QWidget& window)
                      QKeySequence(Qt::CTRL | Qt::Key_N)))
     , m_pOpen(WithKey(ZFrameAction(&window, QStringLiteral("actionOpen"), QStringLiteral("Open")),
                       QKeySequence(Qt::CTRL | Qt::Key_O)))
-    // The document has no stored form of its own: saving it would only
-    // empty the file it was opened from. Ctrl+S is taken so that it does
-    // nothing anywhere in the window.
-    , m_pSave(WithKey(ZFrameAction(&window, QStringLiteral("actionSave"), QStringLiteral("Save")),
+    , m_pSave(WithKey(ZFrameAction(&window, QStringLiteral("actionSave"), QStringLiteral("&Save Scenario"),
+                                   QStringLiteral("Save the scenario to its file")),
                       QKeySequence(Qt::CTRL | Qt::Key_S)))
+    , m_pSaveScenarioAs(ZFrameAction(&window, QStringLiteral("actionSaveScenarioAs"),
+                                     QStringLiteral("Save Scenario &As\u2026"),
+                                     QStringLiteral("Save the scenario to a file you name")))
+    , m_pSaveDeploy(WithKey(ZFrameAction(&window, QStringLiteral("actionSaveDeploy"), QStringLiteral("Save &Deploy"),
+                                         QStringLiteral("Save the deploy file")),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)))
+    , m_pSaveDeployAs(ZFrameAction(&window, QStringLiteral("actionSaveDeployAs"),
+                                   QStringLiteral("Save Deplo&y As\u2026"),
+                                   QStringLiteral("Save the deploy file under a name you choose")))
+    , m_pOpenScenario(ZFrameAction(&window, QStringLiteral("actionOpenScenario"),
+                                   QStringLiteral("&Open Scenario\u2026"), QStringLiteral("Read a scenario file")))
+    , m_pLoadMap(ZFrameAction(&window, QStringLiteral("actionLoadMap"), QStringLiteral("Load &Map\u2026"),
+                              QStringLiteral("Read a map file")))
+    , m_pLoadDeploy(ZFrameAction(&window, QStringLiteral("actionLoadDeploy"), QStringLiteral("&Load Deploy\u2026"),
+                                 QStringLiteral("Read a deploy file")))
     , m_pNextPane(WithKey(ZFrameAction(&window, QStringLiteral("actionNextPane"), QStringLiteral("Next Pane")),
                           QKeySequence(Qt::Key_F6)))
     , m_pPrevPane(WithKey(ZFrameAction(&window, QStringLiteral("actionPrevPane"), QStringLiteral("Previous Pane")),
                           QKeySequence(Qt::SHIFT | Qt::Key_F6)))
 {
-    // Keys without a menu item: they live on the window itself.
-    window.addActions({m_pNew, m_pOpen, m_pSave, m_pNextPane, m_pPrevPane});
+    m_pLabelMarkers->setCheckable(true);
+    // Keys that work anywhere in the window: they live on the window itself.
+    window.addActions({m_pNew, m_pOpen, m_pSave, m_pSaveDeploy, m_pNextPane, m_pPrevPane});
 }

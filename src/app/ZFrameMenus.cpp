@@ -19,6 +19,10 @@ void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileM
                        QAction* redo)
 {
     QMenu* file = AddMenu(bar, QStringLiteral("&File"), QStringLiteral("fileMenu"));
+    file->addActions({actions.m_pOpenScenario, actions.m_pLoadMap, actions.m_pLoadDeploy});
+    file->addSeparator();
+    file->addActions({actions.m_pSave, actions.m_pSaveScenarioAs, actions.m_pSaveDeploy, actions.m_pSaveDeployAs});
+    file->addSeparator();
     file->addAction(actions.m_pPrint);
     file->addAction(actions.m_pPrintPreview);
     file->addAction(actions.m_pPrintSetup);
@@ -35,6 +39,12 @@ void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileM
     QMenu* edit = AddMenu(bar, QStringLiteral("&Edit"), QStringLiteral("editMenu"));
     edit->addAction(undo);
     edit->addAction(redo);
+
+    // Shared: zoom items first, then a separator, Label Markers, Placed Items.
+    QMenu* view = bar.findChild<QMenu*>(QStringLiteral("viewMenu"));
+    if (!view)
+        view = AddMenu(bar, QStringLiteral("&View"), QStringLiteral("viewMenu"));
+    view->addAction(actions.m_pLabelMarkers);
 
     QMenu* help = AddMenu(bar, QStringLiteral("&Help"), QStringLiteral("helpMenu"));
     help->addAction(actions.m_pAbout);

@@ -38,8 +38,10 @@ void Prepare(QFileDialog& dialog, const ZFileDialogSpec& spec, QFileDialog::Acce
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
     dialog.setNameFilter(FilterOf(spec));
+    if (!spec.folder.empty())
+        dialog.setDirectory(ZPathText::ToQString(spec.folder));
     if (!spec.initialName.empty())
-        dialog.selectFile(QString::fromLatin1(spec.initialName));
+        dialog.selectFile(ZPathText::ToQString(spec.initialName));
 }
 
 QAbstractButton* AddAnswer(QMessageBox& box, ZAnswer answer)

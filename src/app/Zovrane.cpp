@@ -5,26 +5,37 @@
 #include "ZEditHistory.h"
 #include "ui/core/ZPrompter.h"
 #include "ZOpenOrder.h"
+#include "ZRecoveryOffer.h"
 #include "ZSingleInstance.h"
 #include "deploy/qt/ZDeployForm.h"
 #include "doc/ZovraneDoc.h"
+#include "recovery/qt/ZRecovery.h"
+#include "recovery/qt/ZRecoveryFolder.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 
+#include "ui/qt/ZDocument.h"
+
 #include <QApplication>
+#include <QSessionManager>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 
-CZovraneApp::CZovraneApp(ZPrompter& prompter, QString instanceFolder)
+CZovraneApp::CZovraneApp(ZPrompter& prompter, QString instanceFolder, QString recoveryFolder)
     : m_prompter(prompter),
-      m_strInstanceFolder(instanceFolder.isEmpty() ? ZSingleInstance::DefaultFolder() : instanceFolder)
+      m_strInstanceFolder(instanceFolder.isEmpty() ? ZSingleInstance::DefaultFolder() : instanceFolder),
+      m_strRecoveryFolder(recoveryFolder.isEmpty() ? ZRecoveryFolder::DefaultPath() : recoveryFolder)
 {
 }
 
 CZovraneApp::~CZovraneApp()
 {
-    // The frame's panes refer to the document: the frame goes first.
+    // The recovery file listens to the frame's document, and the frame's
+    // panes refer to the document: the recovery file goes first (a clean
+    // end removes it), then the frame.
+    m_pRecovery.reset();
     m_pFrame.reset();
     m_pDoc.reset();
 }
@@ -45,15 +56,32 @@ bool CZovraneApp::InitInstance(const QStringList& files)
     connect(m_pFrame.get(), &CMainFrame::recentFileRequested, this, &CZovraneApp::OnOpenRecentFile);
     connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &CZovraneApp::OnAppAbout);
     connect(m_pFrame.get(), &CMainFrame::filesDropped, this, &CZovraneApp::OpenFiles);
+    // The desktop session ending asks, as a close does, when it may.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        if (m_pFrame && !m_pFrame->CommitData(mayAsk))
+            manager.cancel();
+        if (mayAsk)
+            manager.release();
+    });
 
     m_pDoc->OnNewDocument();
     m_pFrame->InitialUpdatePanes();
     m_pFrame->show();
     m_pFrame->SetActivePane(CMainFrame::kDeployPane);
-    // From the event loop, once the window is up: a message the files give
-    // then belongs to the window.
-    if (!absolute.isEmpty())
-        QMetaObject::invokeMethod(this, [this, absolute] { OpenFiles(absolute); }, Qt::QueuedConnection);
+    m_pRecovery = std::make_unique<ZRecovery>(m_pFrame->Document(), m_strRecoveryFolder);
+    connect(m_pRecovery.get(), &ZRecovery::message, m_pFrame->statusBar(),
+            [bar = m_pFrame->statusBar()](const QString& text) { bar->showMessage(text); });
+    // From the event loop, once the window is up: the question and a
+    // message the files give then belong to the window. Work left unsaved
+    // comes back before the files named open over it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, absolute] {
+            OfferRecovery();
+            OpenFiles(absolute);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -79,6 +107,15 @@ bool CZovraneApp::IsFirstInstance(const QStringList& files)
     return false;
 }
 
+void CZovraneApp::OfferRecovery()
+{
+    if (!m_pFrame || !m_pRecovery)
+        return;
+    m_restoredPaths = ZRecoveryOffer::Run(*m_pRecovery, m_prompter, *m_pFrame);
+    if (m_restoredPaths)
+        emit workRestored(*m_restoredPaths);
+}
+
 void CZovraneApp::BringToFront()
 {
     if (!m_pFrame)
@@ -96,6 +133,8 @@ void CZovraneApp::BringToFront()
 
 void CZovraneApp::OnFileNew()
 {
+    if (!m_pFrame->MayDiscardWork())
+        return;
     m_strPathName.clear();
     m_pDoc->OnNewDocument();
     m_pFrame->InitialUpdatePanes();
@@ -104,15 +143,18 @@ void CZovraneApp::OnFileNew()
 
 void CZovraneApp::OnFileOpen()
 {
-    const auto path = m_prompter.OpenFileName({"Open", "All Files", ""});
-    if (path)
-        OpenDocumentFile(ZPathText::ToQString(*path));
+    if (!m_pFrame->MayDiscardWork())
+        return;
+    ZDialogPlaces& places = m_pFrame->Document().DialogPlaces();
+    const auto path = m_prompter.OpenFileName(places.Place(ZDialogPlaces::kDocument, {"Open", "All Files", ""}));
+    if (path && OpenDocumentFile(ZPathText::ToQString(*path)))
+        places.NoteUsed(ZDialogPlaces::kDocument, *path);
 }
 
 void CZovraneApp::OnOpenRecentFile(int index)
 {
     const QStringList& files = m_pFrame->RecentFiles().Files();
-    if (index < 0 || index >= files.size())
+    if (index < 0 || index >= files.size() || !m_pFrame->MayDiscardWork())
         return;
     if (!OpenDocumentFile(files.at(index)))
         m_pFrame->RemoveFromRecentFileList(index);
@@ -145,6 +187,17 @@ void CZovraneApp::OpenFiles(const QStringList& paths)
     if (!m_pFrame || paths.isEmpty())
         return;
     const ZOpenOrder order = ZOpenOrder::Sort(paths);
+    // A scenario read replaces the scenario, a deploy file the roster; a
+    // map replaces neither.
+    std::vector<ZSavedFiles::File> replaced;
+    for (const ZOpenOrder::File& file : order.Files()) {
+        if (file.kind == ZFileKind::Kind::kScenario)
+            replaced.push_back(ZSavedFiles::kScenarioFile);
+        else if (file.kind != ZFileKind::Kind::kMap)
+            replaced.push_back(ZSavedFiles::kDeployFile);
+    }
+    if (!m_pFrame->MayDiscardWork(replaced))
+        return;
     for (const ZOpenOrder::File& file : order.Files()) {
         switch (file.kind) {
         case ZFileKind::Kind::kMap:

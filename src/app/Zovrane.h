@@ -4,11 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "recovery/core/ZRecoveryRecord.h"
+
 #include <memory>
+#include <optional>
 
 class CMainFrame;
 class CZovraneDoc;
 class ZPrompter;
+class ZRecovery;
 class ZSingleInstance;
 
 /// The application: keeps the editor to one copy, creates the document and
@@ -23,14 +27,16 @@ class CZovraneApp : public QObject {
 public:
     /// prompter asks the questions (file dialog, messages) and must outlive
     /// the application; instanceFolder holds the single-instance lock and
-    /// socket (ZSingleInstance::DefaultFolder when empty).
-    explicit CZovraneApp(ZPrompter& prompter, QString instanceFolder = {});
+    /// socket (ZSingleInstance::DefaultFolder when empty); recoveryFolder
+    /// the recovery files (ZRecoveryFolder::DefaultPath when empty).
+    explicit CZovraneApp(ZPrompter& prompter, QString instanceFolder = {}, QString recoveryFolder = {});
     ~CZovraneApp() override;
 
     /// Start-up: the single-instance check, the document, the frame with its
     /// panes and status bar, the new-document reset, every pane's initial
-    /// update, the window shown, then files opened with OpenFiles as soon as
-    /// the event loop runs. False when this copy must end: another copy runs
+    /// update, the window shown, then, as soon as the event loop runs, the
+    /// question about work a copy no longer running left unsaved
+    /// (ZRecoveryOffer) and the files opened with OpenFiles. False when this copy must end: another copy runs
     /// (it has been asked to come forward and been handed files, made
     /// absolute).
     bool InitInstance(const QStringList& files = {});
@@ -63,17 +69,31 @@ public:
     void OpenFiles(const QStringList& paths);
     /// The About box, modal.
     void OnAppAbout();
+    /// The start-up question about work left unsaved (ZRecoveryOffer::Run).
+    void OfferRecovery();
 
     CZovraneDoc& Document() const { return *m_pDoc; }
     CMainFrame* MainFrame() const { return m_pFrame.get(); }
     /// The path of the file last opened as the document; empty after New.
     const QString& PathName() const { return m_strPathName; }
+    /// This copy's recovery file; null before InitInstance.
+    ZRecovery* Recovery() const { return m_pRecovery.get(); }
+    /// The files of the work restored at start-up, when it was.
+    const std::optional<ZRecoveryPaths>& RestoredPaths() const { return m_restoredPaths; }
+
+signals:
+    /// The work a copy no longer running left was restored; it is unsaved.
+    void workRestored(const ZRecoveryPaths& paths);
 
 private:
     ZPrompter& m_prompter;
     QString m_strInstanceFolder;
+    QString m_strRecoveryFolder;
     std::unique_ptr<ZSingleInstance> m_pInstance;
     std::unique_ptr<CZovraneDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     QString m_strPathName;
+    /// After the frame, so that it goes first: it listens to the document.
+    std::unique_ptr<ZRecovery> m_pRecovery;
+    std::optional<ZRecoveryPaths> m_restoredPaths;
 };

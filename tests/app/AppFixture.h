@@ -21,7 +21,8 @@
 #include <memory>
 
 /// One started editor per test, with its own configuration folder (so the
-/// profile file is the test's own) and its own single-instance folder.
+/// profile file is the test's own), its own state folder (so are the
+/// recovery files) and its own single-instance folder.
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -29,6 +30,7 @@ protected:
         ASSERT_TRUE(m_configDir.isValid());
         ASSERT_TRUE(m_runtimeDir.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configDir.path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_runtimeDir.filePath(QStringLiteral("state"))));
     }
     void TearDown() override { m_app.reset(); }
 

@@ -1,5 +1,6 @@
 // New, Open and Save: the forms start over on a clean map (no marks, no
-// armed mode), and no file is ever written.
+// armed mode), and the document's file is never written: Save is the
+// scenario's, which has no file of its own after New or Open.
 #include "AppFixture.h"
 #include "QtFileText.h"
 
@@ -106,7 +107,7 @@ TEST_F(DocumentCommandsTest, NewBlanksTheMapAndStartsOverOnACleanMap)
     ExpectCleanMap();
     EXPECT_TRUE(m_prompter.m_messages.empty());
     EXPECT_TRUE(m_prompter.m_openSpecs.empty());
-    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Zovrane"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled \u2014 Untitled \u2014 Zovrane"));
 }
 
 TEST_F(DocumentCommandsTest, OpenReadsNothingKeepsTheTilesAndStartsOverOnACleanMap)
@@ -124,7 +125,7 @@ TEST_F(DocumentCommandsTest, OpenReadsNothingKeepsTheTilesAndStartsOverOnACleanM
     ExpectCleanMap();
     EXPECT_EQ(ReadWholeQFile(path), bytes);
     EXPECT_EQ(Frame().RecentFiles().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
-    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Zovrane"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled \u2014 Untitled \u2014 Zovrane"));
 }
 
 TEST_F(DocumentCommandsTest, CancelledOpenChangesNothing)
@@ -154,7 +155,7 @@ TEST_F(DocumentCommandsTest, OpeningAnUnreadableFileIsReported)
     EXPECT_TRUE(Frame().RecentFiles().Files().isEmpty());
 }
 
-TEST_F(DocumentCommandsTest, SaveNeverTouchesAFile)
+TEST_F(DocumentCommandsTest, SaveNeverTouchesTheDocumentsFile)
 {
     const QByteArray bytes("map and unit data that must survive\r\n");
     const QString path = MakeFile(QStringLiteral("Deploy01"), bytes);
@@ -173,6 +174,9 @@ TEST_F(DocumentCommandsTest, SaveNeverTouchesAFile)
 
     EXPECT_EQ(ReadWholeQFile(path), bytes);
     EXPECT_EQ(QFileInfo(path).lastModified(), modified);
-    EXPECT_TRUE(m_prompter.m_saveSpecs.empty());
+    // Each Ctrl+S asked where to save the scenario (and was cancelled).
+    ASSERT_EQ(m_prompter.m_saveSpecs.size(), 4u);
+    for (const ZFileDialogSpec& spec : m_prompter.m_saveSpecs)
+        EXPECT_EQ(spec.filterName, "Scenario files");
     EXPECT_TRUE(m_prompter.m_messages.empty());
 }

@@ -82,7 +82,10 @@ TEST_F(DocumentSignalsTest, EachKindOfChangeIsAnnouncedOnceWithItsParts)
         {"SAVE with the dialog cancelled", [] {}, [&] { Click(Button(Scenario(), "saveButton")); },
          {ZDocument::kTexts}},
         {"a press with nothing armed", [] {}, [&] { PressCell(1, 1); }, {}},
-        {"New", [] {}, [&] { emit Frame().fileNewRequested(); }, {ZDocument::kAll}},
+        {"New", [] {}, [&] {
+             m_prompter.AnswerQuestion(ZAnswer::kDiscard);
+             emit Frame().fileNewRequested();
+         }, {ZDocument::kAll}},
         {"Undo", [&] { ArmZone(); PressCell(0, 0); PressCell(1, 1); }, [&] { UndoAct()->trigger(); },
          {ZDocument::kAll}},
         {"Redo", [] {}, [&] { RedoAct()->trigger(); }, {ZDocument::kAll}},
@@ -132,7 +135,7 @@ TEST_F(DocumentSignalsTest, TheMapAFailedLoadMapBlankedShowsAtTheNextPaint)
         return View().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const auto drawn = [this](const QSize& size) {
-        return ZMapPainter::Render(Doc()).copy(QRect(QPoint(ScrollPosition().x(), ScrollPosition().y()), size));
+        return ZMapPainter::Render(Doc(), ZDrawOptions::Screen(false)).copy(QRect(QPoint(ScrollPosition().x(), ScrollPosition().y()), size));
     };
     const QImage loaded = shown();
     ASSERT_EQ(loaded, drawn(loaded.size()));

@@ -181,6 +181,7 @@ TEST_F(EditingRunTest, ListsArmAgainAfterNewOpenAndScenarioOpen)
     m_prompter.AnswerVictory(true, "Church", 20);
     PressCell(5, 10);
     ASSERT_EQ(m_prompter.m_victoryPresets.size(), 1u);
+    m_prompter.AnswerQuestion(ZAnswer::kDiscard);
     QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
     expectNoRowPicked("after Ctrl+N");
     EXPECT_EQ(flagsLeft->text(), QStringLiteral("15"));
@@ -202,6 +203,7 @@ TEST_F(EditingRunTest, ListsArmAgainAfterNewOpenAndScenarioOpen)
     PressCell(2, 2);
     const QString document = m_workDir.filePath(QStringLiteral("Document"));
     ASSERT_TRUE(QFile::copy(Fixture("scenario_defaults.txt"), document));
+    m_prompter.AnswerQuestion(ZAnswer::kDiscard);
     m_prompter.AnswerOpen(ZPathText::ToBytes(document));
     QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
     expectNoRowPicked("after Ctrl+O");
@@ -226,6 +228,7 @@ TEST_F(EditingRunTest, ListsArmAgainAfterNewOpenAndScenarioOpen)
     bytes += "15\r\n10\r\n1800\r\n";
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
+    m_prompter.AnswerQuestion(ZAnswer::kDiscard);
     m_prompter.AnswerOpen(ZPathText::ToBytes(scenario));
     Click(Control<QAbstractButton>(Scenario(), "openButton"));
     ASSERT_EQ(zoneList->item(3)->text(), QStringLiteral("DEPLOY US 4"));

@@ -2,9 +2,11 @@
 // folders shown without reading their files.
 #include "AppFixture.h"
 
+#include "QtFileText.h"
 #include "app/ZQtPrompter.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -292,5 +294,42 @@ TEST(QtPrompterTest, QuestionGivesTheAnswerChosen)
         EXPECT_EQ(prompter.Ask(spec), c.expected);
         EXPECT_EQ(shownText.toStdString(), spec.text);
         EXPECT_EQ(buttons, qsizetype(c.answers.size()));
+    }
+}
+
+// The dialogs open in the spec's folder with its name in the name field.
+TEST(QtPrompterTest, DialogsOpenInTheFolderGivenWithTheNameProposed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("Maps \u00e9t\u00e9"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(WriteWholeQFile(folder + QStringLiteral("/Scenario01"), "29\tRidge\r\n"));
+    const std::string folderBytes = QFile::encodeName(folder).toStdString();
+    struct Dialog {
+        const char* name;
+        std::function<std::optional<std::string>(ZQtPrompter&)> run;
+    };
+    const Dialog dialogs[] = {
+        {"open", [&](ZQtPrompter& p) { return p.OpenFileName({"Open", "Scenario files", "Scenario01", folderBytes}); }},
+        {"save", [&](ZQtPrompter& p) { return p.SaveFileName({"Save As", "Scenario files", "Scenario01", folderBytes}); }},
+    };
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        QString shownFolder;
+        QString shownName;
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (dialog && name) {
+                shownFolder = dialog->directory().absolutePath();
+                shownName = name->text();
+            }
+            modal->close();
+        });
+        ZQtPrompter prompter;
+        EXPECT_EQ(d.run(prompter), std::nullopt);
+        EXPECT_EQ(shownFolder, folder);
+        EXPECT_EQ(shownName, QStringLiteral("Scenario01"));
     }
 }

@@ -73,9 +73,10 @@ TEST_F(StartUpTest, EveryPaneShowsItsDefaults)
               qMax(0, ZGeometry::kMapWidth - view.viewport()->width()));
     EXPECT_EQ(view.verticalScrollBar()->maximum(), qMax(0, ZGeometry::kMapHeight - view.viewport()->height()));
 
-    // The frame: shown, "Zovrane", the deployment form active.
+    // The frame: shown, titled for two untitled files, the deployment form active.
     EXPECT_TRUE(Frame().isVisible());
-    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Zovrane"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled \u2014 Untitled \u2014 Zovrane"));
+    EXPECT_FALSE(Frame().isWindowModified());
     EXPECT_EQ(Frame().ActivePane(), CMainFrame::kDeployPane);
     EXPECT_TRUE(Frame().DeployForm().isAncestorOf(Frame().focusWidget()));
     EXPECT_TRUE(m_prompter.m_messages.empty());
@@ -187,15 +188,19 @@ TEST_F(StartUpTest, MenusAndTheirItems)
 {
     ASSERT_TRUE(Start());
     const QList<QAction*> bar = Frame().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Edit"));
-    EXPECT_EQ(bar[2]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("&View"));
+    EXPECT_EQ(bar[3]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(MenuTexts(*bar[0]->menu()),
-              (QStringList{"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "&Tile Picture\u2026",
+              (QStringList{"&Open Scenario\u2026", "Load &Map\u2026", "&Load Deploy\u2026", "-", "&Save Scenario",
+                           "Save Scenario &As\u2026", "Save &Deploy", "Save Deplo&y As\u2026", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "&Tile Picture\u2026",
                            "&Built-in Tile Picture", "-", "&Check Deployment\tF7", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(*bar[1]->menu()), (QStringList{"&Undo", "&Redo"}));
-    EXPECT_EQ(MenuTexts(*bar[2]->menu()), QStringList{"&About Zovrane..."});
+    EXPECT_EQ(MenuTexts(*bar[2]->menu()), QStringList{"&Label Markers"});
+    EXPECT_EQ(bar[2]->menu()->objectName(), QStringLiteral("viewMenu"));
+    EXPECT_EQ(MenuTexts(*bar[3]->menu()), QStringList{"&About Zovrane..."});
     EXPECT_FALSE(Child<QAction>(Frame(), "actionRecentFile")->isEnabled());
 }
 

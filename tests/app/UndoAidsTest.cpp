@@ -87,9 +87,14 @@ TEST_F(UndoAidsTest, TheCheckRunsAgainAfterNewAndOpen)
         std::function<void()> startOver;
     };
     const Case cases[] = {
-        {"New", [] { KeyToFocus(Qt::Key_N, Qt::ControlModifier); }},
+        {"New",
+         [&] {
+             m_prompter.AnswerQuestion(ZAnswer::kDiscard);
+             KeyToFocus(Qt::Key_N, Qt::ControlModifier);
+         }},
         {"Open",
          [&] {
+             m_prompter.AnswerQuestion(ZAnswer::kDiscard);
              m_prompter.AnswerOpen(ZPathText::ToBytes(document));
              KeyToFocus(Qt::Key_O, Qt::ControlModifier);
          }},
@@ -104,6 +109,7 @@ TEST_F(UndoAidsTest, TheCheckRunsAgainAfterNewAndOpen)
         ExpectFindings("No findings");
         UndoAct()->trigger();
         ExpectFindings("1 error");
+        m_prompter.AnswerQuestion(ZAnswer::kDiscard);
         KeyToFocus(Qt::Key_N, Qt::ControlModifier);
         ExpectFindings("No findings");
     }
@@ -141,7 +147,7 @@ TEST_F(UndoAidsTest, TheHoverTextAndTheCaptureBandFollowTheStatePutBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPixel(corner) == band; }, kWaitLimitMs));
     UndoAct()->trigger();
     EXPECT_EQ(Message().toStdString(), bothZones);
-    const QColor map = QColor::fromRgb(ZMapPainter::Render(Doc()).pixel(corner));
+    const QColor map = QColor::fromRgb(ZMapPainter::Render(Doc(), ZDrawOptions::Screen(false)).pixel(corner));
     ASSERT_NE(map, band);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPixel(corner) == map; }, kWaitLimitMs));
 }

@@ -94,6 +94,7 @@ TEST_F(UndoFileStepsTest, ADeployFileLoadedIsAStepThatUndoTakesBackWhole)
     const EditorState before = State();
     const std::string beforeFiles = Files();
 
+    m_prompter.AnswerQuestion(ZAnswer::kDiscard);
     m_prompter.AnswerOpen(ZPathText::ToBytes(EditingRun::Fixture("deploy_two_rifles.txt")));
     Click(Control<QAbstractButton>(Deploy(), "loadButton"));
     EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Load Deploy File 'deploy_two_rifles.txt'"));

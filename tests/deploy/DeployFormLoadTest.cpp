@@ -59,8 +59,11 @@ protected:
         return path;
     }
 
+    /// Load over whatever the roster holds: unsaved edits are let go.
     void LoadFrom(const std::string& path)
     {
+        if (m_document.SavedFiles().IsModified(ZSavedFiles::kDeployFile))
+            m_prompter.AnswerQuestion(ZAnswer::kDiscard);
         m_prompter.AnswerOpen(path);
         Click(m_load);
     }

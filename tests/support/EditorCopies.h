@@ -18,19 +18,21 @@
 #include <vector>
 
 /// Real copies of the editor (ZOVRANE_EDITOR), each offscreen with the
-/// test's own runtime, temporary and configuration folders, so that the
-/// single-instance lock and socket and the profile are the test's alone.
+/// test's own runtime, temporary, configuration and state folders, so that
+/// the single-instance lock and socket, the profile and the recovery files
+/// are the test's alone.
 /// Copies still running at the end are killed.
 class EditorCopies {
 public:
     EditorCopies()
     {
-        EXPECT_TRUE(m_runtimeDir.isValid() && m_tempDir.isValid() && m_configDir.isValid());
+        EXPECT_TRUE(m_runtimeDir.isValid() && m_tempDir.isValid() && m_configDir.isValid() && m_stateDir.isValid());
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
         m_env.insert(QStringLiteral("TMPDIR"), m_tempDir.path());
         m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configDir.path());
+        m_env.insert(QStringLiteral("XDG_STATE_HOME"), m_stateDir.path());
     }
     ~EditorCopies()
     {
@@ -104,6 +106,7 @@ public:
     QTemporaryDir m_runtimeDir;
     QTemporaryDir m_tempDir;
     QTemporaryDir m_configDir;
+    QTemporaryDir m_stateDir;
 
 private:
     std::vector<std::unique_ptr<QProcess>> m_copies;

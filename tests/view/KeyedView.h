@@ -96,9 +96,9 @@ struct KeyedView {
     QRect Shown() const { return QRect(Scroll(), View().viewport()->size()); }
     static QRect CellRect(int cell) { return QRect(cell % 25 * 60, cell / 25 * 60, 60, 60); }
     QImage OnScreen() const { return View().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // What the renderer draws of the shown part: the map without anything
-    // that exists on screen only.
-    QImage Rendered() const { return ZMapPainter::Render(doc).copy(Shown()); }
+    // The shown part of the map as the screen draws it, without the
+    // keyboard's highlight and the other overlays.
+    QImage Drawn() const { return ZMapPainter::Render(doc, ZDrawOptions::Screen(false)).copy(Shown()); }
     QString TextOf(int cell) const { return ZWindows1252Text::ToQString(DescribeCell(doc, doc.m_zoneOn, cell)); }
 
     std::unique_ptr<CZovraneDoc> m_pDoc;

@@ -229,13 +229,13 @@ TEST_F(MapKeys, TheZoneBandFollowsTheCursor)
 }
 
 // Until the keys bring or move the cursor, and whenever the view has not
-// the focus, the screen shows exactly what the renderer draws; the
+// the focus, the screen shows exactly the map's drawing; the
 // highlight is a frame inside the cursor's cell and changes nothing else.
 TEST_F(MapKeys, TheHighlightShowsOnlyWithTheFocusFromTheKeys)
 {
     doc.m_zoneRect[0] = ZRect{60, 60, 180, 180}; // US 1 around cells (1,1)..(2,2)
     ShowAt(QSize(400, 300));
-    EXPECT_EQ(OnScreen(), Rendered()) << "no focus";
+    EXPECT_EQ(OnScreen(), Drawn()) << "no focus";
 
     // A mouse press takes the focus and places the cursor, unshown.
     QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, QPoint(90, 90));
@@ -243,17 +243,17 @@ TEST_F(MapKeys, TheHighlightShowsOnlyWithTheFocusFromTheKeys)
     EXPECT_EQ(View().CursorCell(), GridCellIndex(1, 1));
     EXPECT_FALSE(View().ShowsCursor());
     HandlePostedEvents();
-    EXPECT_EQ(OnScreen(), Rendered()) << "focus from the mouse";
+    EXPECT_EQ(OnScreen(), Drawn()) << "focus from the mouse";
 
     Key(Qt::Key_Right); // to (1, 2), the zone's upper right cell
     HandlePostedEvents();
     const QImage shown = OnScreen();
-    const QImage rendered = Rendered();
+    const QImage drawn = Drawn();
     const QRect cell = CellRect(GridCellIndex(1, 2));
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             if (!cell.adjusted(1, 1, -1, -1).contains(x, y)) {
-                ASSERT_EQ(shown.pixel(x, y), rendered.pixel(x, y)) << x << "," << y;
+                ASSERT_EQ(shown.pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
             }
     EXPECT_EQ(shown.pixelColor(cell.left() + 1, cell.center().y()), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(cell.left() + 2, cell.center().y()), QColor(Qt::white));
@@ -263,7 +263,7 @@ TEST_F(MapKeys, TheHighlightShowsOnlyWithTheFocusFromTheKeys)
 
     m_pEdit->setFocus(Qt::TabFocusReason);
     HandlePostedEvents();
-    EXPECT_EQ(OnScreen(), Rendered()) << "the focus elsewhere";
+    EXPECT_EQ(OnScreen(), Drawn()) << "the focus elsewhere";
     View().setFocus(Qt::TabFocusReason);
     HandlePostedEvents();
     EXPECT_EQ(OnScreen(), shown) << "back with Tab";

@@ -8,6 +8,7 @@
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/qt/ZDocument.h"
+#include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"
 
@@ -116,6 +117,8 @@ void ZDeployForm::OnInitialUpdate()
 
     m_pDoNothingButton->setChecked(true);
     m_pValueEdit->setText(Shown(m_doc.m_deploySections[0].value.View()));
+    // What the form starts is a new deploy file: untitled, nothing unsaved.
+    m_document.SavedFiles().SetFileSaved(ZSavedFiles::kDeployFile, QString());
 }
 
 void ZDeployForm::ResetAfterPlacement()
@@ -129,7 +132,7 @@ void ZDeployForm::OnSelchangeSlotList()
     const bool insert = m_doc.m_nDeployOption == ZEditMode::kInsertOption;
     const bool remove = m_doc.m_nDeployOption == ZEditMode::kDeleteOption;
     const std::string type = Bytes(m_pTypeCombo->currentText());
-    if (m_doc.m_nShownYesNo != kSectionYes)
+    if (!ListsOwnSlots())
         return; // a section shown as NO is not edited through the list
     const int i = SelectedSlot();
     const int s = CurrentSection();
@@ -259,7 +262,9 @@ void ZDeployForm::OnDeleteFromList()
 {
     const int i = SelectedSlot();
     const int s = CurrentSection();
-    const bool freed = i >= 0 && s >= 0 && EntryText(i) != kFreeSlot;
+    // A section shown as NO keeps the entries of the section shown before:
+    // they are not its units, so nothing is freed behind them.
+    const bool freed = i >= 0 && s >= 0 && ListsOwnSlots() && EntryText(i) != kFreeSlot;
     if (freed) {
         SwitchOffMarkers(s, i);
         m_doc.m_deploySlots[s][i].unitType = kFreeSlot;
@@ -277,7 +282,7 @@ void ZDeployForm::OnShowOneUnit()
     const int i = SelectedSlot();
     const int s = CurrentSection();
     const bool unitSection = IsUnitSection(s);
-    if (i >= 0 && unitSection && EntryText(i) != kFreeSlot) {
+    if (i >= 0 && unitSection && ListsOwnSlots() && EntryText(i) != kFreeSlot) {
         for (const SlotPosition& position : m_doc.m_slotPositions[s][i])
             if (IsGridCell(position.cell))
                 m_doc.m_unitMarkers[position.cell].highlighted = 1;
@@ -290,16 +295,47 @@ void ZDeployForm::OnShowOneUnit()
     m_document.Changed(ZDocument::kDots);
 }
 
+bool ZDeployForm::ListsOwnSlots() const
+{
+    return m_doc.m_nShownYesNo == kSectionYes;
+}
+
 void ZDeployForm::OnSave()
 {
-    const std::optional<std::string> path = m_prompter.SaveFileName({"Save As", "Deploy files", ""});
+    SaveDeployAs();
+}
+
+bool ZDeployForm::SaveDeploy()
+{
+    return Save(false);
+}
+
+bool ZDeployForm::SaveDeployAs()
+{
+    return Save(true);
+}
+
+bool ZDeployForm::Save(bool askName)
+{
+    ZSavedFiles& saved = m_document.SavedFiles();
+    const QString known = saved.FilePath(ZSavedFiles::kDeployFile);
+    const std::optional<std::string> path =
+        askName || known.isEmpty()
+            ? m_prompter.SaveFileName(
+                  m_document.DialogPlaces().Place(ZDialogPlaces::kDeploy, {"Save As", "Deploy files", ""}))
+            : std::optional<std::string>(ZPathText::ToBytes(known));
     if (!path)
-        return;
-    if (SaveAtomically(*path, WriteDeployFile(m_doc)))
+        return false;
+    const bool written = SaveAtomically(*path, WriteDeployFile(m_doc));
+    if (written) {
+        saved.SetFileSaved(ZSavedFiles::kDeployFile, ZPathText::ToQString(*path));
+        m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kDeploy, *path);
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
-    else
+    } else {
         m_prompter.ShowMessage("Deploy file can not be written!", kMessageStop);
+    }
     emit unrecordedChange();
+    return written;
 }
 
 void ZDeployForm::SwitchOffMarkers(int section, int slot)

@@ -51,6 +51,16 @@ public:
     /// its dialog; also how the files the editor is given are opened.
     void LoadDeploy(const std::string& path);
 
+    /// The Load button: asks first when the deploy file has unsaved
+    /// changes, then the open dialog and the file read.
+    void OnLoad();
+    /// Save Deploy: SAVE to the file last saved or read, without a dialog;
+    /// with the save dialog when there is none. True when written.
+    bool SaveDeploy();
+    /// Save Deploy As, and the SAVE button: SAVE with its dialog. True
+    /// when written.
+    bool SaveDeployAs();
+
 signals:
     /// The user finished a step of the edit history, named for the Edit
     /// menu. Steps with the same non-empty mergeKey in a row are one step
@@ -69,8 +79,9 @@ private:
     void KeepShownInDocument();
 
     void OnSelchangeSlotList();
-    void OnLoad();
     void OnSave();
+    /// SAVE, asking for the file's name when askName or none is known.
+    bool Save(bool askName);
     void OnSelchangeSection();
     void OnSelchangeYesNo();
     void OnChangeValue();
@@ -79,6 +90,9 @@ private:
     void OnShowOneUnit();
 
     void ShowLoadedSection();
+    /// The list shows the shown section's own slots: true while it is YES;
+    /// a NO section keeps the entries of the section shown before it.
+    bool ListsOwnSlots() const;
     void ArmHypothetical(int section, int slot, std::string_view message);
     void SwitchOffMarkers(int section, int slot);
     int CurrentSection() const;

@@ -9,6 +9,7 @@
 #include "ui/qt/ZDocument.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
+#include "ui/qt/ZUnsavedQuestion.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +33,12 @@ std::string Lines(const std::vector<std::string>& notes)
 
 void ZDeployForm::OnLoad()
 {
-    const std::optional<std::string> path = m_prompter.OpenFileName(DeployOpenDialog());
+    // What Load replaces is the roster: unsaved deploy work is asked about first.
+    if (!ZUnsavedQuestion::MayDiscard(m_document.SavedFiles(), m_prompter, {ZSavedFiles::kDeployFile},
+                                      [this](ZSavedFiles::File) { return SaveDeploy(); }))
+        return;
+    const std::optional<std::string> path =
+        m_prompter.OpenFileName(m_document.DialogPlaces().Place(ZDialogPlaces::kDeploy, DeployOpenDialog()));
     if (path)
         LoadDeploy(*path);
 }
@@ -59,6 +65,8 @@ void ZDeployForm::LoadDeploy(const std::string& path)
     m_doc.m_nPlaceCount = 0;
     ReturnToRest();
     m_document.Changed(ZDocument::kRoster | ZDocument::kDots | ZDocument::kModes);
+    m_document.SavedFiles().SetFileSaved(ZSavedFiles::kDeployFile, ZPathText::ToQString(path));
+    m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kDeploy, path);
     if (!result.m_notes.empty())
         m_prompter.ShowMessage(ZWindows1252::ToUtf8(Lines(result.m_notes)), kMessageInfo);
     emit stepDone(ZStepNames::LoadDeployFile(ZPathText::FileName(path)));

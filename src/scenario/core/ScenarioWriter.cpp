@@ -1,6 +1,7 @@
 #include "ScenarioWriter.h"
 
 #include "doc/ZTextLines.h"
+#include "doc/ZWindows1252.h"
 #include "doc/ZovraneDoc.h"
 
 #include <string>
@@ -69,4 +70,15 @@ std::string WriteScenarioFile(const CZovraneDoc& doc, std::string_view name, std
     for (const char* constant : {"15", "10", "1800"})
         AppendTextLine(bytes, constant);
     return bytes;
+}
+
+std::optional<std::string> WriteScenarioFileOfFields(const CZovraneDoc& doc, bool withMapName)
+{
+    if (ZWindows1252::FirstUnheldChar(doc.m_strNameText) != 0 || ZWindows1252::FirstUnheldChar(doc.m_strNumberText) != 0)
+        return std::nullopt;
+    // The number goes through the record's own field, as SAVE stores it.
+    decltype(doc.m_szScenarioNumber) number;
+    number = ZWindows1252::FromUtf8(doc.m_strNumberText).substr(0, 3);
+    return WriteScenarioFile(doc, ZWindows1252::FromUtf8(doc.m_strNameText), number.View(),
+                             withMapName ? ZWindows1252::FromUtf8(doc.m_strMapNameText) : std::string());
 }

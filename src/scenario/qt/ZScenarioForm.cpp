@@ -132,6 +132,8 @@ void ZScenarioForm::OnInitialUpdate()
     ShowText(m_ui.m_pNameEdit, m_doc.m_strScenarioName);
     ShowText(m_ui.m_pNumberEdit, m_doc.m_szScenarioNumber.View());
     ShowFlagCounts();
+    // What the form starts is a new scenario: untitled, nothing unsaved.
+    m_document.SavedFiles().SetFileSaved(ZSavedFiles::kScenarioFile, QString());
 }
 
 void ZScenarioForm::OnCheckZone(int boxId)

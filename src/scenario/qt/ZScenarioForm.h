@@ -40,8 +40,16 @@ public:
     // Handlers of the form's controls.
     void OnLoadMap();
     void OnNameAndPoints();
+    /// The SAVE button: the save dialog, then the file written.
     void OnSaveScenario();
+    /// Open: asks first when the scenario has unsaved changes, then the
+    /// open dialog and the file read.
     void OnOpenScenario();
+    /// Save Scenario: SAVE to the file last saved or read, without a
+    /// dialog; with the save dialog when there is none. True when written.
+    bool SaveScenario();
+    /// Save Scenario As: SAVE with its dialog. True when written.
+    bool SaveScenarioAs();
     /// Load Map and Open once a file is chosen (path as bytes), as the
     /// buttons do after their dialog; also how the files the editor is
     /// given are opened.
@@ -81,6 +89,8 @@ signals:
 
 private:
     void Connect();
+    /// SAVE, asking for the file's name when askName or none is known.
+    bool Save(bool askName);
     /// Zone 0..7 of box boxId, or -1 for an id that names no zone box.
     static int ZoneOfBox(int boxId);
     QCheckBox* ZoneBox(int boxId) const;

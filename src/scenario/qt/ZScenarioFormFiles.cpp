@@ -13,6 +13,7 @@
 #include "scenario/qt/ZDialogExchange.h"
 #include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
+#include "ui/qt/ZUnsavedQuestion.h"
 
 #include <QLineEdit>
 
@@ -39,7 +40,8 @@ ZFileDialogSpec ScenarioSaveDialog()
 
 void ZScenarioForm::OnLoadMap()
 {
-    const std::optional<std::string> path = m_prompter.OpenFileName(MapOpenDialog());
+    const std::optional<std::string> path =
+        m_prompter.OpenFileName(m_document.DialogPlaces().Place(ZDialogPlaces::kMap, MapOpenDialog()));
     if (path) {
         LoadMap(*path);
         return;
@@ -70,6 +72,7 @@ void ZScenarioForm::LoadMap(const std::string& path)
         ShowMapFileName();
         // The read starts with the new-document reset.
         m_document.Changed(ZDocument::kAll);
+        m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kMap, path);
     }
     emit stepDone(ZStepNames::LoadMap(ZPathText::FileName(path)));
 }
@@ -89,6 +92,21 @@ void ZScenarioForm::ShowMapFileName()
 
 void ZScenarioForm::OnSaveScenario()
 {
+    SaveScenarioAs();
+}
+
+bool ZScenarioForm::SaveScenario()
+{
+    return Save(false);
+}
+
+bool ZScenarioForm::SaveScenarioAs()
+{
+    return Save(true);
+}
+
+bool ZScenarioForm::Save(bool askName)
+{
     // The fields are written in the game's Windows-1252 bytes. A character
     // without one is refused before anything changes or is asked.
     ZDialogExchange exchange(m_prompter);
@@ -97,29 +115,43 @@ void ZScenarioForm::OnSaveScenario()
     const std::optional<std::string> number =
         name ? exchange.GameText(QString::fromStdString(m_doc.m_strNumberText), m_ui.m_pNumberEdit) : std::nullopt;
     if (!number)
-        return;
+        return false;
     // The map name is no field the user can change: never a reason to refuse.
     // Load Map refuses a name without Windows-1252 bytes, so none is lost here.
     const std::string mapName = ZWindows1252::FromUtf8(m_doc.m_strMapNameText);
     m_doc.m_strScenarioName = *name;
     m_doc.m_szScenarioNumber = number->substr(0, 3);
     m_document.Changed(ZDocument::kTexts);
-    const std::optional<std::string> path = m_prompter.SaveFileName(ScenarioSaveDialog());
-    if (!path) {
-        emit unrecordedChange();
-        return;
+    ZSavedFiles& saved = m_document.SavedFiles();
+    const QString known = saved.FilePath(ZSavedFiles::kScenarioFile);
+    const std::optional<std::string> path =
+        askName || known.isEmpty()
+            ? m_prompter.SaveFileName(m_document.DialogPlaces().Place(ZDialogPlaces::kScenario, ScenarioSaveDialog()))
+            : std::optional<std::string>(ZPathText::ToBytes(known));
+    bool written = false;
+    if (path) {
+        const std::string bytes =
+            WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName);
+        written = SaveAtomically(*path, bytes);
+        if (written) {
+            saved.SetFileSaved(ZSavedFiles::kScenarioFile, ZPathText::ToQString(*path));
+            m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kScenario, *path);
+        } else {
+            ShowMessage(kCannotWrite, kMessageStop);
+        }
     }
-
-    const std::string bytes =
-        WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName);
-    if (!SaveAtomically(*path, bytes))
-        ShowMessage(kCannotWrite, kMessageStop);
     emit unrecordedChange();
+    return written;
 }
 
 void ZScenarioForm::OnOpenScenario()
 {
-    const std::optional<std::string> path = m_prompter.OpenFileName(ScenarioOpenDialog());
+    // What Open replaces is the scenario: unsaved scenario work is asked about first.
+    if (!ZUnsavedQuestion::MayDiscard(m_document.SavedFiles(), m_prompter, {ZSavedFiles::kScenarioFile},
+                                      [this](ZSavedFiles::File) { return SaveScenario(); }))
+        return;
+    const std::optional<std::string> path =
+        m_prompter.OpenFileName(m_document.DialogPlaces().Place(ZDialogPlaces::kScenario, ScenarioOpenDialog()));
     if (path)
         OpenScenario(*path);
 }
@@ -147,6 +179,8 @@ void ZScenarioForm::OpenScenario(const std::string& path)
         ShowDocument();
         m_document.Changed(ZDocument::kAll);
     }
+    m_document.SavedFiles().SetFileSaved(ZSavedFiles::kScenarioFile, ZPathText::ToQString(path));
+    m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kScenario, path);
     if (!mismatch.empty())
         ShowMessage(mismatch, kMessageInfo);
     emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));

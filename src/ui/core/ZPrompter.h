@@ -7,11 +7,13 @@
 #include <vector>
 
 /// How a file dialog is set up: its title, the description of its one
-/// filter (which matches every file) and the name or pattern it starts with.
+/// filter (which matches every file), the name or pattern it starts with
+/// and the folder it opens in (bytes; empty: where the last dialog was).
 struct ZFileDialogSpec {
     std::string title;
     std::string filterName;
     std::string initialName;
+    std::string folder = {};
 };
 
 /// An answer a question can offer: a button of its box.

@@ -1,6 +1,11 @@
 #include "ZDocument.h"
 
-ZDocument::ZDocument(CZovraneDoc& doc, QObject* parent) : QObject(parent), m_doc(doc) {}
+ZDocument::ZDocument(CZovraneDoc& doc, QObject* parent) : QObject(parent), m_doc(doc), m_savedFiles(doc)
+{
+    // First among the listeners: whoever follows a change sees the saved
+    // state that goes with it.
+    connect(this, &ZDocument::changed, &m_savedFiles, &ZSavedFiles::Refresh);
+}
 
 void ZDocument::Changed(Parts parts)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/qt/ZDialogPlaces.h"
+#include "ui/qt/ZSavedFiles.h"
+
 #include <QFlags>
 #include <QObject>
 
@@ -36,6 +39,12 @@ public:
 
     CZovraneDoc& Doc() { return m_doc; }
     const CZovraneDoc& Doc() const { return m_doc; }
+    /// The scenario and deploy files' paths and saved state, brought up
+    /// to date after each change.
+    ZSavedFiles& SavedFiles() { return m_savedFiles; }
+    const ZSavedFiles& SavedFiles() const { return m_savedFiles; }
+    /// Where the file dialogs open and the names they propose.
+    ZDialogPlaces& DialogPlaces() { return m_dialogPlaces; }
 
     /// Announces that parts changed: emits changed(parts) now, or, inside
     /// a Batch, once when the outermost batch ends. Nothing for no parts.
@@ -60,6 +69,8 @@ signals:
 
 private:
     CZovraneDoc& m_doc;
+    ZSavedFiles m_savedFiles;
+    ZDialogPlaces m_dialogPlaces;
     int m_nBatchDepth = 0;
     Parts m_pending;
 };

@@ -47,6 +47,11 @@ public:
     /// The scroll position in map pixels (the two scroll bar values).
     QPoint ScrollPosition() const;
 
+    /// Whether the map labels its markers (ZDrawOptions::labels); on
+    /// screen only. Setting it repaints.
+    void SetLabelMarkers(bool on);
+    bool LabelMarkers() const { return m_bLabelMarkers; }
+
     /// The grid cell the hover text tells of: the one under the mouse, or
     /// the keyboard's cell after a key until the mouse moves; -1 for none.
     int HoverCell() const { return m_nHoverCell; }
@@ -165,4 +170,5 @@ private:
     bool m_bCursorShown = false;
     // The hover is on the cursor's cell until the mouse moves again.
     bool m_bHoverFromKeys = false;
+    bool m_bLabelMarkers = false;
 };
