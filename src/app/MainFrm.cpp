@@ -9,6 +9,7 @@
 #include "ZRecentFileMenu.h"
 #include "ZStatusPanes.h"
 #include "ZTilePictureCommands.h"
+#include "ZZoomCommands.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "ui/qt/ZDocument.h"
@@ -119,6 +120,7 @@ void CMainFrame::createActions()
     connect(act.m_pOpen, &QAction::triggered, this, &CMainFrame::fileOpenRequested);
     connect(act.m_pNextPane, &QAction::triggered, this, &CMainFrame::OnNextPane);
     connect(act.m_pPrevPane, &QAction::triggered, this, &CMainFrame::OnPrevPane);
+    m_pZoom = new ZZoomCommands(act, *m_pView, this);
 }
 
 void CMainFrame::createMenus()
@@ -147,6 +149,7 @@ void CMainFrame::readSettings()
         m_pRecentFiles->Read(*profile);
         m_printing.Read(*profile);
         m_pTilePictures->Read(*profile);
+        m_pZoom->Read(*profile);
     }
     if (m_pTilePictures->Restore())
         writeSettings();
@@ -160,5 +163,6 @@ void CMainFrame::writeSettings()
     m_pRecentFiles->Write(*profile);
     m_printing.Write(*profile);
     m_pTilePictures->Write(*profile);
+    m_pZoom->Write(*profile);
     profile->sync();
 }

@@ -24,6 +24,7 @@ class ZRecentFileMenu;
 class ZScenarioForm;
 class ZStatusPanes;
 class ZTilePictureCommands;
+class ZZoomCommands;
 
 /// The one top-level window, put together from the parts that each do one
 /// thing: its size fitted to the screen (ZScreenFit), the active pane and
@@ -65,8 +66,8 @@ public:
     void RemoveFromRecentFileList(int index);
     const ZRecentFileList& RecentFiles() const;
 
-    /// Writes the recent-file list, "Settings"/"PreviewPages" and
-    /// "Settings"/"TilePicture" back to the profile.
+    /// Writes the recent-file list, "Settings"/"PreviewPages",
+    /// "Settings"/"TilePicture" and the zoom back to the profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();
@@ -130,6 +131,7 @@ private:
     std::unique_ptr<ZStatusPanes> m_pStatus;
     ZCheckRunner* m_pCheck = nullptr;
     ZTilePictureCommands* m_pTilePictures = nullptr;
+    ZZoomCommands* m_pZoom = nullptr;
     /// Last, so that it goes first: the focus leaving the dying panes must
     /// not reach it.
     std::unique_ptr<ZPaneFocus> m_pPaneFocus;

@@ -36,6 +36,12 @@ void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileM
     edit->addAction(undo);
     edit->addAction(redo);
 
+    QMenu* view = AddMenu(bar, QStringLiteral("&View"), QStringLiteral("viewMenu"));
+    view->addAction(actions.m_pZoomIn);
+    view->addAction(actions.m_pZoomOut);
+    view->addAction(actions.m_pActualSize);
+    view->addAction(actions.m_pFitToWindow);
+
     QMenu* help = AddMenu(bar, QStringLiteral("&Help"), QStringLiteral("helpMenu"));
     help->addAction(actions.m_pAbout);
 }
