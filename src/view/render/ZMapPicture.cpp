@@ -8,9 +8,37 @@
 #include <QRegion>
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
+#include <vector>
 
 using namespace ZGeometry;
+
+namespace {
+// The map scaled up by zoom into tile, whose corner lies at origin (screen
+// pixels from the map's corner): each pixel the map pixel under its centre
+// (ZViewZoom::MapPixel, as a press reads it). A row of the map is looked up
+// once and copied to the screen rows it fills.
+void Enlarge(const QImage& map, const ZViewZoom& zoom, const QPoint& origin, QImage& tile)
+{
+    const int width = tile.width();
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        columns[std::size_t(x)] = std::min(kMapWidth - 1, zoom.MapPixel(x, origin.x()));
+    int lastRow = -1;
+    for (int y = 0; y < tile.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        const int row = std::min(kMapHeight - 1, zoom.MapPixel(y, origin.y()));
+        if (row == lastRow) {
+            std::memcpy(out, tile.constScanLine(y - 1), std::size_t(width) * sizeof(QRgb));
+            continue;
+        }
+        const auto* in = reinterpret_cast<const QRgb*>(map.constScanLine(row));
+        for (int x = 0; x < width; ++x)
+            out[x] = in[columns[std::size_t(x)]];
+        lastRow = row;
+    }
+}
+} // namespace
 
 void ZMapPicture::MapChanged()
 {
@@ -28,6 +56,7 @@ const QImage& ZMapPicture::Map(const CZovraneDoc& doc)
         painter.end();
         m_bStale = false;
         m_bScaledStale = true;
+        m_tiles.clear();
     }
     return m_map;
 }
@@ -46,6 +75,29 @@ const QImage& ZMapPicture::Scaled(const CZovraneDoc& doc, const ZViewZoom& zoom)
     return m_scaled;
 }
 
+void ZMapPicture::PaintTiles(QPainter& painter, const QImage& map, const ZViewZoom& zoom, const QPoint& scroll,
+                             const QSize& viewport)
+{
+    if (zoom.Factor() != m_dTileFactor || m_tiles.size() > kMaxTiles) {
+        m_tiles.clear();
+        m_dTileFactor = zoom.Factor();
+    }
+    const QRect scaledMap(0, 0, zoom.ScaledWidth(), zoom.ScaledHeight());
+    const QRect shown = QRect(scroll, viewport) & scaledMap;
+    if (shown.isEmpty())
+        return;
+    for (int row = shown.top() / kTileSize; row <= shown.bottom() / kTileSize; ++row)
+        for (int column = shown.left() / kTileSize; column <= shown.right() / kTileSize; ++column) {
+            const QRect place = QRect(column * kTileSize, row * kTileSize, kTileSize, kTileSize) & scaledMap;
+            QImage& tile = m_tiles[row * 65536 + column];
+            if (tile.isNull()) {
+                tile = QImage(place.size(), QImage::Format_RGB32);
+                Enlarge(map, zoom, place.topLeft(), tile);
+            }
+            painter.drawImage(place.topLeft() - scroll, tile);
+        }
+}
+
 void ZMapPicture::Paint(QPainter& painter, const CZovraneDoc& doc, const ZViewZoom& zoom, const QPoint& scroll,
                         const QSize& viewport)
 {
@@ -56,26 +108,17 @@ void ZMapPicture::Paint(QPainter& painter, const CZovraneDoc& doc, const ZViewZo
 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QImage& map = Map(doc);
     const double factor = zoom.Factor();
     if (factor == 1.0) {
-        const QRect source = QRect(scroll, viewport) & QRect(0, 0, kMapWidth, kMapHeight);
-        painter.drawImage(source.topLeft() - scroll, Map(doc), source);
+        const QRect source = QRect(scroll, viewport) & map.rect();
+        painter.drawImage(source.topLeft() - scroll, map, source);
     } else if (factor < 1.0) {
         const QImage& scaled = Scaled(doc, zoom);
         const QRect source = QRect(scroll, viewport) & scaled.rect();
         painter.drawImage(source.topLeft() - scroll, scaled, source);
     } else {
-        // Only the map pixels under the viewport, each drawn as a square.
-        const int left = std::max(0, int(std::floor(scroll.x() / factor)));
-        const int top = std::max(0, int(std::floor(scroll.y() / factor)));
-        const int right = std::min(kMapWidth, int(std::ceil((scroll.x() + viewport.width()) / factor)));
-        const int bottom = std::min(kMapHeight, int(std::ceil((scroll.y() + viewport.height()) / factor)));
-        if (right > left && bottom > top) {
-            const QRectF source(left, top, right - left, bottom - top);
-            const QRectF target(zoom.ToViewport(left, scroll.x()), zoom.ToViewport(top, scroll.y()),
-                                source.width() * factor, source.height() * factor);
-            painter.drawImage(target, Map(doc), source);
-        }
+        PaintTiles(painter, map, zoom, scroll, viewport);
     }
     painter.restore();
 }

@@ -6,15 +6,18 @@
 #include <QPoint>
 #include <QSize>
 
+#include <unordered_map>
+
 class CZovraneDoc;
 class QPainter;
 class ZViewZoom;
 
 /// The map as the view shows it: drawn from the document once per change
-/// into a 1500 x 900 picture (ZMapPainter with a terrain cache), and below
-/// 100 % also scaled down smoothly once per change or zoom. A paint only
-/// copies the part the viewport shows: 1:1 below and at 100 %, and above
-/// it each map pixel as a square of screen pixels (nearest pixel, crisp).
+/// into a 1500 x 900 picture (ZMapPainter with a terrain cache); below
+/// 100 % also scaled down smoothly, once per change or zoom; above it
+/// scaled up in tiles of the screen, each map pixel a square of screen
+/// pixels (nearest pixel, crisp), a tile once it is first shown. A paint
+/// then only copies, 1:1, the part the viewport shows.
 class ZMapPicture {
 public:
     /// What the map shows changed: the next paint draws it anew.
@@ -32,11 +35,17 @@ public:
     const QImage& Map(const CZovraneDoc& doc);
 
     static constexpr QRgb kSurroundColour = 0xFF404040; // (64, 64, 64)
+    static constexpr int kTileSize = 128; ///< screen pixels a side
+    /// At most this many tiles (64 MB) are kept; beyond, they start anew.
+    static constexpr std::size_t kMaxTiles = 1024;
 
 private:
     /// The map scaled down to zoom's size, drawn anew when the map or the
     /// factor changed.
     const QImage& Scaled(const CZovraneDoc& doc, const ZViewZoom& zoom);
+    /// Above 100 %: the shown tiles, made where missing, copied.
+    void PaintTiles(QPainter& painter, const QImage& map, const ZViewZoom& zoom, const QPoint& scroll,
+                    const QSize& viewport);
 
     ZTerrainCache m_terrain;
     QImage m_map;
@@ -44,4 +53,7 @@ private:
     QImage m_scaled;
     QSize m_scaledSize;
     bool m_bScaledStale = true;
+    // The tiles above 100 %, keyed by row * 65536 + column, at m_dTileFactor.
+    std::unordered_map<int, QImage> m_tiles;
+    double m_dTileFactor = 0;
 };
