@@ -2,11 +2,13 @@
 // started frame, and the zoom kept in the profile between starts.
 #include "AppFixture.h"
 
+#include "app/ZCheckDock.h"
 #include "view/qt/CZovraneView.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QSettings>
+#include <QSplitter>
 
 #include <map>
 
@@ -62,6 +64,46 @@ TEST_F(ZoomCommandsTest, KeysZoomTheMapAndFitIsChecked)
     Frame().View().SetZoomFactor(0.25);
     EXPECT_TRUE(in->isEnabled());
     EXPECT_FALSE(out->isEnabled());
+}
+
+// Fit follows the pane: a splitter bar dragged to widen it, the check's
+// dock taking room below it and giving it back, each fit the map again.
+TEST_F(ZoomCommandsTest, FitRefitsWhenThePaneChangesSize)
+{
+    StartActive();
+    CZovraneView& view = Frame().View();
+    Action(Frame(), "actionFitToWindow")->trigger();
+    HandlePostedEvents();
+    const auto fitted = [&view] {
+        const QSize port = view.viewport()->size();
+        return view.Zoom().Fits() && view.Zoom().ScaledWidth() <= port.width()
+               && view.Zoom().ScaledHeight() <= port.height()
+               && (view.Zoom().ScaledWidth() == port.width() || view.Zoom().ScaledHeight() == port.height());
+    };
+    ASSERT_TRUE(fitted());
+    const double narrow = view.Zoom().Factor();
+
+    // The deployment pane's room given to the map.
+    QList<int> sizes = Frame().Splitter().sizes();
+    const int widthBefore = view.width();
+    sizes[2] += sizes[0];
+    sizes[0] = 0;
+    Frame().Splitter().setSizes(sizes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.width() > widthBefore; }, kWaitLimitMs));
+    HandlePostedEvents();
+    EXPECT_TRUE(fitted());
+    EXPECT_GT(view.Zoom().Factor(), narrow);
+
+    const int heightBefore = view.height();
+    Action(Frame(), "actionCheckDeployment")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.height() < heightBefore; }, kWaitLimitMs))
+        << "the dock took no room from the map";
+    HandlePostedEvents();
+    EXPECT_TRUE(fitted());
+    Frame().CheckDock().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.height() == heightBefore; }, kWaitLimitMs));
+    HandlePostedEvents();
+    EXPECT_TRUE(fitted());
 }
 
 // Two actions with one key would make Qt run neither.
