@@ -13,7 +13,8 @@ class CZovraneDoc;
 class ZPrompter;
 
 /// The map pane: a scrolling view of the 1500 x 900 map, drawn from the
-/// document on every paint. A left press completes the armed edit modes
+/// document once per change (ZMapPicture) and copied on every paint. A left
+/// press completes the armed edit modes
 /// (OnMapPress, with the view as its host); the frame learns of it through
 /// the signals. Under the mouse it tells what stands on the hovered cell
 /// (status text and tooltip), and it shows on screen only what a press
@@ -23,7 +24,7 @@ class ZPrompter;
 /// It follows the document's change signal: a change repaints the map once
 /// and brings the hover text, the cursor and the prompt up to date.
 /// The map is shown at a zoom of 25 % to 400 % (ZViewZoom), or fitted to
-/// the pane; presses, hover and the marks follow the zoom.
+/// the pane; presses, hover, the band and the ring follow the zoom.
 class CZovraneView : public QAbstractScrollArea, private ZMapClickHost {
     Q_OBJECT
 
