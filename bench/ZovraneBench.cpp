@@ -58,10 +58,10 @@ bool FixtureReady(benchmark::State& state, const CZovraneDoc& doc)
 
 // The view's paint: a painter on its surface, the map drawn from (0, 0),
 // terrain and grid from the view's cache.
-void PaintMap(QImage& target, const CZovraneDoc& doc, ZTerrainCache& cache)
+void PaintMap(QImage& target, const CZovraneDoc& doc, ZTerrainCache& cache, const ZDrawOptions& options = {})
 {
     QPainter painter(&target);
-    ZMapPainter::Draw(painter, doc, cache);
+    ZMapPainter::Draw(painter, doc, cache, options);
     painter.end();
     benchmark::DoNotOptimize(target.constBits());
     benchmark::ClobberMemory();
@@ -124,17 +124,17 @@ BENCHMARK(BM_CopyFloorMemcpy);
 // Repaints after presses: the map already drawn once; each press changes a
 // dot (as placing a hypothetical unit does) and selects a cell, and the
 // whole picture is drawn again from the document.
-void RepaintAfterPresses(benchmark::State& state, CZovraneDoc& doc)
+void RepaintAfterPresses(benchmark::State& state, CZovraneDoc& doc, const ZDrawOptions& options = {})
 {
     QImage target = BackingStore();
     ZTerrainCache cache;
-    PaintMap(target, doc, cache);
+    PaintMap(target, doc, cache, options);
     int press = 0;
     for (auto _ : state) {
         HypoMarker& marker = doc.m_hypoMarkers[press % 120];
         marker.shown = marker.shown ? 0 : 1;
         ++press;
-        PaintMap(target, doc, cache);
+        PaintMap(target, doc, cache, options);
     }
 }
 
@@ -146,6 +146,16 @@ void BM_Repaint(benchmark::State& state)
         RepaintAfterPresses(state, *doc);
 }
 BENCHMARK(BM_Repaint);
+
+// The same with View > Label Markers on: every zone tinted and named, the
+// flags named, every dot in its side's colour with its slot numbers.
+void BM_RepaintLabelled(benchmark::State& state)
+{
+    auto doc = LoadedBusyDocument();
+    if (FixtureReady(state, *doc))
+        RepaintAfterPresses(state, *doc, ZDrawOptions::Screen(true));
+}
+BENCHMARK(BM_RepaintLabelled);
 
 // The zoomed view. Arguments: the map pane's width and height (that of a
 // 1280 x 800 screen, 875 x 720, and of 1920 x 1080, 1530 x 1000) and the
@@ -210,7 +220,7 @@ void RepaintZoomed(benchmark::State& state, bool afterPress)
     int press = 0;
     const auto paint = [&] {
         QPainter painter(&target);
-        picture.Paint(painter, *doc, zoom, scroll, pane);
+        picture.Paint(painter, *doc, ZDrawOptions::Screen(false), zoom, scroll, pane);
         painter.end();
         benchmark::DoNotOptimize(target.constBits());
         benchmark::ClobberMemory();

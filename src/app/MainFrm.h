@@ -67,7 +67,8 @@ public:
     const ZRecentFileList& RecentFiles() const;
 
     /// Writes the recent-file list, "Settings"/"PreviewPages",
-    /// "Settings"/"TilePicture" and the zoom back to the profile.
+    /// "Settings"/"TilePicture", "Settings"/"LabelMarkers" and the zoom back
+    /// to the profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();

@@ -11,6 +11,7 @@
 #include "ui/qt/ZDocument.h"
 #include "view/qt/CZovraneView.h"
 #include "view/qt/ZMapOverlay.h"
+#include "view/render/ZDrawOptions.h"
 #include "view/render/ZMapPainter.h"
 
 #include <QApplication>
@@ -123,33 +124,43 @@ protected:
 TEST_F(MapZoom, ShowsTheMapScaledAtEveryZoom)
 {
     ShowAt(QSize(900, 700));
-    const QImage map = ZMapPainter::Render(doc);
+    const QImage screen = ZMapPainter::Render(doc, ZDrawOptions::Screen(false));
+    const QImage labelled = ZMapPainter::Render(doc, ZDrawOptions::Screen(true));
     const struct {
         const char* name;
         double factor;
         QPoint scroll;
+        bool labels;
     } rows[] = {
-        {"25 %", 0.25, QPoint(0, 0)},        {"Fit", kFit, QPoint(0, 0)},
-        {"50 %, scrolled", 0.5, QPoint(30, 17)}, {"100 %, scrolled", 1.0, QPoint(301, 123)},
-        {"150 %, scrolled", 1.5, QPoint(777, 401)}, {"400 %, scrolled", 4.0, QPoint(4711, 2999)},
-        {"400 %, at the far corner", 4.0, QPoint(99999, 99999)},
+        {"25 %", 0.25, QPoint(0, 0), false},
+        {"Fit", kFit, QPoint(0, 0), false},
+        {"50 %, scrolled", 0.5, QPoint(30, 17), false},
+        {"100 %, scrolled", 1.0, QPoint(301, 123), false},
+        {"150 %, scrolled", 1.5, QPoint(777, 401), false},
+        {"400 %, scrolled", 4.0, QPoint(4711, 2999), false},
+        {"400 %, at the far corner", 4.0, QPoint(99999, 99999), false},
+        {"200 %, labelled", 2.0, QPoint(500, 300), true},
+        {"Fit, labelled", kFit, QPoint(0, 0), true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        view.SetLabelMarkers(row.labels);
         ZoomTo(row.factor);
         view.horizontalScrollBar()->setValue(row.scroll.x());
         view.verticalScrollBar()->setValue(row.scroll.y());
         HandlePostedEvents();
-        EXPECT_EQ(Difference(Shown(), map, view.Zoom().Factor(), view.ScrollPosition()), "");
+        EXPECT_EQ(Difference(Shown(), row.labels ? labelled : screen, view.Zoom().Factor(), view.ScrollPosition()),
+                  "");
     }
 
     // At 100 % the view is today's drawing, pixel for pixel.
+    view.SetLabelMarkers(false);
     ZoomTo(1.0);
     view.horizontalScrollBar()->setValue(301);
     view.verticalScrollBar()->setValue(123);
     HandlePostedEvents();
     const QImage shown = Shown();
-    EXPECT_EQ(shown, map.copy(QRect(QPoint(301, 123), shown.size())));
+    EXPECT_EQ(shown, screen.copy(QRect(QPoint(301, 123), shown.size())));
 }
 
 // Thin lines survive shrinking: the grey grid line between two columns is
@@ -162,7 +173,7 @@ TEST_F(MapZoom, ShrunkMapKeepsItsGridLines)
     // Columns 10 and 11 meet at map x 659/660, screen x 165; row 2 middle.
     const QColor line = shown.pixelColor(165, 37);
     const QColor beside = shown.pixelColor(160, 37);
-    const QImage map = ZMapPainter::Render(doc);
+    const QImage map = ZMapPainter::Render(doc, ZDrawOptions::Screen(false));
     ASSERT_NE(map.pixelColor(640, 150), map.pixelColor(660, 150)) << "the terrain beside the line is not grey";
     EXPECT_NE(line, beside);
     EXPECT_LT(std::abs(line.red() - 90) + std::abs(line.green() - 90) + std::abs(line.blue() - 90),

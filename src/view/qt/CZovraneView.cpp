@@ -106,9 +106,21 @@ void CZovraneView::OnDocumentChanged(ZDocument::Parts parts)
     // blanks the map and announces only its texts, and the next paint,
     // whatever its cause, shows the blank map.
     m_picture.Invalidate();
-    if (parts & ZDocument::kDrawn)
+    // The labels also name what the roster holds: a slot freed loses its number.
+    ZDocument::Parts drawn = ZDocument::kDrawn;
+    if (m_bLabelMarkers)
+        drawn |= ZDocument::kRoster;
+    if (parts & drawn)
         viewport()->update();
     SyncWithDocument();
+}
+
+void CZovraneView::SetLabelMarkers(bool on)
+{
+    if (on == m_bLabelMarkers)
+        return;
+    m_bLabelMarkers = on;
+    viewport()->update();
 }
 
 void CZovraneView::RequestRepaint()
@@ -200,7 +212,7 @@ void CZovraneView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     const QPoint scroll = ScrollPosition();
-    m_picture.Paint(painter, m_doc, m_zoom, scroll, viewport()->size());
+    m_picture.Paint(painter, m_doc, ZDrawOptions::Screen(m_bLabelMarkers), m_zoom, scroll, viewport()->size());
     // What exists on screen only, over the map.
     painter.translate(-scroll.x(), -scroll.y());
     ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell), m_zoom.Factor());

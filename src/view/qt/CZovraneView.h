@@ -63,6 +63,11 @@ public:
     /// of a cell, and never less than at 100 %.
     int WheelStep() const;
 
+    /// Whether the map labels its markers (ZDrawOptions::labels); on
+    /// screen only. Setting it repaints.
+    void SetLabelMarkers(bool on);
+    bool LabelMarkers() const { return m_bLabelMarkers; }
+
     /// The grid cell under the mouse, -1 while the mouse is off the map.
     int HoverCell() const { return m_nHoverCell; }
     /// Scrolls grid cell cell into view (centred, unless it is already
@@ -162,4 +167,5 @@ private:
     int m_nCursorFlagMode = -1;
     int m_nMarkedCell = -1;
     QTimer m_markTimer;
+    bool m_bLabelMarkers = false;
 };

@@ -46,13 +46,17 @@ void ZMapPicture::MapChanged()
     m_bStale = true;
 }
 
-const QImage& ZMapPicture::Map(const CZovraneDoc& doc)
+const QImage& ZMapPicture::Map(const CZovraneDoc& doc, const ZDrawOptions& options)
 {
+    if (options.fileZones != m_options.fileZones || options.labels != m_options.labels) {
+        m_options = options;
+        m_bStale = true;
+    }
     if (m_bStale || m_map.isNull()) {
         if (m_map.isNull())
             m_map = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
         QPainter painter(&m_map);
-        ZMapPainter::Draw(painter, doc, m_terrain);
+        ZMapPainter::Draw(painter, doc, m_terrain, m_options);
         painter.end();
         m_bStale = false;
         m_bScaledStale = true;
@@ -61,9 +65,8 @@ const QImage& ZMapPicture::Map(const CZovraneDoc& doc)
     return m_map;
 }
 
-const QImage& ZMapPicture::Scaled(const CZovraneDoc& doc, const ZViewZoom& zoom)
+const QImage& ZMapPicture::Scaled(const QImage& map, const ZViewZoom& zoom)
 {
-    const QImage& map = Map(doc);
     const QSize size(zoom.ScaledWidth(), zoom.ScaledHeight());
     if (m_bScaledStale || size != m_scaledSize) {
         // Area-averaging: every map pixel counts, so that thin grid lines
@@ -98,8 +101,8 @@ void ZMapPicture::PaintTiles(QPainter& painter, const QImage& map, const ZViewZo
         }
 }
 
-void ZMapPicture::Paint(QPainter& painter, const CZovraneDoc& doc, const ZViewZoom& zoom, const QPoint& scroll,
-                        const QSize& viewport)
+void ZMapPicture::Paint(QPainter& painter, const CZovraneDoc& doc, const ZDrawOptions& options,
+                        const ZViewZoom& zoom, const QPoint& scroll, const QSize& viewport)
 {
     const QRect shown(QPoint(0, 0), viewport);
     const QRect mapOnScreen(-scroll, QSize(zoom.ScaledWidth(), zoom.ScaledHeight()));
@@ -108,13 +111,13 @@ void ZMapPicture::Paint(QPainter& painter, const CZovraneDoc& doc, const ZViewZo
 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage& map = Map(doc);
+    const QImage& map = Map(doc, options);
     const double factor = zoom.Factor();
     if (factor == 1.0) {
         const QRect source = QRect(scroll, viewport) & map.rect();
         painter.drawImage(source.topLeft() - scroll, map, source);
     } else if (factor < 1.0) {
-        const QImage& scaled = Scaled(doc, zoom);
+        const QImage& scaled = Scaled(map, zoom);
         const QRect source = QRect(scroll, viewport) & scaled.rect();
         painter.drawImage(source.topLeft() - scroll, scaled, source);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/render/ZDrawOptions.h"
 #include "view/render/ZTerrainCache.h"
 
 #include <QImage>
@@ -26,13 +27,14 @@ public:
     void MapChanged();
 
     /// Paints a viewport of size viewport scrolled by scroll screen pixels
-    /// at zoom: the shown part of the map, and a neutral surround where the
-    /// viewport is larger than the map.
-    void Paint(QPainter& painter, const CZovraneDoc& doc, const ZViewZoom& zoom, const QPoint& scroll,
-               const QSize& viewport);
+    /// at zoom: the shown part of the map drawn with options, and a neutral
+    /// surround where the viewport is larger than the map.
+    void Paint(QPainter& painter, const CZovraneDoc& doc, const ZDrawOptions& options, const ZViewZoom& zoom,
+               const QPoint& scroll, const QSize& viewport);
 
-    /// The 1500 x 900 picture of doc, drawn anew if it is stale.
-    const QImage& Map(const CZovraneDoc& doc);
+    /// The 1500 x 900 picture of doc with options, drawn anew if it is
+    /// stale or was drawn with other options.
+    const QImage& Map(const CZovraneDoc& doc, const ZDrawOptions& options);
 
     static constexpr QRgb kSurroundColour = 0xFF404040; // (64, 64, 64)
     static constexpr int kTileSize = 128; ///< screen pixels a side
@@ -42,7 +44,7 @@ public:
 private:
     /// The map scaled down to zoom's size, drawn anew when the map or the
     /// factor changed.
-    const QImage& Scaled(const CZovraneDoc& doc, const ZViewZoom& zoom);
+    const QImage& Scaled(const QImage& map, const ZViewZoom& zoom);
     /// Above 100 %: the shown tiles, made where missing, copied.
     void PaintTiles(QPainter& painter, const QImage& map, const ZViewZoom& zoom, const QPoint& scroll,
                     const QSize& viewport);
@@ -50,6 +52,7 @@ private:
     ZTerrainCache m_terrain;
     QImage m_map;
     bool m_bStale = true;
+    ZDrawOptions m_options;
     QImage m_scaled;
     QSize m_scaledSize;
     bool m_bScaledStale = true;
