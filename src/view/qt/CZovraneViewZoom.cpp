@@ -38,8 +38,6 @@ void CZovraneView::ApplyZoom(const ZViewZoom& zoom, const QPointF& anchor)
     const QPoint scroll = ScrollPosition();
     const QPointF map(m_zoom.ToMap(anchor.x(), scroll.x()), m_zoom.ToMap(anchor.y(), scroll.y()));
     const bool changed = zoom.Factor() != m_zoom.Factor() || zoom.Fits() != m_zoom.Fits();
-    if (zoom.Factor() != m_zoom.Factor())
-        m_picture.Invalidate();
     m_zoom = zoom;
     UpdateScrollBars();
     if (m_zoom.Fits()) {
