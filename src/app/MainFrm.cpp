@@ -9,6 +9,7 @@
 #include "ZRecentFileMenu.h"
 #include "ZStatusPanes.h"
 #include "ZTilePictureCommands.h"
+#include "ZZoomCommands.h"
 
 #include "deploy/qt/ZDeployForm.h"
 #include "ui/qt/ZDocument.h"
@@ -129,6 +130,7 @@ void CMainFrame::createActions()
     connect(act.m_pLoadDeploy, &QAction::triggered, m_pDeployForm, &ZDeployForm::OnLoad);
     connect(act.m_pNextPane, &QAction::triggered, this, &CMainFrame::OnNextPane);
     connect(act.m_pPrevPane, &QAction::triggered, this, &CMainFrame::OnPrevPane);
+    m_pZoom = new ZZoomCommands(act, *m_pView, this);
 }
 
 void CMainFrame::createMenus()
@@ -158,6 +160,7 @@ void CMainFrame::readSettings()
         m_printing.Read(*profile);
         m_pTilePictures->Read(*profile);
         m_pActions->m_pLabelMarkers->setChecked(profile->value(kLabelMarkersKey, false).toBool());
+        m_pZoom->Read(*profile);
     }
     if (m_pTilePictures->Restore())
         writeSettings();
@@ -172,5 +175,6 @@ void CMainFrame::writeSettings()
     m_printing.Write(*profile);
     m_pTilePictures->Write(*profile);
     profile->setValue(kLabelMarkersKey, m_pActions->m_pLabelMarkers->isChecked());
+    m_pZoom->Write(*profile);
     profile->sync();
 }

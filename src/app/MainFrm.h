@@ -26,6 +26,7 @@ class ZRecentFileMenu;
 class ZScenarioForm;
 class ZStatusPanes;
 class ZTilePictureCommands;
+class ZZoomCommands;
 
 /// The one top-level window, put together from the parts that each do one
 /// thing: its size fitted to the screen (ZScreenFit), the active pane and
@@ -68,8 +69,8 @@ public:
     const ZRecentFileList& RecentFiles() const;
 
     /// Writes the recent-file list, "Settings"/"PreviewPages",
-    /// "Settings"/"TilePicture" and "Settings"/"LabelMarkers" back to the
-    /// profile.
+    /// "Settings"/"TilePicture", "Settings"/"LabelMarkers" and the zoom back
+    /// to the profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();
@@ -151,6 +152,7 @@ private:
     /// The session's end was allowed to lose the unsaved work: the close
     /// that follows asks no more, until the next change.
     bool m_bLossAgreed = false;
+    ZZoomCommands* m_pZoom = nullptr;
     /// Last, so that it goes first: the focus leaving the dying panes must
     /// not reach it.
     std::unique_ptr<ZPaneFocus> m_pPaneFocus;

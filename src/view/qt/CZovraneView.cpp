@@ -94,13 +94,18 @@ void CZovraneView::OnInitialUpdate()
 void CZovraneView::Repaint()
 {
     // update() posts at most one paint for any number of calls before it runs.
+    m_picture.Invalidate();
     viewport()->update();
 }
 
 void CZovraneView::OnDocumentChanged(ZDocument::Parts parts)
 {
     if (parts & ZDocument::kMap)
-        m_terrain.MapChanged();
+        m_picture.MapChanged();
+    // Drawn anew at the next paint after any change: a failed map read
+    // blanks the map and announces only its texts, and the next paint,
+    // whatever its cause, shows the blank map.
+    m_picture.Invalidate();
     // The labels also name what the roster holds: a slot freed loses its number.
     ZDocument::Parts drawn = ZDocument::kDrawn;
     if (m_bLabelMarkers)
@@ -138,7 +143,7 @@ QPoint CZovraneView::ScrollPosition() const
 
 void CZovraneView::OnLButtonDown(const QPoint& point)
 {
-    const QPoint map = point + ScrollPosition();
+    const QPoint map = MapPointAt(point);
     m_pressParts = PressParts(m_doc);
     // A press that only takes a first corner asks for no repaint, yet it
     // writes the corner and moves the mode on: announced all the same.
@@ -190,13 +195,16 @@ void CZovraneView::ResetDeployForm()
 
 void CZovraneView::UpdateScrollBars()
 {
-    // A shaft click scrolls by the whole map, an arrow click by one pixel.
+    // A shaft click scrolls by the whole map, an arrow click by one pixel;
+    // the wheel has its own step (wheelEvent).
     const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, kMapWidth - view.width()));
-    horizontalScrollBar()->setPageStep(kMapWidth);
+    const int width = m_zoom.ScaledWidth();
+    const int height = m_zoom.ScaledHeight();
+    horizontalScrollBar()->setRange(0, std::max(0, width - view.width()));
+    horizontalScrollBar()->setPageStep(width);
     horizontalScrollBar()->setSingleStep(1);
-    verticalScrollBar()->setRange(0, std::max(0, kMapHeight - view.height()));
-    verticalScrollBar()->setPageStep(kMapHeight);
+    verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
+    verticalScrollBar()->setPageStep(height);
     verticalScrollBar()->setSingleStep(1);
 }
 
@@ -204,14 +212,11 @@ void CZovraneView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     const QPoint scroll = ScrollPosition();
-    const QRegion surround = QRegion(viewport()->rect()) - QRect(-scroll, QSize(kMapWidth, kMapHeight));
-    for (const QRect& rect : surround)
-        painter.fillRect(rect, QColor(64, 64, 64));
-    painter.translate(-scroll.x(), -scroll.y());
-    ZMapPainter::Draw(painter, m_doc, m_terrain, ZDrawOptions::Screen(m_bLabelMarkers));
+    m_picture.Paint(painter, m_doc, ZDrawOptions::Screen(m_bLabelMarkers), m_zoom, scroll, viewport()->size());
     // What exists on screen only, over the map.
-    ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell));
-    ZMapOverlay::DrawMark(painter, m_nMarkedCell);
+    painter.translate(-scroll.x(), -scroll.y());
+    ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell), m_zoom.Factor());
+    ZMapOverlay::DrawMark(painter, m_nMarkedCell, m_zoom.Factor());
 }
 
 void CZovraneView::mousePressEvent(QMouseEvent* event)
@@ -249,7 +254,7 @@ bool CZovraneView::viewportEvent(QEvent* event)
 
 int CZovraneView::CellAt(const QPoint& point) const
 {
-    const QPoint map = point + ScrollPosition();
+    const QPoint map = MapPointAt(point);
     if (map.x() < 0 || map.y() < 0 || map.x() >= kMapWidth || map.y() >= kMapHeight)
         return -1;
     return GridCellIndex(map.y() / kGridCellSize, map.x() / kGridCellSize);
@@ -287,7 +292,7 @@ void CZovraneView::SyncWithDocument()
             // A tooltip left open over the cell (after an undo by key, say)
             // tells what stands there now.
             if (QToolTip::isVisible() && m_bMouseInside) {
-                const QRect stay = ZMapOverlay::CellRect(m_nHoverCell).translated(-ScrollPosition());
+                const QRect stay = OnViewport(ZMapOverlay::CellRect(m_nHoverCell));
                 QToolTip::showText(viewport()->mapToGlobal(m_mousePoint), text, viewport(), stay);
             }
         }
@@ -321,7 +326,7 @@ bool CZovraneView::ShowsToolTip(QEvent* event)
         event->ignore();
         return true;
     }
-    const QRect stay = ZMapOverlay::CellRect(cell).translated(-ScrollPosition());
+    const QRect stay = OnViewport(ZMapOverlay::CellRect(cell));
     QToolTip::showText(help->globalPos(), HoverText(cell), viewport(), stay);
     return true;
 }
@@ -330,12 +335,7 @@ void CZovraneView::MarkCell(int cell)
 {
     if (cell < 0 || cell >= kGridCellCount)
         return;
-    const QRect rect = ZMapOverlay::CellRect(cell);
-    const QRect visible(ScrollPosition(), viewport()->size());
-    if (!visible.contains(rect)) {
-        horizontalScrollBar()->setValue(rect.x() + kGridCellSize / 2 - visible.width() / 2);
-        verticalScrollBar()->setValue(rect.y() + kGridCellSize / 2 - visible.height() / 2);
-    }
+    ShowMapRect(ZMapOverlay::CellRect(cell));
     m_nMarkedCell = cell;
     m_markTimer.start(kMarkMilliseconds);
     viewport()->update();
@@ -344,7 +344,10 @@ void CZovraneView::MarkCell(int cell)
 void CZovraneView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+    if (m_zoom.Fits())
+        Refit(m_zoom);
+    else
+        UpdateScrollBars();
 }
 
 void CZovraneView::scrollContentsBy(int, int)
