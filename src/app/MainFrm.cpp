@@ -5,17 +5,20 @@
 #include "ZFileDrop.h"
 #include "ZFrameActions.h"
 #include "ZFrameMenus.h"
+#include "ZPlacedItemsPart.h"
 #include "ZProfile.h"
 #include "ZRecentFileMenu.h"
 #include "ZStatusPanes.h"
 #include "ZTilePictureCommands.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "items/qt/ZPlacedItemsDock.h"
 #include "ui/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QEvent>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -50,6 +53,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     CreatePanes();
     m_pHistory = new ZEditHistory(*m_pDocument, *m_pDeployForm, *m_pScenarioForm, this);
     m_pCheck = new ZCheckRunner(*this, *m_pDocument);
+    m_pPlacedItems = new ZPlacedItemsPart(*this, *m_pDocument, m_prompter, *m_pView, *m_pHistory);
     createActions();
     createMenus();
     createStatusBar();
@@ -124,6 +128,7 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     ZFrameMenus::Fill(*menuBar(), *m_pActions, *m_pRecentFiles, m_pHistory->UndoAction(), m_pHistory->RedoAction());
+    ZFrameMenus::ViewMenu(*menuBar()).addAction(m_pPlacedItems->Dock().toggleViewAction());
 }
 
 void CMainFrame::createStatusBar()
@@ -147,6 +152,7 @@ void CMainFrame::readSettings()
         m_pRecentFiles->Read(*profile);
         m_printing.Read(*profile);
         m_pTilePictures->Read(*profile);
+        m_pPlacedItems->Read(*profile);
     }
     if (m_pTilePictures->Restore())
         writeSettings();
@@ -160,5 +166,6 @@ void CMainFrame::writeSettings()
     m_pRecentFiles->Write(*profile);
     m_printing.Write(*profile);
     m_pTilePictures->Write(*profile);
+    m_pPlacedItems->Write(*profile);
     profile->sync();
 }

@@ -19,6 +19,7 @@ class ZCheckRunner;
 class ZDeployForm;
 class ZEditHistory;
 class ZFrameActions;
+class ZPlacedItemsPart;
 class ZPrompter;
 class ZRecentFileMenu;
 class ZScenarioForm;
@@ -65,8 +66,9 @@ public:
     void RemoveFromRecentFileList(int index);
     const ZRecentFileList& RecentFiles() const;
 
-    /// Writes the recent-file list, "Settings"/"PreviewPages" and
-    /// "Settings"/"TilePicture" back to the profile.
+    /// Writes the recent-file list, "Settings"/"PreviewPages",
+    /// "Settings"/"TilePicture" and "Settings"/"PlacedItems" back to the
+    /// profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();
@@ -80,6 +82,8 @@ public:
     ZDocument& Document() const { return *m_pDocument; }
     QSplitter& Splitter() const { return *m_pSplitter; }
     ZCheckDock& CheckDock() const;
+    /// View > Placed Items.
+    ZPlacedItemsPart& PlacedItems() const { return *m_pPlacedItems; }
     ZFramePrinting& Printing() { return m_printing; }
 
 signals:
@@ -130,6 +134,7 @@ private:
     std::unique_ptr<ZStatusPanes> m_pStatus;
     ZCheckRunner* m_pCheck = nullptr;
     ZTilePictureCommands* m_pTilePictures = nullptr;
+    ZPlacedItemsPart* m_pPlacedItems = nullptr;
     /// Last, so that it goes first: the focus leaving the dying panes must
     /// not reach it.
     std::unique_ptr<ZPaneFocus> m_pPaneFocus;

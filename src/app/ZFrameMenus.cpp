@@ -36,6 +36,14 @@ void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileM
     edit->addAction(undo);
     edit->addAction(redo);
 
+    if (!bar.findChild<QMenu*>(QStringLiteral("viewMenu")))
+        AddMenu(bar, QStringLiteral("&View"), QStringLiteral("viewMenu"));
+
     QMenu* help = AddMenu(bar, QStringLiteral("&Help"), QStringLiteral("helpMenu"));
     help->addAction(actions.m_pAbout);
+}
+
+QMenu& ZFrameMenus::ViewMenu(QMenuBar& bar)
+{
+    return *bar.findChild<QMenu*>(QStringLiteral("viewMenu"));
 }

@@ -187,15 +187,18 @@ TEST_F(StartUpTest, MenusAndTheirItems)
 {
     ASSERT_TRUE(Start());
     const QList<QAction*> bar = Frame().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Edit"));
-    EXPECT_EQ(bar[2]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("&View"));
+    EXPECT_EQ(bar[3]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(MenuTexts(*bar[0]->menu()),
               (QStringList{"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "&Tile Picture\u2026",
                            "&Built-in Tile Picture", "-", "&Check Deployment\tF7", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(*bar[1]->menu()), (QStringList{"&Undo", "&Redo"}));
-    EXPECT_EQ(MenuTexts(*bar[2]->menu()), QStringList{"&About Zovrane..."});
+    EXPECT_EQ(bar[2]->menu()->objectName(), QStringLiteral("viewMenu"));
+    EXPECT_EQ(MenuTexts(*bar[2]->menu()), QStringList{"&Placed Items"});
+    EXPECT_EQ(MenuTexts(*bar[3]->menu()), QStringList{"&About Zovrane..."});
     EXPECT_FALSE(Child<QAction>(Frame(), "actionRecentFile")->isEnabled());
 }
 

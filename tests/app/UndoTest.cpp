@@ -21,7 +21,7 @@ class UndoTest : public UndoFixture {};
 TEST_F(UndoTest, TheEditMenuNamesTheStepAndItsKeysUndoAndRedoIt)
 {
     const QList<QAction*> menus = Frame().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[1]->menu()->objectName(), QStringLiteral("editMenu"));
     EXPECT_EQ(menus[1]->menu()->actions(), (QList<QAction*>{UndoAct(), RedoAct()}));
     EXPECT_FALSE(UndoAct()->isEnabled());

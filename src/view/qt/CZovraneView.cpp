@@ -77,7 +77,7 @@ CZovraneView::CZovraneView(ZDocument& document, ZPrompter& prompter, QWidget* pa
     viewport()->setMouseTracking(true);
     m_markTimer.setSingleShot(true);
     connect(&m_markTimer, &QTimer::timeout, this, [this] {
-        m_nMarkedCell = -1;
+        m_markedCells.clear();
         viewport()->update();
     });
     connect(&m_document, &ZDocument::changed, this, &CZovraneView::OnDocumentChanged);
@@ -199,7 +199,8 @@ void CZovraneView::paintEvent(QPaintEvent*)
     ZMapPainter::Draw(painter, m_doc, m_terrain);
     // What exists on screen only, over the map.
     ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell));
-    ZMapOverlay::DrawMark(painter, m_nMarkedCell);
+    for (const int cell : m_markedCells)
+        ZMapOverlay::DrawMark(painter, cell);
 }
 
 void CZovraneView::mousePressEvent(QMouseEvent* event)
@@ -316,17 +317,39 @@ bool CZovraneView::ShowsToolTip(QEvent* event)
 
 void CZovraneView::MarkCell(int cell)
 {
-    if (cell < 0 || cell >= kGridCellCount)
-        return;
-    const QRect rect = ZMapOverlay::CellRect(cell);
-    const QRect visible(ScrollPosition(), viewport()->size());
-    if (!visible.contains(rect)) {
-        horizontalScrollBar()->setValue(rect.x() + kGridCellSize / 2 - visible.width() / 2);
-        verticalScrollBar()->setValue(rect.y() + kGridCellSize / 2 - visible.height() / 2);
+    MarkCells({cell});
+}
+
+void CZovraneView::MarkCells(const std::vector<int>& cells)
+{
+    std::vector<int> marked;
+    QRect bounds;
+    for (const int cell : cells) {
+        if (cell < 0 || cell >= kGridCellCount)
+            continue;
+        marked.push_back(cell);
+        bounds |= ZMapOverlay::CellRect(cell);
     }
-    m_nMarkedCell = cell;
+    if (marked.empty())
+        return;
+    // Cells too far apart to show together: the first one shows.
+    const QSize view = viewport()->size();
+    ScrollIntoView(bounds.width() <= view.width() && bounds.height() <= view.height()
+                       ? bounds
+                       : ZMapOverlay::CellRect(marked.front()));
+    m_markedCells = std::move(marked);
     m_markTimer.start(kMarkMilliseconds);
     viewport()->update();
+}
+
+void CZovraneView::ScrollIntoView(const QRect& mapRect)
+{
+    const QRect visible(ScrollPosition(), viewport()->size());
+    if (visible.contains(mapRect))
+        return;
+    const QPoint centre = mapRect.topLeft() + QPoint(mapRect.width() / 2, mapRect.height() / 2);
+    horizontalScrollBar()->setValue(std::min(mapRect.x(), centre.x() - visible.width() / 2));
+    verticalScrollBar()->setValue(std::min(mapRect.y(), centre.y() - visible.height() / 2));
 }
 
 void CZovraneView::resizeEvent(QResizeEvent* event)

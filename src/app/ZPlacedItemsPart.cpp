@@ -1,0 +1,43 @@
+#include "ZPlacedItemsPart.h"
+
+#include "ZEditHistory.h"
+
+#include "items/qt/ZPlacedItemsDock.h"
+#include "view/qt/CZovraneView.h"
+
+#include <QMainWindow>
+#include <QSettings>
+
+#include <vector>
+
+namespace {
+const QString kPlacedItemsKey = QStringLiteral("Settings/PlacedItems");
+} // namespace
+
+ZPlacedItemsPart::ZPlacedItemsPart(QMainWindow& window, ZDocument& document, ZPrompter& prompter, CZovraneView& view,
+                                   ZEditHistory& history)
+    : QObject(&window), m_pDock(new ZPlacedItemsDock(document, prompter, &window))
+{
+    window.addDockWidget(Qt::RightDockWidgetArea, m_pDock);
+    m_pDock->hide();
+    connect(m_pDock, &ZPlacedItemsDock::itemChosen, &view,
+            [&view](const QList<int>& cells) { view.MarkCells(std::vector<int>(cells.begin(), cells.end())); });
+    connect(&view, &CZovraneView::tileSelected, m_pDock, [this](int cell) { m_pDock->SelectAt(cell); });
+    // Undo with an edit armed cancels that edit alone.
+    connect(m_pDock, &ZPlacedItemsDock::armedEditCancelRequested, &history, [&history] {
+        if (history.HasUnfinishedEdit())
+            history.Undo();
+    });
+    connect(m_pDock, &ZPlacedItemsDock::stepDone, &history, &ZEditHistory::RecordStep);
+}
+
+void ZPlacedItemsPart::Read(const QSettings& profile)
+{
+    m_pDock->setVisible(profile.value(kPlacedItemsKey, false).toBool());
+}
+
+void ZPlacedItemsPart::Write(QSettings& profile) const
+{
+    // Hidden by the user, not merely with the window closing.
+    profile.setValue(kPlacedItemsKey, !m_pDock->isHidden());
+}
