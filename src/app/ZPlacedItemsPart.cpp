@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QSettings>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -20,6 +21,12 @@ ZPlacedItemsPart::ZPlacedItemsPart(QMainWindow& window, ZDocument& document, ZPr
 {
     window.addDockWidget(Qt::RightDockWidgetArea, m_pDock);
     m_pDock->hide();
+    // Docked beside the map, the pane takes its width from the map when it opens.
+    connect(m_pDock, &QDockWidget::visibilityChanged, this, [this, &window](bool visible) {
+        const int width = OpeningWidth(window.width());
+        if (visible && !m_pDock->isFloating() && m_pDock->width() < width)
+            window.resizeDocks({m_pDock}, {width}, Qt::Horizontal);
+    });
     connect(m_pDock, &ZPlacedItemsDock::itemChosen, &view,
             [&view](const QList<int>& cells) { view.MarkCells(std::vector<int>(cells.begin(), cells.end())); });
     connect(&view, &CZovraneView::tileSelected, m_pDock, [this](int cell) { m_pDock->SelectAt(cell); });
@@ -29,6 +36,11 @@ ZPlacedItemsPart::ZPlacedItemsPart(QMainWindow& window, ZDocument& document, ZPr
             history.Undo();
     });
     connect(m_pDock, &ZPlacedItemsDock::stepDone, &history, &ZEditHistory::RecordStep);
+}
+
+int ZPlacedItemsPart::OpeningWidth(int windowWidth)
+{
+    return std::min(kPaneWidth, windowWidth / 3);
 }
 
 void ZPlacedItemsPart::Read(const QSettings& profile)

@@ -25,6 +25,12 @@ public:
 
     ZPlacedItemsDock& Dock() const { return *m_pDock; }
 
+    /// The width the docked pane opens at, at least: wide enough for a
+    /// location's name, its points and its cell side by side, and never
+    /// more than a third of the window, so that the map keeps its room.
+    static int OpeningWidth(int windowWidth);
+    static constexpr int kPaneWidth = 440;
+
     /// "Settings"/"PlacedItems": whether the pane is open.
     void Read(const QSettings& profile);
     void Write(QSettings& profile) const;

@@ -64,7 +64,9 @@ TEST_F(DesktopPlacedItemsTest, DeletingTheSecondOfThreeAndEditingPointsInTheList
 
     // View > Placed Items by its keys.
     Xdotool(QStringLiteral("key --delay 100 alt+v p"));
-    ASSERT_TRUE(WaitFor([&] { return Tree().isVisible() && !Tree().visibleRegion().isEmpty(); }));
+    // Open once it has taken its width beside the map.
+    const int width = ZPlacedItemsPart::OpeningWidth(Frame().width());
+    ASSERT_TRUE(WaitFor([&] { return Tree().isVisible() && Dock().width() >= width; }));
     ASSERT_EQ(Model().List().victories.size(), 3u);
     // The pane lies on the screen, beside the map.
     const QRect pane(Dock().mapToGlobal(QPoint(0, 0)), Dock().size());

@@ -164,6 +164,24 @@ TEST_F(PlacedItemsDock, PointsAndANameEditedInPlaceBecomeOneStepEach)
     EXPECT_TRUE(m_prompter.m_messages.empty());
 }
 
+TEST_F(PlacedItemsDock, TheArrowsMoveAlongALocationsRowAndF2OnItsCellEditsItsName)
+{
+    Tree().setCurrentIndex(Victory(0));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Tree().currentIndex(), Victory(0, ZPlacedItemsModel::kPointsColumn));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Tree().currentIndex(), Victory(0, ZPlacedItemsModel::kWhereColumn));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Tree().currentIndex(), Victory(0, ZPlacedItemsModel::kPointsColumn)) << "back one column, not up";
+    Key(Qt::Key_Right);
+    Key(Qt::Key_F2);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->objectName(), QStringLiteral("victoryNameEditor"));
+    EXPECT_EQ(Editor()->text(), QStringLiteral("Church"));
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return !Editor(); }));
+}
+
 TEST_F(PlacedItemsDock, ARefusedValueGivesTheDialogsMessageAndTheEditorAgain)
 {
     const struct {

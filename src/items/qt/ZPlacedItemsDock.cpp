@@ -101,7 +101,13 @@ ZPlacedItemsDock::ZPlacedItemsDock(ZDocument& document, ZPrompter& prompter, QWi
     connect(&m_document, &ZDocument::changed, this, &ZPlacedItemsDock::Refresh);
     Refresh();
     m_pTree->expandAll();
+    FitColumns();
+}
+
+void ZPlacedItemsDock::FitColumns()
+{
     m_pTree->resizeColumnToContents(ZPlacedItemsModel::kItemColumn);
+    m_pTree->resizeColumnToContents(ZPlacedItemsModel::kPointsColumn);
 }
 
 void ZPlacedItemsDock::Refresh()
@@ -112,6 +118,7 @@ void ZPlacedItemsDock::Refresh()
     const int row = m_pTree->currentIndex().row();
     m_bQuiet = true;
     m_pModel->Show(BuildPlacedList(m_document.Doc()));
+    FitColumns();
     // An entry that went (a deleted location) leaves the choice on the one
     // that took its place in the group, else on the group.
     const std::optional<ZPlacedItem> now = ChosenEntry();
@@ -202,6 +209,20 @@ bool ZPlacedItemsDock::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Delete)) {
             DeleteChosen();
+            return true;
+        }
+        // Left goes back a column as Right goes on one; from the first
+        // column the tree's own Left closes the group or goes up to it.
+        const QModelIndex current = m_pTree->currentIndex();
+        if (key->key() == Qt::Key_Left && key->modifiers() == Qt::NoModifier && current.column() > 0) {
+            m_pTree->setCurrentIndex(current.siblingAtColumn(current.column() - 1));
+            return true;
+        }
+        // F2 on a location's cell edits its name.
+        if (key->key() == Qt::Key_F2 && current.column() == ZPlacedItemsModel::kWhereColumn
+            && current.siblingAtColumn(ZPlacedItemsModel::kItemColumn).flags().testFlag(Qt::ItemIsEditable)) {
+            m_pTree->setCurrentIndex(current.siblingAtColumn(ZPlacedItemsModel::kItemColumn));
+            m_pTree->edit(m_pTree->currentIndex());
             return true;
         }
         // The menu key and Shift+F10 open the context menu at the chosen entry.

@@ -61,6 +61,8 @@ protected:
 
 private:
     void Refresh();
+    /// The name and points columns as wide as their texts; "Where" takes the rest.
+    void FitColumns();
     void Choose(const QModelIndex& index);
     void ShowMenu(const QPoint& viewportPoint);
     /// Runs edit on the document; when it applies, announces parts and

@@ -19,6 +19,9 @@ void SetTexts(const QList<QStandardItem*>& row, const ZPlacedItem& entry)
     const QString label = Text(entry.label);
     row[0]->setText(label);
     row[0]->setData(Text(entry.accessible), Qt::AccessibleTextRole);
+    // The whole entry in one line, where the columns are cut off.
+    for (QStandardItem* item : row)
+        item->setToolTip(Text(entry.accessible));
     row[1]->setText(Text(entry.points));
     row[1]->setData(entry.kind == ZPlacedItem::Kind::kVictory
                         ? QStringLiteral("Points of %1: %2").arg(label, Text(entry.points))
