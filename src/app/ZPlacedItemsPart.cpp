@@ -15,9 +15,10 @@ namespace {
 const QString kPlacedItemsKey = QStringLiteral("Settings/PlacedItems");
 } // namespace
 
-ZPlacedItemsPart::ZPlacedItemsPart(QMainWindow& window, ZDocument& document, ZPrompter& prompter, CZovraneView& view,
-                                   ZEditHistory& history)
-    : QObject(&window), m_pDock(new ZPlacedItemsDock(document, prompter, &window))
+ZPlacedItemsPart::ZPlacedItemsPart(
+    QMainWindow& window, ZDocument& document, ZPrompter& prompter, CZovraneView& view, ZEditHistory& history)
+    : QObject(&window)
+    , m_pDock(new ZPlacedItemsDock(document, prompter, &window))
 {
     window.addDockWidget(Qt::RightDockWidgetArea, m_pDock);
     m_pDock->hide();
@@ -25,10 +26,10 @@ ZPlacedItemsPart::ZPlacedItemsPart(QMainWindow& window, ZDocument& document, ZPr
     connect(m_pDock, &QDockWidget::visibilityChanged, this, [this, &window](bool visible) {
         const int width = OpeningWidth(window.width());
         if (visible && !m_pDock->isFloating() && m_pDock->width() < width)
-            window.resizeDocks({m_pDock}, {width}, Qt::Horizontal);
+            window.resizeDocks({ m_pDock }, { width }, Qt::Horizontal);
     });
     connect(m_pDock, &ZPlacedItemsDock::itemChosen, &view,
-            [&view](const QList<int>& cells) { view.MarkCells(std::vector<int>(cells.begin(), cells.end())); });
+        [&view](const QList<int>& cells) { view.MarkCells(std::vector<int>(cells.begin(), cells.end())); });
     connect(&view, &CZovraneView::tileSelected, m_pDock, [this](int cell) { m_pDock->SelectAt(cell); });
     // Undo with an edit armed cancels that edit alone.
     connect(m_pDock, &ZPlacedItemsDock::armedEditCancelRequested, &history, [&history] {

@@ -21,7 +21,7 @@ class ZPlacedItemsPart : public QObject {
 public:
     /// All must outlive the part.
     ZPlacedItemsPart(QMainWindow& window, ZDocument& document, ZPrompter& prompter, CZovraneView& view,
-                     ZEditHistory& history);
+        ZEditHistory& history);
 
     ZPlacedItemsDock& Dock() const { return *m_pDock; }
 

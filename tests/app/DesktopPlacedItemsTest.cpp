@@ -20,7 +20,8 @@ protected:
     void SetUp() override
     {
         UndoFixture::SetUp();
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run through tests/support/run-on-desktop";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "run through tests/support/run-on-desktop";
         ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1280, 800));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return !Frame().windowHandle()->frameMargins().isNull(); }, kWaitLimitMs))
@@ -34,7 +35,10 @@ protected:
     {
         return Model().IndexOf(Model().List().victories.at(static_cast<std::size_t>(v)), column);
     }
-    static bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitLimitMs); }
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, kWaitLimitMs);
+    }
 
     /// The pointer moved onto index's cell and clicked there.
     void ClickRow(const QModelIndex& index)
@@ -42,7 +46,8 @@ protected:
         Tree().scrollTo(index);
         const QPoint at = Tree().viewport()->mapToGlobal(Tree().visualRect(index).center());
         Xdotool(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y()));
-        ASSERT_TRUE(WaitFor([&] { return Tree().currentIndex() == index; })) << "the click did not choose the row";
+        ASSERT_TRUE(WaitFor([&] { return Tree().currentIndex() == index; }))
+            << "the click did not choose the row";
     }
     /// The scenario file SAVE writes, its lines without their CR LF.
     QStringList SavedLines()

@@ -44,8 +44,8 @@ protected:
         ASSERT_TRUE(index.isValid());
         Tree().setFocus();
         QTest::keyClick(&Tree(), Qt::Key_Home);
-        for (int guard = 0; guard < 100 && Tree().currentIndex().siblingAtColumn(0) != index.siblingAtColumn(0);
-             ++guard)
+        for (int guard = 0;
+             guard < 100 && Tree().currentIndex().siblingAtColumn(0) != index.siblingAtColumn(0); ++guard)
             QTest::keyClick(&Tree(), Qt::Key_Down);
         for (int guard = 0; guard < 3 && Tree().currentIndex().column() < index.column(); ++guard)
             QTest::keyClick(&Tree(), Qt::Key_Right);
@@ -65,8 +65,9 @@ protected:
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, points);
         QTest::keyClick(editor, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Model().List().victories.at(std::size_t(v)).points
-                                                 == points.toStdString(); }, kWaitLimitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Model().List().victories.at(std::size_t(v)).points == points.toStdString(); },
+            kWaitLimitMs));
     }
     void UndoSteps(int count)
     {
@@ -85,7 +86,7 @@ TEST_F(PlacedItemsTest, TheViewMenuOpensThePaneAndTheNextStartRemembersIt)
     EXPECT_TRUE(Dock().isVisible());
     EXPECT_EQ(Frame().dockWidgetArea(&Dock()), Qt::RightDockWidgetArea);
 
-    for (const bool open : {true, false}) {
+    for (const bool open : { true, false }) {
         m_app->ExitInstance();
         m_app.reset();
         StartActive();
@@ -100,7 +101,7 @@ TEST_F(PlacedItemsTest, ChoosingAnEntryRingsItsCellsAndAPressChoosesWhatStandsTh
     PlaceFlag("Far Corner", 30, 14, 24);
     InsertRifle(0);
     ArmPlacement(0);
-    for (const int col : {3, 4, 5})
+    for (const int col : { 3, 4, 5 })
         PressCell(2, col);
     // The map back at its top-left corner, the flag's cell out of view.
     View().horizontalScrollBar()->setValue(0);
@@ -108,20 +109,21 @@ TEST_F(PlacedItemsTest, ChoosingAnEntryRingsItsCellsAndAPressChoosesWhatStandsTh
     OpenPane();
 
     KeyTo(Victory(0));
-    EXPECT_EQ(View().MarkedCells(), std::vector<int>{374});
+    EXPECT_EQ(View().MarkedCells(), std::vector<int> { 374 });
     const QRect visible(ScrollPosition(), View().viewport()->size());
     EXPECT_TRUE(visible.contains(QRect(24 * 60, 14 * 60, 60, 60))) << "scrolled into view";
 
     // A zone rings its corners: US 1 from row 0, column 8 to row 14, column 12.
     KeyTo(Model().IndexOf(Model().List().zones.at(0)));
-    EXPECT_EQ(View().MarkedCells(), (std::vector<int>{8, GridCellIndex(14, 12)}));
+    EXPECT_EQ(View().MarkedCells(), (std::vector<int> { 8, GridCellIndex(14, 12) }));
 
     // A press on a unit's cell chooses the unit; on the flag, the location.
     PressCell(2, 4);
     std::optional<ZPlacedItem> chosen = Model().EntryAt(Tree().currentIndex());
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->kind, ZPlacedItem::Kind::kUnit);
-    EXPECT_EQ(chosen->accessible, "RIFLE, AMERICAN SIDE 0 slot 01: row 2, column 3; row 2, column 4; row 2, column 5");
+    EXPECT_EQ(chosen->accessible,
+        "RIFLE, AMERICAN SIDE 0 slot 01: row 2, column 3; row 2, column 4; row 2, column 5");
     PressCell(14, 24);
     EXPECT_EQ(Tree().currentIndex(), Victory(0));
 }
@@ -170,7 +172,7 @@ TEST_F(PlacedItemsTest, TakingBackAUnitsPositionsIsAStepAndSavesTheUnitUnplaced)
     InsertRifle(0);
     const std::string unplaced = Files();
     ArmPlacement(0);
-    for (const int col : {3, 4, 5})
+    for (const int col : { 3, 4, 5 })
         PressCell(2, col);
     OpenPane();
     const EditorState placed = State();
@@ -180,10 +182,11 @@ TEST_F(PlacedItemsTest, TakingBackAUnitsPositionsIsAStepAndSavesTheUnitUnplaced)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Dock().ContextMenu().isVisible(); }, kWaitLimitMs));
     QTest::keyClick(&Dock().ContextMenu(), Qt::Key_Down);
     QTest::keyClick(&Dock().ContextMenu(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().m_slotPositions[0][0][0] == UnplacedPosition(); }, kWaitLimitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Doc().m_slotPositions[0][0][0] == UnplacedPosition(); }, kWaitLimitMs));
     EXPECT_EQ(UndoAct()->text(), QStringLiteral("&Undo Clear Positions of 'RIFLE' in Slot 01"));
     EXPECT_EQ(Files(), unplaced);
-    for (const int col : {3, 4, 5})
+    for (const int col : { 3, 4, 5 })
         EXPECT_FALSE(Doc().m_unitMarkers[GridCellIndex(2, col)].shown);
     const EditorState cleared = State();
 

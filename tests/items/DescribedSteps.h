@@ -16,7 +16,8 @@
 /// leave behind is compared with a document reached this way.
 class DescribedSteps {
 public:
-    DescribedSteps() : m_pDoc(std::make_unique<CZovraneDoc>())
+    DescribedSteps()
+        : m_pDoc(std::make_unique<CZovraneDoc>())
     {
         m_pDoc->ApplyScenarioDefaults();
         m_pDoc->ApplyDeployDefaults();

@@ -31,7 +31,7 @@ protected:
         m_steps.PlaceFlag("Church", 10, 1, 1);
         m_steps.PlaceFlag("Bridge", 20, 2, 2);
         m_steps.InsertRifle(0, 0);
-        m_steps.PlaceUnit(0, 0, {{5, 5}, {5, 6}, {6, 6}});
+        m_steps.PlaceUnit(0, 0, { { 5, 5 }, { 5, 6 }, { 6, 6 } });
         m_pDocument = std::make_unique<ZDocument>(m_steps.Doc());
         m_pDock = std::make_unique<ZPlacedItemsDock>(*m_pDocument, m_prompter);
         m_pDock->resize(500, 600);
@@ -47,7 +47,10 @@ protected:
     {
         return Model().IndexOf(Model().List().victories.at(static_cast<std::size_t>(v)), column);
     }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), key, modifiers); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
     /// The editor open in the tree, nullptr when none (a closed one may
     /// linger, hidden, until it is deleted).
     QLineEdit* Editor() const
@@ -57,7 +60,10 @@ protected:
                 return edit;
         return nullptr;
     }
-    static bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitLimitMs); }
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, kWaitLimitMs);
+    }
     /// Typed into the open editor; a character beyond ASCII, which the test
     /// keyboard has no key for, comes as an input method would give it.
     void Type(const QString& text) const
@@ -111,9 +117,9 @@ TEST_F(PlacedItemsDock, EveryItemHasANameAScreenReaderReads)
     // 3 groups, 6 sections, 8 zones, 2 locations, 1 unit; three columns each.
     EXPECT_EQ(items, 3 * 20);
     EXPECT_EQ(Victory(1).data(Qt::AccessibleTextRole).toString(),
-              QStringLiteral("Victory location 2: Bridge, 20 points, row 2, column 2"));
+        QStringLiteral("Victory location 2: Bridge, 20 points, row 2, column 2"));
     EXPECT_EQ(Victory(1, ZPlacedItemsModel::kPointsColumn).data(Qt::AccessibleTextRole).toString(),
-              QStringLiteral("Points of Bridge: 20"));
+        QStringLiteral("Points of Bridge: 20"));
 }
 
 TEST_F(PlacedItemsDock, TheKeysChooseAnEntryAndAPressOnTheMapChoosesWhatStandsThere)
@@ -121,10 +127,10 @@ TEST_F(PlacedItemsDock, TheKeysChooseAnEntryAndAPressOnTheMapChoosesWhatStandsTh
     QSignalSpy chosen(m_pDock.get(), &ZPlacedItemsDock::itemChosen);
     Tree().setCurrentIndex(Victory(0));
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.takeFirst().at(0).value<QList<int>>(), QList<int>{GridCellIndex(1, 1)});
+    EXPECT_EQ(chosen.takeFirst().at(0).value<QList<int>>(), QList<int> { GridCellIndex(1, 1) });
     Key(Qt::Key_Down);
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.takeFirst().at(0).value<QList<int>>(), QList<int>{GridCellIndex(2, 2)});
+    EXPECT_EQ(chosen.takeFirst().at(0).value<QList<int>>(), QList<int> { GridCellIndex(2, 2) });
     // A group stands nowhere.
     Key(Qt::Key_Down);
     EXPECT_EQ(Model().EntryAt(Tree().currentIndex()), std::nullopt);
@@ -135,7 +141,8 @@ TEST_F(PlacedItemsDock, TheKeysChooseAnEntryAndAPressOnTheMapChoosesWhatStandsTh
     const std::optional<ZPlacedItem> unit = Model().EntryAt(Tree().currentIndex());
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->kind, ZPlacedItem::Kind::kUnit);
-    EXPECT_EQ(unit->cells, (std::vector<int>{GridCellIndex(5, 5), GridCellIndex(5, 6), GridCellIndex(6, 6)}));
+    EXPECT_EQ(
+        unit->cells, (std::vector<int> { GridCellIndex(5, 5), GridCellIndex(5, 6), GridCellIndex(6, 6) }));
     m_pDock->SelectAt(GridCellIndex(2, 2));
     EXPECT_EQ(Tree().currentIndex(), Victory(1));
     // On a cell holding nothing the choice stays; nothing is ringed by a press.
@@ -172,7 +179,8 @@ TEST_F(PlacedItemsDock, TheArrowsMoveAlongALocationsRowAndF2OnItsCellEditsItsNam
     Key(Qt::Key_Right);
     EXPECT_EQ(Tree().currentIndex(), Victory(0, ZPlacedItemsModel::kWhereColumn));
     Key(Qt::Key_Left);
-    EXPECT_EQ(Tree().currentIndex(), Victory(0, ZPlacedItemsModel::kPointsColumn)) << "back one column, not up";
+    EXPECT_EQ(Tree().currentIndex(), Victory(0, ZPlacedItemsModel::kPointsColumn))
+        << "back one column, not up";
     Key(Qt::Key_Right);
     Key(Qt::Key_F2);
     ASSERT_NE(Editor(), nullptr);
@@ -190,12 +198,14 @@ TEST_F(PlacedItemsDock, ARefusedValueGivesTheDialogsMessageAndTheEditorAgain)
         const char* message;
         QString selected;
     } rows[] = {
-        {ZPlacedItemsModel::kPointsColumn, QStringLiteral("101"), "Please enter an integer between 0 and 100.", QStringLiteral("101")},
-        {ZPlacedItemsModel::kPointsColumn, QString(), "Please enter a positive integer.", QString()},
-        {ZPlacedItemsModel::kItemColumn, QString(26, QLatin1Char('n')), "Please enter no more than 25 characters.",
-         QString(26, QLatin1Char('n'))},
+        { ZPlacedItemsModel::kPointsColumn, QStringLiteral("101"),
+            "Please enter an integer between 0 and 100.", QStringLiteral("101") },
+        { ZPlacedItemsModel::kPointsColumn, QString(), "Please enter a positive integer.", QString() },
+        { ZPlacedItemsModel::kItemColumn, QString(26, QLatin1Char('n')),
+            "Please enter no more than 25 characters.", QString(26, QLatin1Char('n')) },
         // Only the character without a byte is selected, as in the dialog.
-        {ZPlacedItemsModel::kItemColumn, QStringLiteral("Mill \u2192 East"), nullptr, QStringLiteral("\u2192")},
+        { ZPlacedItemsModel::kItemColumn, QStringLiteral("Mill \u2192 East"), nullptr,
+            QStringLiteral("\u2192") },
     };
     const CZovraneDoc before = Doc();
     QSignalSpy steps(m_pDock.get(), &ZPlacedItemsDock::stepDone);

@@ -47,7 +47,8 @@ bool UnitStandsOn(const CZovraneDoc& doc, bool hypothetical, int cell)
 
 bool IsPlacing(const CZovraneDoc& doc, int s, int i)
 {
-    const bool armed = doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed || doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed;
+    const bool armed
+        = doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed || doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed;
     return armed && doc.m_nPlaceSection == s && doc.m_nPlaceSlot == i;
 }
 } // namespace
@@ -71,9 +72,10 @@ bool ZItemEdits::DeleteVictory(CZovraneDoc& doc, int v)
     if (v < doc.m_nFlagsPlaced)
         doc.SetFlagCounts(doc.m_nFlagsLeft + 1, doc.m_nFlagsPlaced - 1);
     if (cell) {
-        const bool held = std::any_of(std::begin(doc.m_victory), std::end(doc.m_victory), [&](const VictoryLocation& loc) {
-            return !IsEmptyLocation(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell;
-        });
+        const bool held = std::any_of(
+            std::begin(doc.m_victory), std::end(doc.m_victory), [&](const VictoryLocation& loc) {
+                return !IsEmptyLocation(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell;
+            });
         if (!held)
             doc.m_flagCells[*cell].hasFlag = 0;
     }

@@ -26,5 +26,7 @@ QString ZItemStepNames::SetPoints(std::string_view name, unsigned points)
 
 QString ZItemStepNames::ClearPositions(int slot, std::string_view unitType)
 {
-    return QStringLiteral("Clear Positions of %1 in Slot %2").arg(Quoted(unitType)).arg(slot + 1, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("Clear Positions of %1 in Slot %2")
+        .arg(Quoted(unitType))
+        .arg(slot + 1, 2, 10, QLatin1Char('0'));
 }

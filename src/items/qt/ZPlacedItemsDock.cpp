@@ -24,24 +24,28 @@ bool IsFlagArmed(const CZovraneDoc& doc)
 
 bool IsPlacingSlot(const CZovraneDoc& doc, const ZPlacedItem& entry)
 {
-    const bool armed = doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed || doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed;
+    const bool armed
+        = doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed || doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed;
     return armed && doc.m_nPlaceSection == entry.index && doc.m_nPlaceSlot == entry.slot;
 }
 
 bool IsDeletable(const ZPlacedItem& entry)
 {
-    return entry.kind == ZPlacedItem::Kind::kVictory || (entry.kind == ZPlacedItem::Kind::kUnit && !entry.cells.empty());
+    return entry.kind == ZPlacedItem::Kind::kVictory
+        || (entry.kind == ZPlacedItem::Kind::kUnit && !entry.cells.empty());
 }
 } // namespace
 
 ZPlacedItemsDock::ZPlacedItemsDock(ZDocument& document, ZPrompter& prompter, QWidget* parent)
-    : QDockWidget(QStringLiteral("Placed Items"), parent), m_document(document)
+    : QDockWidget(QStringLiteral("Placed Items"), parent)
+    , m_document(document)
 {
     setObjectName(QStringLiteral("placedItemsDock"));
     setAccessibleName(QStringLiteral("Placed Items"));
     toggleViewAction()->setObjectName(QStringLiteral("placedItemsAction"));
     toggleViewAction()->setText(QStringLiteral("&Placed Items"));
-    toggleViewAction()->setStatusTip(QStringLiteral("Show or hide the list of placed zones, flags and units"));
+    toggleViewAction()->setStatusTip(
+        QStringLiteral("Show or hide the list of placed zones, flags and units"));
 
     m_pModel = new ZPlacedItemsModel(this);
     m_pTree = new QTreeView(this);
@@ -59,18 +63,24 @@ ZPlacedItemsDock::ZPlacedItemsDock(ZDocument& document, ZPrompter& prompter, QWi
 
     auto* delegate = new ZVictoryDelegate(prompter, *m_pTree);
     m_pTree->setItemDelegate(delegate);
-    connect(delegate, &ZVictoryDelegate::nameEdited, this, [this](const QModelIndex& index, const QByteArray& name) {
-        const std::optional<ZPlacedItem> entry = m_pModel->EntryAt(index);
-        if (entry)
-            ApplyEdit(ZDocument::kFlags, ZItemStepNames::RenameVictory(entry->index, name.toStdString()),
-                      [&](CZovraneDoc& doc) { return ZItemEdits::SetVictoryName(doc, entry->index, name.toStdString()); });
-    });
-    connect(delegate, &ZVictoryDelegate::pointsEdited, this, [this](const QModelIndex& index, unsigned points) {
-        const std::optional<ZPlacedItem> entry = m_pModel->EntryAt(index);
-        if (entry)
-            ApplyEdit(ZDocument::kFlags, ZItemStepNames::SetPoints(entry->label, points),
-                      [&](CZovraneDoc& doc) { return ZItemEdits::SetVictoryPoints(doc, entry->index, points); });
-    });
+    connect(delegate, &ZVictoryDelegate::nameEdited, this,
+        [this](const QModelIndex& index, const QByteArray& name) {
+            const std::optional<ZPlacedItem> entry = m_pModel->EntryAt(index);
+            if (entry)
+                ApplyEdit(ZDocument::kFlags, ZItemStepNames::RenameVictory(entry->index, name.toStdString()),
+                    [&](CZovraneDoc& doc) {
+                        return ZItemEdits::SetVictoryName(doc, entry->index, name.toStdString());
+                    });
+        });
+    connect(
+        delegate, &ZVictoryDelegate::pointsEdited, this, [this](const QModelIndex& index, unsigned points) {
+            const std::optional<ZPlacedItem> entry = m_pModel->EntryAt(index);
+            if (entry)
+                ApplyEdit(ZDocument::kFlags, ZItemStepNames::SetPoints(entry->label, points),
+                    [&](CZovraneDoc& doc) {
+                        return ZItemEdits::SetVictoryPoints(doc, entry->index, points);
+                    });
+        });
 
     m_pMenu = new QMenu(this);
     m_pMenu->setObjectName(QStringLiteral("placedItemsMenu"));
@@ -89,12 +99,13 @@ ZPlacedItemsDock::ZPlacedItemsDock(ZDocument& document, ZPrompter& prompter, QWi
     });
     connect(m_pMenu, &QMenu::aboutToHide, this, [this] {
         // The action runs after the menu hides; forget the entry after it.
-        QMetaObject::invokeMethod(this, [this] { m_menuEntry.reset(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_menuEntry.reset(); }, Qt::QueuedConnection);
     });
     connect(m_pTree, &QWidget::customContextMenuRequested, this, &ZPlacedItemsDock::ShowMenu);
 
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) { Choose(index); });
+        [this](const QModelIndex& index) { Choose(index); });
     // A click on the entry already chosen, or Enter on it, rings it again.
     connect(m_pTree, &QAbstractItemView::clicked, this, &ZPlacedItemsDock::Choose);
     connect(m_pTree, &QAbstractItemView::activated, this, &ZPlacedItemsDock::Choose);
@@ -153,7 +164,9 @@ void ZPlacedItemsDock::SelectAt(int cell)
     if (there.empty())
         return;
     const std::optional<ZPlacedItem> chosen = ChosenEntry();
-    if (chosen && std::any_of(there.begin(), there.end(), [&](const ZPlacedItem& item) { return item.SameThing(*chosen); }))
+    if (chosen && std::any_of(there.begin(), there.end(), [&](const ZPlacedItem& item) {
+            return item.SameThing(*chosen);
+        }))
         return;
     const QModelIndex index = m_pModel->IndexOf(there.front());
     m_bQuiet = true;
@@ -172,19 +185,19 @@ bool ZPlacedItemsDock::DeleteChosen()
         if (IsFlagArmed(doc))
             emit armedEditCancelRequested();
         ApplyEdit(ZDocument::kFlags, ZItemStepNames::DeleteVictory(entry->index, entry->label),
-                  [&](CZovraneDoc& d) { return ZItemEdits::DeleteVictory(d, entry->index); });
+            [&](CZovraneDoc& d) { return ZItemEdits::DeleteVictory(d, entry->index); });
     } else {
         if (IsPlacingSlot(doc, *entry))
             emit armedEditCancelRequested();
         const std::string type = doc.m_deploySlots[entry->index][entry->slot].unitType.Str();
         ApplyEdit(ZDocument::kDots, ZItemStepNames::ClearPositions(entry->slot, type),
-                  [&](CZovraneDoc& d) { return ZItemEdits::ClearUnitPositions(d, entry->index, entry->slot); });
+            [&](CZovraneDoc& d) { return ZItemEdits::ClearUnitPositions(d, entry->index, entry->slot); });
     }
     return true;
 }
 
-void ZPlacedItemsDock::ApplyEdit(ZDocument::Parts parts, const QString& name,
-                                 const std::function<bool(CZovraneDoc&)>& edit)
+void ZPlacedItemsDock::ApplyEdit(
+    ZDocument::Parts parts, const QString& name, const std::function<bool(CZovraneDoc&)>& edit)
 {
     if (!edit(m_document.Doc()))
         return;
@@ -226,7 +239,8 @@ bool ZPlacedItemsDock::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // The menu key and Shift+F10 open the context menu at the chosen entry.
-        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+        if (key->key() == Qt::Key_Menu
+            || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
             const QRect rect = m_pTree->visualRect(m_pTree->currentIndex());
             ShowMenu(rect.isValid() ? rect.center() : QPoint(0, 0));
             return true;

@@ -67,8 +67,8 @@ private:
     void ShowMenu(const QPoint& viewportPoint);
     /// Runs edit on the document; when it applies, announces parts and
     /// the step named name.
-    void ApplyEdit(ZDocument::Parts parts, const QString& name,
-                   const std::function<bool(CZovraneDoc&)>& edit);
+    void ApplyEdit(
+        ZDocument::Parts parts, const QString& name, const std::function<bool(CZovraneDoc&)>& edit);
     std::optional<ZPlacedItem> ChosenEntry() const;
 
     ZDocument& m_document;

@@ -24,9 +24,9 @@ void SetTexts(const QList<QStandardItem*>& row, const ZPlacedItem& entry)
         item->setToolTip(Text(entry.accessible));
     row[1]->setText(Text(entry.points));
     row[1]->setData(entry.kind == ZPlacedItem::Kind::kVictory
-                        ? QStringLiteral("Points of %1: %2").arg(label, Text(entry.points))
-                        : QStringLiteral("No points"),
-                    Qt::AccessibleTextRole);
+            ? QStringLiteral("Points of %1: %2").arg(label, Text(entry.points))
+            : QStringLiteral("No points"),
+        Qt::AccessibleTextRole);
     row[2]->setText(Text(entry.where));
     row[2]->setData(QStringLiteral("Where %1: %2").arg(label, Text(entry.where)), Qt::AccessibleTextRole);
 }
@@ -54,17 +54,18 @@ bool SameThings(const QStandardItem& group, const std::vector<ZPlacedItem>& item
     for (int r = 0; r < group.rowCount(); ++r) {
         const QStandardItem* item = group.child(r);
         const ZPlacedItem& entry = items[static_cast<std::size_t>(r)];
-        if (item->data(kKindRole).toInt() != static_cast<int>(entry.kind) || item->data(kIndexRole).toInt() != entry.index
-            || item->data(kSlotRole).toInt() != entry.slot)
+        if (item->data(kKindRole).toInt() != static_cast<int>(entry.kind)
+            || item->data(kIndexRole).toInt() != entry.index || item->data(kSlotRole).toInt() != entry.slot)
             return false;
     }
     return true;
 }
 } // namespace
 
-ZPlacedItemsModel::ZPlacedItemsModel(QObject* parent) : QStandardItemModel(0, kColumnCount, parent)
+ZPlacedItemsModel::ZPlacedItemsModel(QObject* parent)
+    : QStandardItemModel(0, kColumnCount, parent)
 {
-    setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Points"), QStringLiteral("Where")});
+    setHorizontalHeaderLabels({ QStringLiteral("Item"), QStringLiteral("Points"), QStringLiteral("Where") });
     m_pZones = Group(QString::fromLatin1(ZPlacedList::kZonesTitle), invisibleRootItem());
     m_pVictories = Group(QString::fromLatin1(ZPlacedList::kVictoriesTitle), invisibleRootItem());
     m_pUnits = Group(QString::fromLatin1(ZPlacedList::kUnitsTitle), invisibleRootItem());
@@ -137,10 +138,10 @@ std::optional<ZPlacedItem> ZPlacedItemsModel::EntryAt(const QModelIndex& index) 
 
 QModelIndex ZPlacedItemsModel::IndexOf(const ZPlacedItem& item, int column) const
 {
-    QStandardItem* group = item.kind == ZPlacedItem::Kind::kZone      ? m_pZones
-                           : item.kind == ZPlacedItem::Kind::kVictory ? m_pVictories
-                           : item.index >= 0 && item.index < ZGeometry::kSectionCount ? m_pSections[item.index]
-                                                                                       : nullptr;
+    QStandardItem* group = item.kind == ZPlacedItem::Kind::kZone   ? m_pZones
+        : item.kind == ZPlacedItem::Kind::kVictory                 ? m_pVictories
+        : item.index >= 0 && item.index < ZGeometry::kSectionCount ? m_pSections[item.index]
+                                                                   : nullptr;
     if (!group)
         return {};
     for (int r = 0; r < group->rowCount(); ++r) {

@@ -14,11 +14,14 @@ constexpr unsigned kPointsLimit = 100;
 } // namespace
 
 ZVictoryDelegate::ZVictoryDelegate(ZPrompter& prompter, QAbstractItemView& view)
-    : QStyledItemDelegate(&view), m_prompter(prompter), m_view(view)
+    : QStyledItemDelegate(&view)
+    , m_prompter(prompter)
+    , m_view(view)
 {
 }
 
-QWidget* ZVictoryDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* ZVictoryDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     auto* edit = new QLineEdit(parent);
     if (index.column() == ZPlacedItemsModel::kItemColumn) {
