@@ -30,7 +30,13 @@ ZPlacedItemsPart::ZPlacedItemsPart(
     });
     connect(m_pDock, &ZPlacedItemsDock::itemChosen, &view,
         [&view](const QList<int>& cells) { view.MarkCells(std::vector<int>(cells.begin(), cells.end())); });
-    connect(&view, &CZovraneView::tileSelected, m_pDock, [this](int cell) { m_pDock->SelectAt(cell); });
+    // A press chooses what stands on its cell, and again once it has placed
+    // something there (a flag, a unit's position).
+    connect(&view, &CZovraneView::tileSelected, m_pDock, [this](int cell) {
+        m_nPressedCell = cell;
+        m_pDock->SelectAt(cell);
+    });
+    connect(&view, &CZovraneView::stepDone, m_pDock, [this] { m_pDock->SelectAt(m_nPressedCell); });
     // Undo with an edit armed cancels that edit alone.
     connect(m_pDock, &ZPlacedItemsDock::armedEditCancelRequested, &history, [&history] {
         if (history.HasUnfinishedEdit())

@@ -37,4 +37,6 @@ public:
 
 private:
     ZPlacedItemsDock* m_pDock;
+    /// The cell of the last press on the map, -1 before the first.
+    int m_nPressedCell = -1;
 };

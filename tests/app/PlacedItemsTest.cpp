@@ -126,6 +126,13 @@ TEST_F(PlacedItemsTest, ChoosingAnEntryRingsItsCellsAndAPressChoosesWhatStandsTh
         "RIFLE, AMERICAN SIDE 0 slot 01: row 2, column 3; row 2, column 4; row 2, column 5");
     PressCell(14, 24);
     EXPECT_EQ(Tree().currentIndex(), Victory(0));
+
+    // A flag placed on the unit's cell: once placed, it is what is chosen.
+    PlaceFlag("Farm", 15, 2, 5);
+    chosen = Model().EntryAt(Tree().currentIndex());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->kind, ZPlacedItem::Kind::kVictory);
+    EXPECT_EQ(chosen->label, "Farm");
 }
 
 TEST_F(PlacedItemsTest, ADeletionAndAPointsEditAreStepsAndSaveWhatTheStepsWouldWrite)

@@ -163,11 +163,6 @@ void ZPlacedItemsDock::SelectAt(int cell)
     const std::vector<ZPlacedItem> there = ItemsAt(m_pModel->List(), m_document.Doc(), cell);
     if (there.empty())
         return;
-    const std::optional<ZPlacedItem> chosen = ChosenEntry();
-    if (chosen && std::any_of(there.begin(), there.end(), [&](const ZPlacedItem& item) {
-            return item.SameThing(*chosen);
-        }))
-        return;
     const QModelIndex index = m_pModel->IndexOf(there.front());
     m_bQuiet = true;
     m_pTree->setCurrentIndex(index);

@@ -39,8 +39,9 @@ public:
     QMenu& ContextMenu() const { return *m_pMenu; }
     QAction& DeleteAction() const { return *m_pDeleteAct; }
 
-    /// A press on grid cell cell: chooses what stands there (the entry
-    /// chosen already when it stands there too), without ringing it again.
+    /// A press on grid cell cell: chooses what stands there, the first in
+    /// the order of ItemsAt (a victory location, a unit, a zone), without
+    /// ringing it; a cell holding nothing leaves the choice as it is.
     void SelectAt(int cell);
     /// Deletes the chosen entry, when it is a victory location or a unit
     /// with placed positions; false when there was nothing to delete.
