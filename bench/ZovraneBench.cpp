@@ -55,10 +55,10 @@ bool FixtureReady(benchmark::State& state, const CZovraneDoc& doc)
 
 // The view's paint: a painter on its surface, the map drawn from (0, 0),
 // terrain and grid from the view's cache.
-void PaintMap(QImage& target, const CZovraneDoc& doc, ZTerrainCache& cache)
+void PaintMap(QImage& target, const CZovraneDoc& doc, ZTerrainCache& cache, const ZDrawOptions& options = {})
 {
     QPainter painter(&target);
-    ZMapPainter::Draw(painter, doc, cache);
+    ZMapPainter::Draw(painter, doc, cache, options);
     painter.end();
     benchmark::DoNotOptimize(target.constBits());
     benchmark::ClobberMemory();
@@ -114,17 +114,17 @@ BENCHMARK(BM_CopyFloorMemcpy);
 // Repaints after presses: the map already drawn once; each press changes a
 // dot (as placing a hypothetical unit does) and selects a cell, and the
 // whole picture is drawn again from the document.
-void RepaintAfterPresses(benchmark::State& state, CZovraneDoc& doc)
+void RepaintAfterPresses(benchmark::State& state, CZovraneDoc& doc, const ZDrawOptions& options = {})
 {
     QImage target = BackingStore();
     ZTerrainCache cache;
-    PaintMap(target, doc, cache);
+    PaintMap(target, doc, cache, options);
     int press = 0;
     for (auto _ : state) {
         HypoMarker& marker = doc.m_hypoMarkers[press % 120];
         marker.shown = marker.shown ? 0 : 1;
         ++press;
-        PaintMap(target, doc, cache);
+        PaintMap(target, doc, cache, options);
     }
 }
 
@@ -136,6 +136,16 @@ void BM_Repaint(benchmark::State& state)
         RepaintAfterPresses(state, *doc);
 }
 BENCHMARK(BM_Repaint);
+
+// The same with View > Label Markers on: every zone tinted and named, the
+// flags named, every dot in its side's colour with its slot numbers.
+void BM_RepaintLabelled(benchmark::State& state)
+{
+    auto doc = LoadedBusyDocument();
+    if (FixtureReady(state, *doc))
+        RepaintAfterPresses(state, *doc, ZDrawOptions::Screen(true));
+}
+BENCHMARK(BM_RepaintLabelled);
 
 // The same before any map was loaded: the empty map is drawn without the
 // terrain cache (see ZTerrainCache::IsEmptyMap).

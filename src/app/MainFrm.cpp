@@ -29,6 +29,7 @@
 namespace {
 constexpr int kDeployPaneWidth = 224;
 constexpr int kScenarioPaneWidth = 155;
+const QString kLabelMarkersKey = QStringLiteral("Settings/LabelMarkers");
 
 QScrollArea* WrapForm(QWidget* form, const QString& name, const QString& accessibleName)
 {
@@ -109,6 +110,7 @@ void CMainFrame::createActions()
     connect(act.m_pPrintPreview, &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
     connect(act.m_pPrintSetup, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
     connect(act.m_pCheck, &QAction::triggered, m_pCheck, &ZCheckRunner::ShowCheck);
+    connect(act.m_pLabelMarkers, &QAction::toggled, m_pView, &CZovraneView::SetLabelMarkers);
 
     m_pTilePictures = new ZTilePictureCommands(m_prompter, *act.m_pBuiltInTiles, this);
     connect(act.m_pTilePicture, &QAction::triggered, m_pTilePictures, &ZTilePictureCommands::ChoosePicture);
@@ -152,6 +154,7 @@ void CMainFrame::readSettings()
         m_pRecentFiles->Read(*profile);
         m_printing.Read(*profile);
         m_pTilePictures->Read(*profile);
+        m_pActions->m_pLabelMarkers->setChecked(profile->value(kLabelMarkersKey, false).toBool());
         m_pPlacedItems->Read(*profile);
     }
     if (m_pTilePictures->Restore())
@@ -166,6 +169,7 @@ void CMainFrame::writeSettings()
     m_pRecentFiles->Write(*profile);
     m_printing.Write(*profile);
     m_pTilePictures->Write(*profile);
+    profile->setValue(kLabelMarkersKey, m_pActions->m_pLabelMarkers->isChecked());
     m_pPlacedItems->Write(*profile);
     profile->sync();
 }

@@ -67,8 +67,8 @@ public:
     const ZRecentFileList& RecentFiles() const;
 
     /// Writes the recent-file list, "Settings"/"PreviewPages",
-    /// "Settings"/"TilePicture" and "Settings"/"PlacedItems" back to the
-    /// profile.
+    /// "Settings"/"TilePicture", "Settings"/"LabelMarkers" and
+    /// "Settings"/"PlacedItems" back to the profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();

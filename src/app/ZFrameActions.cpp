@@ -30,6 +30,9 @@ ZFrameActions::ZFrameActions(QWidget& window)
                                     QStringLiteral("&Check Deployment\tF7"),
                                     QStringLiteral("List what will break the game, and what looks like a mistake")),
                        QKeySequence(Qt::Key_F7)))
+    , m_pLabelMarkers(ZFrameAction(&window, QStringLiteral("actionLabelMarkers"), QStringLiteral("&Label Markers"),
+                                   QStringLiteral("Show dots in their side's colour with slot numbers, and name "
+                                                  "the zones and flags")))
     , m_pExit(ZFrameAction(&window, QStringLiteral("actionExit"), QStringLiteral("E&xit"),
                            QStringLiteral("Quit the application; prompts to save documents")))
     , m_pAbout(ZFrameAction(&window, QStringLiteral("actionAbout"), QStringLiteral("&About Zovrane..."),
@@ -48,6 +51,7 @@ ZFrameActions::ZFrameActions(QWidget& window)
     , m_pPrevPane(WithKey(ZFrameAction(&window, QStringLiteral("actionPrevPane"), QStringLiteral("Previous Pane")),
                           QKeySequence(Qt::SHIFT | Qt::Key_F6)))
 {
+    m_pLabelMarkers->setCheckable(true);
     // Keys without a menu item: they live on the window itself.
     window.addActions({m_pNew, m_pOpen, m_pSave, m_pNextPane, m_pPrevPane});
 }

@@ -18,6 +18,8 @@ public:
     QAction* const m_pTilePicture;
     QAction* const m_pBuiltInTiles;
     QAction* const m_pCheck;
+    /// View > Label Markers, checkable; off until the profile says on.
+    QAction* const m_pLabelMarkers;
     QAction* const m_pExit;
     QAction* const m_pAbout;
     QAction* const m_pNew;

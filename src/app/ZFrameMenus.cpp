@@ -36,8 +36,11 @@ void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileM
     edit->addAction(undo);
     edit->addAction(redo);
 
-    if (!bar.findChild<QMenu*>(QStringLiteral("viewMenu")))
-        AddMenu(bar, QStringLiteral("&View"), QStringLiteral("viewMenu"));
+    // Shared: zoom items first, then a separator, Label Markers, Placed Items.
+    QMenu* view = bar.findChild<QMenu*>(QStringLiteral("viewMenu"));
+    if (!view)
+        view = AddMenu(bar, QStringLiteral("&View"), QStringLiteral("viewMenu"));
+    view->addAction(actions.m_pLabelMarkers);
 
     QMenu* help = AddMenu(bar, QStringLiteral("&Help"), QStringLiteral("helpMenu"));
     help->addAction(actions.m_pAbout);

@@ -22,3 +22,12 @@ inline bool TakeOption(const std::string& name, int argc, char** argv, int& i, s
     }
     return false;
 }
+
+/// For the command-line tools: whether arg is the switch "--name", which
+/// takes no value. valueGiven is set for "--name=VALUE", the switch given a
+/// value it does not take (a usage error); it is still the switch.
+inline bool TakeSwitch(const std::string& name, const std::string& arg, bool& valueGiven)
+{
+    valueGiven = arg.rfind(name + "=", 0) == 0;
+    return valueGiven || arg == name;
+}

@@ -132,7 +132,7 @@ TEST_F(DocumentSignalsTest, TheMapAFailedLoadMapBlankedShowsAtTheNextPaint)
         return View().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const auto drawn = [this](const QSize& size) {
-        return ZMapPainter::Render(Doc()).copy(QRect(QPoint(ScrollPosition().x(), ScrollPosition().y()), size));
+        return ZMapPainter::Render(Doc(), ZDrawOptions::Screen(false)).copy(QRect(QPoint(ScrollPosition().x(), ScrollPosition().y()), size));
     };
     const QImage loaded = shown();
     ASSERT_EQ(loaded, drawn(loaded.size()));

@@ -62,7 +62,7 @@ protected:
     /// The part of the document's map that the viewport shows at its scroll position.
     QImage Expected() const
     {
-        return ZMapPainter::Render(Doc()).copy(QRect(ScrollPosition(), View().viewport()->size()));
+        return ZMapPainter::Render(Doc(), ZDrawOptions::Screen(false)).copy(QRect(ScrollPosition(), View().viewport()->size()));
     }
     /// Waits for the repaint that makes the screen show the document's map.
     void ExpectScreenShowsDocument(const char* step)

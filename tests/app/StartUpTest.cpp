@@ -197,7 +197,7 @@ TEST_F(StartUpTest, MenusAndTheirItems)
                            "&Built-in Tile Picture", "-", "&Check Deployment\tF7", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(*bar[1]->menu()), (QStringList{"&Undo", "&Redo"}));
     EXPECT_EQ(bar[2]->menu()->objectName(), QStringLiteral("viewMenu"));
-    EXPECT_EQ(MenuTexts(*bar[2]->menu()), QStringList{"&Placed Items"});
+    EXPECT_EQ(MenuTexts(*bar[2]->menu()), (QStringList{"&Label Markers", "&Placed Items"}));
     EXPECT_EQ(MenuTexts(*bar[3]->menu()), QStringList{"&About Zovrane..."});
     EXPECT_FALSE(Child<QAction>(Frame(), "actionRecentFile")->isEnabled());
 }

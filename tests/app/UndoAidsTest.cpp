@@ -141,7 +141,7 @@ TEST_F(UndoAidsTest, TheHoverTextAndTheCaptureBandFollowTheStatePutBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPixel(corner) == band; }, kWaitLimitMs));
     UndoAct()->trigger();
     EXPECT_EQ(Message().toStdString(), bothZones);
-    const QColor map = QColor::fromRgb(ZMapPainter::Render(Doc()).pixel(corner));
+    const QColor map = QColor::fromRgb(ZMapPainter::Render(Doc(), ZDrawOptions::Screen(false)).pixel(corner));
     ASSERT_NE(map, band);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPixel(corner) == map; }, kWaitLimitMs));
 }

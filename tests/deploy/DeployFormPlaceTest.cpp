@@ -143,6 +143,35 @@ TEST_F(DeployPlaceTest, NoSectionPlacesOnlyTheUnitsItHolds)
     EXPECT_EQ(m_doc->m_unitMarkers[4 * 25 + 4].shown, 1) << "side 0's unit keeps its dot";
 }
 
+// Delete from List and Show One Unit act on the list's units: while a NO
+// section shows the entries of the section before it, neither reaches the
+// NO section's own units behind those entries.
+TEST_F(DeployPlaceTest, NoSectionListTouchesNoHiddenUnit)
+{
+    InsertUnit(0, 0); // the entry AMERICAN SIDE 0 shows in slot 0
+    m_doc->m_deploySlots[2][0].unitType = "MORTAR          ";
+    for (int p = 0; p < 3; ++p)
+        PlacePosition(2, 0, p, 3, p);
+    for (int cell : {75, 76, 77})
+        m_doc->m_unitMarkers[cell].shown = 1;
+    Pick(m_section, 2); // AMERICAN SIDE 1, NO
+    ASSERT_EQ(Entry(0), kRifle);
+
+    ClickSlot(0);
+    Click(m_showOne);
+    for (int cell : {75, 76, 77})
+        EXPECT_EQ(m_doc->m_unitMarkers[cell].highlighted, 0) << cell;
+
+    ClickSlot(0);
+    Click(m_delete);
+    EXPECT_EQ(UnitType(2, 0), "MORTAR          ") << "the hidden unit stays";
+    EXPECT_EQ(UnitType(0, 0), kRifle);
+    EXPECT_EQ(Entry(0), kRifle) << "the list keeps what it shows";
+    for (int cell : {75, 76, 77})
+        EXPECT_EQ(m_doc->m_unitMarkers[cell].shown, 1) << cell;
+    EXPECT_TRUE(m_doNothing->isChecked());
+}
+
 TEST_F(DeployPlaceTest, HypotheticalRifleArmsOneClickPlacement)
 {
     struct Case {

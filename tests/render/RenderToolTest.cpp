@@ -8,6 +8,7 @@
 #include "deploy/core/DeployReader.h"
 #include "doc/ZovraneDoc.h"
 #include "scenario/core/MapFileReader.h"
+#include "scenario/core/ScenarioReader.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
 
@@ -270,6 +271,7 @@ TEST_F(RenderToolTest, WrongArgumentsGiveOneLineAndStatusTwo)
         {Path("Map101"), Path("out.png"), QStringLiteral("--deploy")},
         {Path("Map101"), Path("out.png"), QStringLiteral("--tiles")},
         {Path("Map101"), Path("out.png"), QStringLiteral("--tiles=")},
+        {Path("Map101"), Path("out.png"), QStringLiteral("--labels=yes")},
     };
     for (const QStringList& args : cases) {
         const Result r = RunRender(args);
@@ -294,7 +296,8 @@ QByteArray FullMapBytes(Tile tile)
 
 // The document the renderer draws for the example map, drawn here by the
 // painter itself.
-QImage DrawnHere(const std::string& mapPath, const std::string& deployPath = {})
+QImage DrawnHere(const std::string& mapPath, const std::string& deployPath = {},
+                 const std::string& scenarioPath = {}, const ZDrawOptions& options = {})
 {
     auto doc = std::make_unique<CZovraneDoc>();
     doc->OnNewDocument();
@@ -304,12 +307,18 @@ QImage DrawnHere(const std::string& mapPath, const std::string& deployPath = {})
     if (map.outcome != ZReadOutcome::kRead)
         return {};
     ApplyMapFile(*doc, map);
+    if (!scenarioPath.empty()) {
+        const ZScenarioReadResult scenario = LoadScenarioFile(scenarioPath);
+        if (!scenario.Read())
+            return {};
+        ApplyScenarioFile(*doc, scenario);
+    }
     if (!deployPath.empty()) {
         if (!ApplyDeployFile(*doc, LoadDeployFile(deployPath)))
             return {};
         ShowDeployMarkers(*doc);
     }
-    return ZMapPainter::Render(*doc);
+    return ZMapPainter::Render(*doc, options);
 }
 
 TEST_F(RenderToolTest, FullMapIsAPalettePngOfExactlyTheDrawnPixels)
@@ -322,6 +331,34 @@ TEST_F(RenderToolTest, FullMapIsAPalettePngOfExactlyTheDrawnPixels)
     ASSERT_FALSE(drawn.isNull());
     QString where;
     EXPECT_TRUE(SamePixels(QImage::fromData(png, "PNG"), drawn, &where)) << where.toStdString();
+}
+
+// --labels: the map view's picture with View > Label Markers on, for the
+// example files and for the map alone, whose document holds the new
+// document's default zones.
+TEST_F(RenderToolTest, LabelsOptionDrawsTheLabelledScreen)
+{
+    const std::string examples = ZOVRANE_EXAMPLES;
+    struct Case {
+        std::string deploy;
+        std::string scenario;
+    };
+    for (const Case& c : {Case{examples + "/Deploy01", examples + "/Scenario01"}, Case{}}) {
+        QStringList args = {QStringLiteral(ZOVRANE_EXAMPLE_MAP), Path("labelled.png"), QStringLiteral("--labels")};
+        if (!c.scenario.empty())
+            args << QStringLiteral("--scenario") << QString::fromStdString(c.scenario) << QStringLiteral("--deploy")
+                 << QString::fromStdString(c.deploy);
+        const Result r = RunRender(args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        const QImage labelled(Path("labelled.png"));
+        const QImage drawn = DrawnHere(ZOVRANE_EXAMPLE_MAP, c.deploy, c.scenario, ZDrawOptions::Screen(true));
+        ASSERT_FALSE(drawn.isNull());
+        QString where;
+        EXPECT_TRUE(SamePixels(labelled, drawn, &where)) << where.toStdString();
+        EXPECT_FALSE(SamePixels(labelled, DrawnHere(ZOVRANE_EXAMPLE_MAP, c.deploy, c.scenario)))
+            << "the labels show";
+    }
 }
 
 TEST_F(RenderToolTest, TilesOptionDrawsTheTerrainFromThatPicture)

@@ -23,7 +23,8 @@
 using namespace ZEditMode;
 
 namespace {
-
+// What the view draws with the labels off.
+constexpr ZDrawOptions kScreen = ZDrawOptions::Screen(false);
 
 class MapView : public ::testing::Test {
 protected:
@@ -220,19 +221,19 @@ TEST_F(MapView, TerrainFollowsAnAnnouncedMapChange)
     document.Changed(ZDocument::kMap);
     HandlePostedEvents();
     const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage map = ZMapPainter::Render(doc).copy(QRect(QPoint(0, 0), shown.size()));
+    const QImage map = ZMapPainter::Render(doc, kScreen).copy(QRect(QPoint(0, 0), shown.size()));
     EXPECT_EQ(shown, map);
 
     for (MapCell& cell : doc.m_mapCells)
         cell.tile = 7;
-    ASSERT_NE(ZMapPainter::Render(doc).copy(QRect(QPoint(0, 0), shown.size())), shown) << "tiles 5 and 7 differ";
+    ASSERT_NE(ZMapPainter::Render(doc, kScreen).copy(QRect(QPoint(0, 0), shown.size())), shown) << "tiles 5 and 7 differ";
     view.Repaint(); // a repaint with no change announced keeps the cached terrain
     HandlePostedEvents();
     EXPECT_EQ(view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
     document.Changed(ZDocument::kMap);
     HandlePostedEvents();
     EXPECT_EQ(view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              ZMapPainter::Render(doc).copy(QRect(QPoint(0, 0), shown.size())));
+              ZMapPainter::Render(doc, kScreen).copy(QRect(QPoint(0, 0), shown.size())));
 }
 
 TEST_F(MapView, PaintsTheMapShiftedByTheScrollPosition)

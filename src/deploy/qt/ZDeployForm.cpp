@@ -129,7 +129,7 @@ void ZDeployForm::OnSelchangeSlotList()
     const bool insert = m_doc.m_nDeployOption == ZEditMode::kInsertOption;
     const bool remove = m_doc.m_nDeployOption == ZEditMode::kDeleteOption;
     const std::string type = Bytes(m_pTypeCombo->currentText());
-    if (m_doc.m_nShownYesNo != kSectionYes)
+    if (!ListsOwnSlots())
         return; // a section shown as NO is not edited through the list
     const int i = SelectedSlot();
     const int s = CurrentSection();
@@ -259,7 +259,9 @@ void ZDeployForm::OnDeleteFromList()
 {
     const int i = SelectedSlot();
     const int s = CurrentSection();
-    const bool freed = i >= 0 && s >= 0 && EntryText(i) != kFreeSlot;
+    // A section shown as NO keeps the entries of the section shown before:
+    // they are not its units, so nothing is freed behind them.
+    const bool freed = i >= 0 && s >= 0 && ListsOwnSlots() && EntryText(i) != kFreeSlot;
     if (freed) {
         SwitchOffMarkers(s, i);
         m_doc.m_deploySlots[s][i].unitType = kFreeSlot;
@@ -277,7 +279,7 @@ void ZDeployForm::OnShowOneUnit()
     const int i = SelectedSlot();
     const int s = CurrentSection();
     const bool unitSection = IsUnitSection(s);
-    if (i >= 0 && unitSection && EntryText(i) != kFreeSlot) {
+    if (i >= 0 && unitSection && ListsOwnSlots() && EntryText(i) != kFreeSlot) {
         for (const SlotPosition& position : m_doc.m_slotPositions[s][i])
             if (IsGridCell(position.cell))
                 m_doc.m_unitMarkers[position.cell].highlighted = 1;
@@ -288,6 +290,11 @@ void ZDeployForm::OnShowOneUnit()
     m_pSlotList->SelectRow(-1);
     ReturnToRest();
     m_document.Changed(ZDocument::kDots);
+}
+
+bool ZDeployForm::ListsOwnSlots() const
+{
+    return m_doc.m_nShownYesNo == kSectionYes;
 }
 
 void ZDeployForm::OnSave()

@@ -79,6 +79,9 @@ private:
     void OnShowOneUnit();
 
     void ShowLoadedSection();
+    /// The list shows the shown section's own slots: true while it is YES;
+    /// a NO section keeps the entries of the section shown before it.
+    bool ListsOwnSlots() const;
     void ArmHypothetical(int section, int slot, std::string_view message);
     void SwitchOffMarkers(int section, int slot);
     int CurrentSection() const;

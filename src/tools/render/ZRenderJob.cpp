@@ -91,5 +91,5 @@ std::string ZRenderJob::Run(std::FILE* notes, bool* refused) const
     if (!m_strTilesPath.empty())
         if (std::string error = UseTilePicture(m_strTilesPath); !error.empty())
             return error;
-    return Write(ZMapPainter::Render(*doc), m_strOutputPath);
+    return Write(ZMapPainter::Render(*doc, m_bLabels ? ZDrawOptions::Screen(true) : ZDrawOptions{}), m_strOutputPath);
 }

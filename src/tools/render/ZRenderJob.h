@@ -12,6 +12,10 @@ public:
     std::string m_strDeployPath;   ///< empty: no deploy file, no dots
     std::string m_strTilesPath;    ///< empty: the built-in tile picture
     std::string m_strOutputPath;
+    /// Draw the editor's screen with View > Label Markers on: labels, and
+    /// the zones a scenario file holds but the map draws no frame for. The
+    /// texts need a QGuiApplication.
+    bool m_bLabels = false;
 
     /// Reads the files into a fresh document as the editor would after
     /// start-up (Load Map, Open scenario, the deploy form's Load, the tile

@@ -1,20 +1,23 @@
 // zovrane-render: draws a Close Combat map file, optionally with a
 // scenario's setup zones and victory flags and a deploy file's dots, to a
-// 1500 x 900 PNG, exactly as the editor's map view shows it. Needs no
-// display.
+// 1500 x 900 PNG, exactly as the editor's map view shows it (with --labels,
+// as it shows it with its markers labelled). Needs no display.
 #include "tools/ZToolOptions.h"
 #include "doc/ZVersion.h"
 #include "tools/render/ZRenderJob.h"
 #include "tools/ZToolOutput.h"
 #include "doc/ZPrintable.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
 const char kUsage[] =
     "Usage: zovrane-render MAPFILE OUTPUT.png [--scenario SCENARIOFILE]\n"
-    "                      [--deploy DEPLOYFILE] [--tiles PICTURE]\n"
+    "                      [--deploy DEPLOYFILE] [--tiles PICTURE] [--labels]\n"
     "\n"
     "Draws the map file MAPFILE as the Zovrane editor shows it (1500 x 900\n"
     "pixels: terrain, the editing grid) and writes it to OUTPUT.png.\n"
@@ -26,6 +29,11 @@ const char kUsage[] =
     "  --tiles PICTURE          draw the terrain from this 800 x 600 tile\n"
     "                           picture (BMP, PNG or JPEG) instead of the\n"
     "                           built-in one\n"
+    "  --labels                 draw the markers labelled, as the editor's\n"
+    "                           View > Label Markers shows them: dots in their\n"
+    "                           side's colour with slot numbers, zones tinted\n"
+    "                           and named, flags named; zones the scenario\n"
+    "                           holds without a frame on the map are dashed\n"
     "  -h, --help               show this help and exit\n"
     "  --version                show the version and exit\n"
     "\n"
@@ -84,6 +92,13 @@ int main(int argc, char** argv)
             std::printf("zovrane-render %s\n", kZovraneVersion);
             return 0;
         }
+        bool valueGiven = false;
+        if (TakeSwitch("--labels", arg, valueGiven)) {
+            if (valueGiven)
+                return UsageError("--labels takes no value");
+            job.m_bLabels = true;
+            continue;
+        }
         const Option* option = nullptr;
         std::string value;
         bool missing = false;
@@ -105,6 +120,17 @@ int main(int argc, char** argv)
     job.m_strMapPath = positional[0];
     job.m_strOutputPath = positional[1];
 
+    // Text needs the fonts, which need a QGuiApplication; its offscreen
+    // platform needs no display. Qt reads no argument of ours, and its
+    // notes on starting up (no runtime folder, say) are not the renderer's.
+    std::optional<QGuiApplication> fonts;
+    int fontArgc = 1;
+    if (job.m_bLabels) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        fonts.emplace(fontArgc, argv);
+        qInstallMessageHandler(previous);
+    }
     bool refused = false;
     const std::string error = job.Run(stderr, &refused);
     if (!error.empty())

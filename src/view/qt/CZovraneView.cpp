@@ -101,9 +101,21 @@ void CZovraneView::OnDocumentChanged(ZDocument::Parts parts)
 {
     if (parts & ZDocument::kMap)
         m_terrain.MapChanged();
-    if (parts & ZDocument::kDrawn)
+    // The labels also name what the roster holds: a slot freed loses its number.
+    ZDocument::Parts drawn = ZDocument::kDrawn;
+    if (m_bLabelMarkers)
+        drawn |= ZDocument::kRoster;
+    if (parts & drawn)
         viewport()->update();
     SyncWithDocument();
+}
+
+void CZovraneView::SetLabelMarkers(bool on)
+{
+    if (on == m_bLabelMarkers)
+        return;
+    m_bLabelMarkers = on;
+    viewport()->update();
 }
 
 void CZovraneView::RequestRepaint()
@@ -196,7 +208,7 @@ void CZovraneView::paintEvent(QPaintEvent*)
     for (const QRect& rect : surround)
         painter.fillRect(rect, QColor(64, 64, 64));
     painter.translate(-scroll.x(), -scroll.y());
-    ZMapPainter::Draw(painter, m_doc, m_terrain);
+    ZMapPainter::Draw(painter, m_doc, m_terrain, ZDrawOptions::Screen(m_bLabelMarkers));
     // What exists on screen only, over the map.
     ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell));
     for (const int cell : m_markedCells)

@@ -41,6 +41,11 @@ public:
     /// The scroll position in map pixels (the two scroll bar values).
     QPoint ScrollPosition() const;
 
+    /// Whether the map labels its markers (ZDrawOptions::labels); on
+    /// screen only. Setting it repaints.
+    void SetLabelMarkers(bool on);
+    bool LabelMarkers() const { return m_bLabelMarkers; }
+
     /// The grid cell under the mouse, -1 while the mouse is off the map.
     int HoverCell() const { return m_nHoverCell; }
     /// Scrolls grid cell cell into view (centred, unless it is already
@@ -134,4 +139,5 @@ private:
     int m_nCursorFlagMode = -1;
     std::vector<int> m_markedCells;
     QTimer m_markTimer;
+    bool m_bLabelMarkers = false;
 };

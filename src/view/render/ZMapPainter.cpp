@@ -1,11 +1,15 @@
 #include "ZMapPainter.h"
 
 #include "doc/ZovraneDoc.h"
+#include "view/core/ZMarkerLabels.h"
+#include "view/core/ZShownZone.h"
+#include "view/render/ZLabelPainter.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZTerrainCache.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ZGeometry;
@@ -39,23 +43,62 @@ QImage MakeDot(int diameter, QRgb colour)
     return dot;
 }
 
-const QImage& Dot(int which)
+enum DotKind { kHighlightDot, kUnitDot, kHypoDot, kUsUnitDot, kGeUnitDot, kUsHypoDot, kGeHypoDot };
+
+const QImage& Dot(DotKind which)
 {
-    static const QImage dots[3] = {
+    static const QImage dots[] = {
         MakeDot(ZMapPainter::kHighlightDiameter, ZMapPainter::kHighlightColour),
         MakeDot(ZMapPainter::kUnitDiameter, ZMapPainter::kUnitColour),
         MakeDot(ZMapPainter::kHypoDiameter, ZMapPainter::kHypoColour),
+        MakeDot(ZMapPainter::kUnitDiameter, ZMapPainter::kUsUnitColour),
+        MakeDot(ZMapPainter::kUnitDiameter, ZMapPainter::kGeUnitColour),
+        MakeDot(ZMapPainter::kHypoDiameter, ZMapPainter::kUsHypoColour),
+        MakeDot(ZMapPainter::kHypoDiameter, ZMapPainter::kGeHypoColour),
     };
     return dots[which];
 }
 
-template <class Marker, class Pick>
-void DrawDots(QPainter& painter, const Marker (&markers)[kGridCellCount], Pick pick, const QImage& dot)
+// The dot of a unit (or hypothetical) marker: its side's when the labels
+// know the side of what stands there, else the plain one.
+DotKind SideDot(bool hypothetical, int side)
 {
-    const int half = dot.width() / 2;
-    for (const Marker& m : markers)
-        if (pick(m) == 1)
-            painter.drawImage(m.x - half, m.y - half, dot);
+    if (side < 0)
+        return hypothetical ? kHypoDot : kUnitDot;
+    if (hypothetical)
+        return side == 0 ? kUsHypoDot : kGeHypoDot;
+    return side == 0 ? kUsUnitDot : kGeUnitDot;
+}
+
+template <class Marker, class Pick, class DotOf>
+void DrawDots(QPainter& painter, const Marker (&markers)[kGridCellCount], Pick pick, DotOf dotOf)
+{
+    for (int k = 0; k < kGridCellCount; ++k) {
+        const Marker& m = markers[k];
+        if (pick(m) != 1)
+            continue;
+        const QImage& dot = Dot(dotOf(k));
+        const int half = dot.width() / 2;
+        painter.drawImage(m.x - half, m.y - half, dot);
+    }
+}
+
+void DrawMarkerDots(QPainter& painter, const CZovraneDoc& doc, bool labels)
+{
+    const auto& units = doc.m_unitMarkers.Get();
+    const auto& hypos = doc.m_hypoMarkers.Get();
+    DrawDots(painter, units, [](const UnitMarker& m) { return m.highlighted; }, [](int) { return kHighlightDot; });
+    if (!labels) {
+        DrawDots(painter, units, [](const UnitMarker& m) { return m.shown; }, [](int) { return kUnitDot; });
+        DrawDots(painter, hypos, [](const HypoMarker& m) { return m.shown; }, [](int) { return kHypoDot; });
+        return;
+    }
+    const ZMarkerLabels::Cells unitSides = ZMarkerLabels::Units(doc, false);
+    const ZMarkerLabels::Cells hypoSides = ZMarkerLabels::Units(doc, true);
+    DrawDots(painter, units, [](const UnitMarker& m) { return m.shown; },
+             [&](int k) { return SideDot(false, unitSides[std::size_t(k)].side); });
+    DrawDots(painter, hypos, [](const HypoMarker& m) { return m.shown; },
+             [&](int k) { return SideDot(true, hypoSides[std::size_t(k)].side); });
 }
 } // namespace
 
@@ -71,13 +114,35 @@ void ZMapPainter::FrameRect(QPainter& painter, const ZRect& rect, const QColor& 
     painter.fillRect(rect.right - width, rect.top, width, down, colour);
 }
 
-void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc)
+void ZMapPainter::DashRect(QPainter& painter, const ZRect& rect, const QColor& colour)
 {
-    ZTerrainCache once;
-    Draw(painter, doc, once);
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    constexpr int w = kFileZoneWidth;
+    constexpr int step = kDashLength + kGapLength;
+    // Dashes centred every step pixels from the top-left corner: every side
+    // of a zone is a whole number of steps, so each corner shows an L.
+    for (int x = rect.left - kDashLength / 2; x < rect.right; x += step) {
+        const int from = std::max(x, rect.left);
+        const int across = std::min(x + kDashLength, rect.right) - from;
+        painter.fillRect(from, rect.top, across, w, colour);
+        painter.fillRect(from, rect.bottom - w, across, w, colour);
+    }
+    for (int y = rect.top - kDashLength / 2; y < rect.bottom; y += step) {
+        const int from = std::max(y, rect.top);
+        const int down = std::min(y + kDashLength, rect.bottom) - from;
+        painter.fillRect(rect.left, from, w, down, colour);
+        painter.fillRect(rect.right - w, from, w, down, colour);
+    }
 }
 
-void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache& cache)
+void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, const ZDrawOptions& options)
+{
+    ZTerrainCache once;
+    Draw(painter, doc, once, options);
+}
+
+void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache& cache, const ZDrawOptions& options)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -95,11 +160,23 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache&
         painter.drawImage(0, 0, cache.Terrain(doc));
     }
 
-    // Steps 4 and 5: US zones blue, then GE zones red.
+    // Steps 4 and 5: US zones blue, then GE zones red; with the options a
+    // zone known only from its corner texts is dashed, and every zone shown
+    // is tinted under its frame.
     const QColor blue = QColor::fromRgb(kUsZoneColour);
     const QColor red = QColor::fromRgb(kGeZoneColour);
+    ZShownZone zones[kZoneCount];
     for (int z = 0; z < kZoneCount; ++z)
-        FrameRect(painter, doc.m_zoneRect[z], z < 4 ? blue : red);
+        zones[z] = ZShownZone::Of(doc, z, options.fileZones);
+    if (options.labels)
+        ZLabelPainter::TintZones(painter, zones);
+    for (int z = 0; z < kZoneCount; ++z) {
+        const QColor& colour = z < 4 ? blue : red;
+        if (zones[z].fromFile)
+            DashRect(painter, zones[z].rect, colour);
+        else
+            FrameRect(painter, zones[z].rect, colour);
+    }
 
     // Step 6: flags, copied with their background. The flag picture is
     // decoded on the first flag drawn, not for a map that has none.
@@ -108,17 +185,18 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache&
             painter.drawImage(cell.x, cell.y, ZMapImages::Flag());
 
     // Steps 7 to 9: the dots, each kind over the ones before.
-    DrawDots(painter, doc.m_unitMarkers.Get(), [](const UnitMarker& m) { return m.highlighted; }, Dot(0));
-    DrawDots(painter, doc.m_unitMarkers.Get(), [](const UnitMarker& m) { return m.shown; }, Dot(1));
-    DrawDots(painter, doc.m_hypoMarkers.Get(), [](const HypoMarker& m) { return m.shown; }, Dot(2));
+    DrawMarkerDots(painter, doc, options.labels);
+    // The labels' texts over everything they name.
+    if (options.labels)
+        ZLabelPainter::DrawTexts(painter, doc, zones);
     painter.restore();
 }
 
-QImage ZMapPainter::Render(const CZovraneDoc& doc)
+QImage ZMapPainter::Render(const CZovraneDoc& doc, const ZDrawOptions& options)
 {
     QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    Draw(painter, doc);
+    Draw(painter, doc, options);
     painter.end();
     return image;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+/// What ZMapPainter::Draw adds to the plain map of zones, flags and dots. The
+/// default is that drawing alone (printing, print preview, the renderer
+/// without --labels).
+struct ZDrawOptions {
+    /// Zones the scenario file will hold but whose rectangle draws nothing,
+    /// as dashed frames in their side's colour (ZShownZone).
+    bool fileZones = false;
+    /// Markers with what they stand for: zones tinted with their name, flags
+    /// with their victory locations' names, dots in their side's colour
+    /// with their slot numbers.
+    bool labels = false;
+
+    /// The map view's drawing, with or without the labels.
+    static constexpr ZDrawOptions Screen(bool labels) { return ZDrawOptions{true, labels}; }
+};
