@@ -84,6 +84,8 @@ TEST_F(PlacedItemsTest, TheViewMenuOpensThePaneAndTheNextStartRemembersIt)
     EXPECT_TRUE(Dock().isHidden()) << "closed at the first start";
     item->trigger();
     EXPECT_TRUE(Dock().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Tree().hasFocus(); }, kWaitLimitMs))
+        << "the keys go to the list";
     EXPECT_EQ(Frame().dockWidgetArea(&Dock()), Qt::RightDockWidgetArea);
 
     for (const bool open : { true, false }) {

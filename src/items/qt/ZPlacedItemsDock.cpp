@@ -44,6 +44,11 @@ ZPlacedItemsDock::ZPlacedItemsDock(ZDocument& document, ZPrompter& prompter, QWi
     setAccessibleName(QStringLiteral("Placed Items"));
     toggleViewAction()->setObjectName(QStringLiteral("placedItemsAction"));
     toggleViewAction()->setText(QStringLiteral("&Placed Items"));
+    // Opened from the menu, the pane takes the keyboard: the arrows move in it at once.
+    connect(toggleViewAction(), &QAction::triggered, this, [this](bool open) {
+        if (open)
+            m_pTree->setFocus(Qt::ShortcutFocusReason);
+    });
     toggleViewAction()->setStatusTip(
         QStringLiteral("Show or hide the list of placed zones, flags and units"));
 
