@@ -54,3 +54,8 @@ void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileM
     QMenu* help = AddMenu(bar, QStringLiteral("&Help"), QStringLiteral("helpMenu"));
     help->addAction(actions.m_pAbout);
 }
+
+QMenu& ZFrameMenus::ViewMenu(QMenuBar& bar)
+{
+    return *bar.findChild<QMenu*>(QStringLiteral("viewMenu"));
+}

@@ -77,7 +77,7 @@ CZovraneView::CZovraneView(ZDocument& document, ZPrompter& prompter, QWidget* pa
     viewport()->setMouseTracking(true);
     m_markTimer.setSingleShot(true);
     connect(&m_markTimer, &QTimer::timeout, this, [this] {
-        m_nMarkedCell = -1;
+        m_markedCells.clear();
         viewport()->update();
     });
     connect(&m_document, &ZDocument::changed, this, &CZovraneView::OnDocumentChanged);
@@ -216,7 +216,8 @@ void CZovraneView::paintEvent(QPaintEvent*)
     // What exists on screen only, over the map.
     painter.translate(-scroll.x(), -scroll.y());
     ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell), m_zoom.Factor());
-    ZMapOverlay::DrawMark(painter, m_nMarkedCell, m_zoom.Factor());
+    for (const int cell : m_markedCells)
+        ZMapOverlay::DrawMark(painter, cell, m_zoom.Factor());
 }
 
 void CZovraneView::mousePressEvent(QMouseEvent* event)
@@ -333,10 +334,28 @@ bool CZovraneView::ShowsToolTip(QEvent* event)
 
 void CZovraneView::MarkCell(int cell)
 {
-    if (cell < 0 || cell >= kGridCellCount)
+    MarkCells({cell});
+}
+
+void CZovraneView::MarkCells(const std::vector<int>& cells)
+{
+    std::vector<int> marked;
+    QRect bounds;
+    for (const int cell : cells) {
+        if (cell < 0 || cell >= kGridCellCount)
+            continue;
+        marked.push_back(cell);
+        bounds |= ZMapOverlay::CellRect(cell);
+    }
+    if (marked.empty())
         return;
-    ShowMapRect(ZMapOverlay::CellRect(cell));
-    m_nMarkedCell = cell;
+    // Cells too far apart to show together at this zoom: the first one shows.
+    const QSize shown = OnViewport(bounds).size();
+    const QSize view = viewport()->size();
+    ShowMapRect(shown.width() <= view.width() && shown.height() <= view.height()
+                    ? bounds
+                    : ZMapOverlay::CellRect(marked.front()));
+    m_markedCells = std::move(marked);
     m_markTimer.start(kMarkMilliseconds);
     viewport()->update();
 }

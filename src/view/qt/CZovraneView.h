@@ -9,6 +9,8 @@
 #include <QAbstractScrollArea>
 #include <QTimer>
 
+#include <vector>
+
 class CZovraneDoc;
 class ZPrompter;
 
@@ -73,8 +75,12 @@ public:
     /// Scrolls grid cell cell into view (centred, unless it is already
     /// whole in view) and rings it on screen for kMarkMilliseconds.
     void MarkCell(int cell);
-    /// The cell ringed now, -1 when none.
-    int MarkedCell() const { return m_nMarkedCell; }
+    /// The same for several cells (a zone's corners, a unit's positions):
+    /// all of them scrolled into view where they fit, each ringed.
+    void MarkCells(const std::vector<int>& cells);
+    /// The cell ringed now (the first of several), -1 when none.
+    int MarkedCell() const { return m_markedCells.empty() ? -1 : m_markedCells.front(); }
+    const std::vector<int>& MarkedCells() const { return m_markedCells; }
     static constexpr int kMarkMilliseconds = 1500;
 
     /// Draws the map into page (device pixels of painter), as large as
@@ -165,7 +171,7 @@ private:
     QString m_strHoverText;
     QString m_strPressPrompt;
     int m_nCursorFlagMode = -1;
-    int m_nMarkedCell = -1;
+    std::vector<int> m_markedCells;
     QTimer m_markTimer;
     bool m_bLabelMarkers = false;
 };
