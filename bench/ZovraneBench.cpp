@@ -10,8 +10,10 @@
 #include "scenario/core/MapFileReader.h"
 #include "scenario/core/ScenarioReader.h"
 #include "scenario/core/ScenarioWriter.h"
+#include "view/core/ZViewZoom.h"
 #include "view/render/ZMapImages.h"
 #include "view/render/ZMapPainter.h"
+#include "view/render/ZMapPicture.h"
 #include "view/render/ZTerrainCache.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -80,13 +83,14 @@ struct MapFileOnDisk {
     }
 };
 
-// The floor of any repaint: one map-sized RGB32 picture put onto an RGB32
-// surface through QPainter, as the view's paint has to.
-void BM_CopyFloor(benchmark::State& state)
+// One RGB32 picture of size put 1:1 onto an RGB32 surface of that size
+// through QPainter, as the view's paint has to.
+void TimeCopy(benchmark::State& state, QSize size)
 {
-    QImage source(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    QImage source(size, QImage::Format_RGB32);
     source.fill(Qt::darkGreen);
-    QImage target = BackingStore();
+    QImage target(size, QImage::Format_RGB32);
+    target.fill(Qt::white);
     for (auto _ : state) {
         QPainter painter(&target);
         painter.drawImage(0, 0, source);
@@ -94,6 +98,12 @@ void BM_CopyFloor(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
         benchmark::ClobberMemory();
     }
+}
+
+// The floor of any repaint of the whole map: a map-sized picture copied.
+void BM_CopyFloor(benchmark::State& state)
+{
+    TimeCopy(state, QSize(kMapWidth, kMapHeight));
 }
 BENCHMARK(BM_CopyFloor);
 
@@ -146,6 +156,99 @@ void BM_RepaintLabelled(benchmark::State& state)
         RepaintAfterPresses(state, *doc, ZDrawOptions::Screen(true));
 }
 BENCHMARK(BM_RepaintLabelled);
+
+// The zoomed view. Arguments: the map pane's width and height (that of a
+// 1280 x 800 screen, 875 x 720, and of 1920 x 1080, 1530 x 1000) and the
+// zoom in percent, 0 for Fit to Window.
+ZViewZoom PaneZoom(const benchmark::State& state)
+{
+    ZViewZoom zoom;
+    if (state.range(2) == 0) {
+        zoom.SetFit(true);
+        zoom.FitTo(int(state.range(0)), int(state.range(1)));
+    } else {
+        zoom.SetFactor(state.range(2) / 100.0);
+    }
+    return zoom;
+}
+
+QSize PaneSize(const benchmark::State& state)
+{
+    return {int(state.range(0)), int(state.range(1))};
+}
+
+// Scrolled to the middle of the map, wherever it can scroll.
+QPoint MiddleScroll(const ZViewZoom& zoom, QSize pane)
+{
+    return {std::max(0, (zoom.ScaledWidth() - pane.width()) / 2),
+            std::max(0, (zoom.ScaledHeight() - pane.height()) / 2)};
+}
+
+void ZoomArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"w", "h", "percent"});
+    for (const auto& pane : {std::pair{875, 720}, std::pair{1530, 1000}})
+        for (const int percent : {0, 100, 200})
+            bench->Args({pane.first, pane.second, percent});
+}
+
+// The floor of a zoomed repaint: the shown picture copied once, a
+// pane-sized picture drawn 1:1 onto a pane-sized surface.
+void BM_ShownCopyFloor(benchmark::State& state)
+{
+    TimeCopy(state, QSize(int(state.range(0)), int(state.range(1))));
+}
+BENCHMARK(BM_ShownCopyFloor)->Apply([](benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"w", "h"})->Args({875, 720})->Args({1530, 1000});
+});
+
+// The view's paint with nothing changed since the last one (a scroll, an
+// expose, the zone band following the mouse): the shown part of the drawn
+// map copied, scaled at other zooms than 100 %, and the surround.
+// With press 1, each paint follows a press that changed a dot, so the map
+// is drawn anew first (and shrunk again below 100 %).
+void RepaintZoomed(benchmark::State& state, bool afterPress)
+{
+    auto doc = LoadedBusyDocument();
+    if (!FixtureReady(state, *doc))
+        return;
+    const ZViewZoom zoom = PaneZoom(state);
+    const QSize pane = PaneSize(state);
+    const QPoint scroll = MiddleScroll(zoom, pane);
+    QImage target(pane, QImage::Format_RGB32);
+    ZMapPicture picture;
+    int press = 0;
+    const auto paint = [&] {
+        QPainter painter(&target);
+        picture.Paint(painter, *doc, ZDrawOptions::Screen(false), zoom, scroll, pane);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+        benchmark::ClobberMemory();
+    };
+    paint();
+    for (auto _ : state) {
+        if (afterPress) {
+            HypoMarker& marker = doc->m_hypoMarkers[press % 120];
+            marker.shown = marker.shown ? 0 : 1;
+            ++press;
+            picture.Invalidate();
+        }
+        paint();
+    }
+    state.counters["factor"] = zoom.Factor();
+}
+
+void BM_RepaintZoomed(benchmark::State& state)
+{
+    RepaintZoomed(state, false);
+}
+BENCHMARK(BM_RepaintZoomed)->Apply(ZoomArgs);
+
+void BM_RepaintZoomedAfterPress(benchmark::State& state)
+{
+    RepaintZoomed(state, true);
+}
+BENCHMARK(BM_RepaintZoomedAfterPress)->Apply(ZoomArgs);
 
 // The same before any map was loaded: the empty map is drawn without the
 // terrain cache (see ZTerrainCache::IsEmptyMap).

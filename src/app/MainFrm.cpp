@@ -5,17 +5,21 @@
 #include "ZFileDrop.h"
 #include "ZFrameActions.h"
 #include "ZFrameMenus.h"
+#include "ZPlacedItemsPart.h"
 #include "ZProfile.h"
 #include "ZRecentFileMenu.h"
 #include "ZStatusPanes.h"
 #include "ZTilePictureCommands.h"
+#include "ZZoomCommands.h"
 
 #include "deploy/qt/ZDeployForm.h"
+#include "items/qt/ZPlacedItemsDock.h"
 #include "ui/qt/ZDocument.h"
 #include "scenario/qt/ZScenarioForm.h"
 #include "view/qt/CZovraneView.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QEvent>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -49,6 +53,7 @@ CMainFrame::CMainFrame(CZovraneDoc& doc, ZPrompter& prompter, QWidget* parent)
     CreatePanes();
     m_pHistory = new ZEditHistory(*m_pDocument, *m_pDeployForm, *m_pScenarioForm, this);
     m_pCheck = new ZCheckRunner(*this, *m_pDocument);
+    m_pPlacedItems = new ZPlacedItemsPart(*this, *m_pDocument, m_prompter, *m_pView, *m_pHistory);
     createActions();
     createMenus();
     createStatusBar();
@@ -129,11 +134,13 @@ void CMainFrame::createActions()
     connect(act.m_pLoadDeploy, &QAction::triggered, m_pDeployForm, &ZDeployForm::OnLoad);
     connect(act.m_pNextPane, &QAction::triggered, this, &CMainFrame::OnNextPane);
     connect(act.m_pPrevPane, &QAction::triggered, this, &CMainFrame::OnPrevPane);
+    m_pZoom = new ZZoomCommands(act, *m_pView, this);
 }
 
 void CMainFrame::createMenus()
 {
     ZFrameMenus::Fill(*menuBar(), *m_pActions, *m_pRecentFiles, m_pHistory->UndoAction(), m_pHistory->RedoAction());
+    ZFrameMenus::ViewMenu(*menuBar()).addAction(m_pPlacedItems->Dock().toggleViewAction());
 }
 
 void CMainFrame::createStatusBar()
@@ -158,6 +165,8 @@ void CMainFrame::readSettings()
         m_printing.Read(*profile);
         m_pTilePictures->Read(*profile);
         m_pActions->m_pLabelMarkers->setChecked(profile->value(kLabelMarkersKey, false).toBool());
+        m_pZoom->Read(*profile);
+        m_pPlacedItems->Read(*profile);
     }
     if (m_pTilePictures->Restore())
         writeSettings();
@@ -172,5 +181,7 @@ void CMainFrame::writeSettings()
     m_printing.Write(*profile);
     m_pTilePictures->Write(*profile);
     profile->setValue(kLabelMarkersKey, m_pActions->m_pLabelMarkers->isChecked());
+    m_pZoom->Write(*profile);
+    m_pPlacedItems->Write(*profile);
     profile->sync();
 }

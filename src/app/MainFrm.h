@@ -21,11 +21,13 @@ class ZCheckRunner;
 class ZDeployForm;
 class ZEditHistory;
 class ZFrameActions;
+class ZPlacedItemsPart;
 class ZPrompter;
 class ZRecentFileMenu;
 class ZScenarioForm;
 class ZStatusPanes;
 class ZTilePictureCommands;
+class ZZoomCommands;
 
 /// The one top-level window, put together from the parts that each do one
 /// thing: its size fitted to the screen (ZScreenFit), the active pane and
@@ -68,8 +70,8 @@ public:
     const ZRecentFileList& RecentFiles() const;
 
     /// Writes the recent-file list, "Settings"/"PreviewPages",
-    /// "Settings"/"TilePicture" and "Settings"/"LabelMarkers" back to the
-    /// profile.
+    /// "Settings"/"TilePicture", "Settings"/"LabelMarkers",
+    /// "Settings"/"PlacedItems" and the zoom back to the profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();
@@ -83,6 +85,8 @@ public:
     ZDocument& Document() const { return *m_pDocument; }
     QSplitter& Splitter() const { return *m_pSplitter; }
     ZCheckDock& CheckDock() const;
+    /// View > Placed Items.
+    ZPlacedItemsPart& PlacedItems() const { return *m_pPlacedItems; }
     ZFramePrinting& Printing() { return m_printing; }
 
     /// Before a command replaces the work in files: true when it may go on
@@ -151,6 +155,8 @@ private:
     /// The session's end was allowed to lose the unsaved work: the close
     /// that follows asks no more, until the next change.
     bool m_bLossAgreed = false;
+    ZZoomCommands* m_pZoom = nullptr;
+    ZPlacedItemsPart* m_pPlacedItems = nullptr;
     /// Last, so that it goes first: the focus leaving the dying panes must
     /// not reach it.
     std::unique_ptr<ZPaneFocus> m_pPaneFocus;

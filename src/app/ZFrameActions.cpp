@@ -11,6 +11,18 @@ QAction* WithKey(QAction* action, const QKeySequence& key)
     action->setShortcut(key);
     return action;
 }
+
+QAction* WithKeys(QAction* action, const QList<QKeySequence>& keys)
+{
+    action->setShortcuts(keys);
+    return action;
+}
+
+QAction* Checkable(QAction* action)
+{
+    action->setCheckable(true);
+    return action;
+}
 } // namespace
 
 ZFrameActions::ZFrameActions(QWidget& window)
@@ -63,6 +75,20 @@ ZFrameActions::ZFrameActions(QWidget& window)
                           QKeySequence(Qt::Key_F6)))
     , m_pPrevPane(WithKey(ZFrameAction(&window, QStringLiteral("actionPrevPane"), QStringLiteral("Previous Pane")),
                           QKeySequence(Qt::SHIFT | Qt::Key_F6)))
+    // Ctrl+= too: the key that gives + with Shift on many keyboards.
+    , m_pZoomIn(WithKeys(ZFrameAction(&window, QStringLiteral("actionZoomIn"), QStringLiteral("Zoom &In"),
+                                      QStringLiteral("Show the map larger")),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}))
+    , m_pZoomOut(WithKey(ZFrameAction(&window, QStringLiteral("actionZoomOut"), QStringLiteral("Zoom &Out"),
+                                      QStringLiteral("Show the map smaller")),
+                         QKeySequence(Qt::CTRL | Qt::Key_Minus)))
+    , m_pActualSize(WithKey(ZFrameAction(&window, QStringLiteral("actionActualSize"), QStringLiteral("&Actual Size"),
+                                         QStringLiteral("Show the map at 100 %, one screen pixel for each map pixel")),
+                            QKeySequence(Qt::CTRL | Qt::Key_0)))
+    , m_pFitToWindow(Checkable(WithKey(ZFrameAction(&window, QStringLiteral("actionFitToWindow"),
+                                                    QStringLiteral("&Fit to Window"),
+                                                    QStringLiteral("Show the whole map in the pane")),
+                                       QKeySequence(Qt::CTRL | Qt::Key_F))))
 {
     m_pLabelMarkers->setCheckable(true);
     // Keys that work anywhere in the window: they live on the window itself.

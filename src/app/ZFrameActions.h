@@ -36,4 +36,9 @@ public:
     QAction* const m_pLoadDeploy;
     QAction* const m_pNextPane;
     QAction* const m_pPrevPane;
+    // The View menu's zoom items; Fit to Window is checkable.
+    QAction* const m_pZoomIn;
+    QAction* const m_pZoomOut;
+    QAction* const m_pActualSize;
+    QAction* const m_pFitToWindow;
 };

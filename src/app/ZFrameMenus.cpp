@@ -44,8 +44,18 @@ void ZFrameMenus::Fill(QMenuBar& bar, const ZFrameActions& actions, ZRecentFileM
     QMenu* view = bar.findChild<QMenu*>(QStringLiteral("viewMenu"));
     if (!view)
         view = AddMenu(bar, QStringLiteral("&View"), QStringLiteral("viewMenu"));
+    view->addAction(actions.m_pZoomIn);
+    view->addAction(actions.m_pZoomOut);
+    view->addAction(actions.m_pActualSize);
+    view->addAction(actions.m_pFitToWindow);
+    view->addSeparator();
     view->addAction(actions.m_pLabelMarkers);
 
     QMenu* help = AddMenu(bar, QStringLiteral("&Help"), QStringLiteral("helpMenu"));
     help->addAction(actions.m_pAbout);
+}
+
+QMenu& ZFrameMenus::ViewMenu(QMenuBar& bar)
+{
+    return *bar.findChild<QMenu*>(QStringLiteral("viewMenu"));
 }

@@ -5,6 +5,7 @@
 #include "ZEditHistory.h"
 #include "ui/core/ZPrompter.h"
 #include "ZOpenOrder.h"
+#include "ZRecoveryLink.h"
 #include "ZRecoveryOffer.h"
 #include "ZSingleInstance.h"
 #include "deploy/qt/ZDeployForm.h"
@@ -72,6 +73,7 @@ bool CZovraneApp::InitInstance(const QStringList& files)
     m_pRecovery = std::make_unique<ZRecovery>(m_pFrame->Document(), m_strRecoveryFolder);
     connect(m_pRecovery.get(), &ZRecovery::message, m_pFrame->statusBar(),
             [bar = m_pFrame->statusBar()](const QString& text) { bar->showMessage(text); });
+    ZRecoveryLink::Connect(m_pFrame->Document(), *m_pRecovery);
     // From the event loop, once the window is up: the question and a
     // message the files give then belong to the window. Work left unsaved
     // comes back before the files named open over it.
@@ -112,8 +114,10 @@ void CZovraneApp::OfferRecovery()
     if (!m_pFrame || !m_pRecovery)
         return;
     m_restoredPaths = ZRecoveryOffer::Run(*m_pRecovery, m_prompter, *m_pFrame);
-    if (m_restoredPaths)
+    if (m_restoredPaths) {
+        ZRecoveryLink::Restored(m_pFrame->Document(), *m_restoredPaths);
         emit workRestored(*m_restoredPaths);
+    }
 }
 
 void CZovraneApp::BringToFront()

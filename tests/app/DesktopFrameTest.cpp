@@ -5,6 +5,7 @@
 // work and leave it so. The window manager's view is read back from the X
 // server with xprop, and the pointer is driven with xdotool.
 #include "AppFixture.h"
+#include "XTools.h"
 
 #include <QProcess>
 #include <QScreen>
@@ -14,26 +15,6 @@
 #include <functional>
 
 namespace {
-// Runs one of the X tools and gives its output; a failed run fails the test.
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(kWaitLimitMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// xdotool with its commands in one line, e.g. "mousemove 5 5 click 1".
-void Xdotool(const QString& commands)
-{
-    RunTool(QStringLiteral("xdotool"), commands.split(QLatin1Char(' ')));
-}
-
 std::string Describe(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();

@@ -198,8 +198,9 @@ TEST_F(StartUpTest, MenusAndTheirItems)
                            "Save Scenario &As\u2026", "Save &Deploy", "Save Deplo&y As\u2026", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "&Tile Picture\u2026",
                            "&Built-in Tile Picture", "-", "&Check Deployment\tF7", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(*bar[1]->menu()), (QStringList{"&Undo", "&Redo"}));
-    EXPECT_EQ(MenuTexts(*bar[2]->menu()), QStringList{"&Label Markers"});
     EXPECT_EQ(bar[2]->menu()->objectName(), QStringLiteral("viewMenu"));
+    EXPECT_EQ(MenuTexts(*bar[2]->menu()), (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit to Window", "-",
+                                                       "&Label Markers", "&Placed Items"}));
     EXPECT_EQ(MenuTexts(*bar[3]->menu()), QStringList{"&About Zovrane..."});
     EXPECT_FALSE(Child<QAction>(Frame(), "actionRecentFile")->isEnabled());
 }

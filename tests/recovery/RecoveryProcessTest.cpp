@@ -1,7 +1,8 @@
 // The started editor on a desktop (Xvfb and openbox, run-on-desktop): work
-// handed to a running copy is in its recovery file; after the copy is
-// killed, the next start asks, Restore brings the work back, and SAVE
-// writes the bytes the same work writes in an editor that never crashed.
+// typed into a running copy over the files handed to it is in its recovery
+// file; after the copy is killed, the next start asks, Restore brings the
+// work back, and SAVE writes the bytes the same work writes in an editor
+// that never crashed; the saved editor then closes without a question.
 #include "AppFixture.h"
 #include "EditorCopies.h"
 #include "FileText.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 
 #include <signal.h>
@@ -109,8 +111,16 @@ TEST_F(RecoveryProcessTest, WorkKilledWithItsEditorIsRestoredAndSavesTheSameByte
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Frame().windowHandle()->frameMargins().isNull(); }, kWaitLimitMs));
     m_app->OpenFiles(kExampleFiles);
     auto* save = Frame().ScenarioForm().findChild<QAbstractButton*>(QStringLiteral("saveButton"));
+    auto* name = Frame().ScenarioForm().findChild<QLineEdit*>(QStringLiteral("nameEdit"));
     ASSERT_NE(save, nullptr);
+    ASSERT_NE(name, nullptr);
     const QPoint saveOnScreen = save->mapToGlobal(save->rect().center());
+    const QPoint nameOnScreen = name->mapToGlobal(name->rect().center());
+    // The edit the started copy is given from the keyboard: an X after the name.
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, QStringLiteral("X"));
+    ASSERT_EQ(name->text(), QStringLiteral("Village and BridgesX"));
     const QString expectedPath = m_runtimeDir.filePath(QStringLiteral("expected"));
     m_prompter.AnswerSave(QFile::encodeName(expectedPath).toStdString());
     save->click();
@@ -122,11 +132,25 @@ TEST_F(RecoveryProcessTest, WorkKilledWithItsEditorIsRestoredAndSavesTheSameByte
     QProcess& first = StartCopy();
     QProcess& hand = *m_editors.Launch(kExampleFiles);
     ASSERT_TRUE(hand.waitForFinished(kWaitLimitMs));
+    // Files opened as they are leave nothing to recover; the typed X does.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList windows = WindowsOf(first);
+            return !windows.isEmpty()
+                   && RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windows.first()})
+                          .startsWith(QStringLiteral("Scenario01"));
+        },
+        kWaitLimitMs))
+        << "the handed files never opened";
+    ASSERT_NO_FATAL_FAILURE(Xdotool(QStringLiteral("windowactivate --sync %1 mousemove --sync %2 %3 click 1 key End key X")
+                                        .arg(WindowsOf(first).first())
+                                        .arg(nameOnScreen.x())
+                                        .arg(nameOnScreen.y())));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto records = Records();
             return records.size() == 1 && records[0].doc->m_strMapName == "Map01"
-                   && records[0].doc->m_strScenarioName == "Village and Bridges"
+                   && records[0].doc->m_strNameText == "Village and BridgesX"
                    && records[0].doc->m_deploySlots[0][0].unitType.View().starts_with("RIFLE");
         },
         kWaitLimitMs))

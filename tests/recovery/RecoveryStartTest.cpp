@@ -13,6 +13,7 @@
 #include "recovery/qt/ZRecovery.h"
 #include "recovery/qt/ZRecoveryFolder.h"
 #include "ui/qt/ZDocument.h"
+#include "ui/qt/ZSavedFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -222,6 +223,7 @@ TEST_F(RecoveryStartTest, AnEditIsKeptAndNewWithNothingChangedRemovesIt)
             return record && record->doc->m_strNameText == "Crossing";
         },
         kWaitLimitMs));
+    m_prompter.AnswerQuestion(ZAnswer::kDiscard);
     m_app->OnFileNew();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(own); }, kWaitLimitMs));
 
@@ -242,5 +244,56 @@ TEST_F(RecoveryStartTest, TheStatusBarTellsWhenTheWorkCannotBeKept)
     EXPECT_TRUE(Frame().statusBar()->currentMessage().startsWith(
         QStringLiteral("The unsaved work cannot be kept for recovery: ")))
         << Frame().statusBar()->currentMessage().toStdString();
+}
+} // namespace
+
+namespace {
+// Restored work is unsaved for each file whose SAVE would not write what
+// the file holds (a file gone counts as different), and the file dialogs
+// propose the restored files. Once both files are saved the recovery file
+// goes, and with it what was restored.
+TEST_F(RecoveryStartTest, RestoredWorkIsUnsavedWhereItDiffersFromItsFilesAndGoesOnceSaved)
+{
+    const auto work = Work();
+    const QString scenario = m_runtimeDir.filePath(QStringLiteral("Scenario01"));
+    const QString deploy = m_runtimeDir.filePath(QStringLiteral("Deploy01"));
+    WriteWholeFile(QFile::encodeName(scenario).toStdString(), "an older scenario\r\n");
+    // What the restored work's deploy SAVE writes: the file holds it already.
+    {
+        ZDocument probe(*work);
+        WriteWholeFile(QFile::encodeName(deploy).toStdString(),
+                       *probe.SavedFiles().SaveBytes(ZSavedFiles::kDeployFile));
+    }
+    Leave(*work, kWrittenAt, QStringLiteral("4242-00000000000000aa.recovery"),
+          {"/maps/Map01", QFile::encodeName(scenario).toStdString(), QFile::encodeName(deploy).toStdString()});
+    m_prompter.AnswerQuestion(ZAnswer::kRestore);
+    StartAndSettle();
+    ASSERT_TRUE(m_app->RestoredPaths().has_value());
+
+    const ZSavedFiles& saved = Frame().Document().SavedFiles();
+    EXPECT_TRUE(saved.IsModified(ZSavedFiles::kScenarioFile));
+    EXPECT_EQ(saved.FilePath(ZSavedFiles::kScenarioFile), scenario);
+    EXPECT_FALSE(saved.IsModified(ZSavedFiles::kDeployFile)) << "the deploy file holds the work";
+    EXPECT_EQ(saved.FilePath(ZSavedFiles::kDeployFile), deploy);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Scenario01[*] \u2014 Deploy01 \u2014 Zovrane"));
+    EXPECT_TRUE(Frame().isWindowModified());
+
+    const QString own = m_app->Recovery()->FilePath();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto file = ZRecoveryFile::Read(QFile::encodeName(own).toStdString(), ZRecoveryFormat::kMaxRecordBytes);
+            const auto record = ZRecoveryFormat::Read(file.bytes);
+            return record && record->paths.scenario == QFile::encodeName(scenario).toStdString()
+                   && record->paths.deploy == QFile::encodeName(deploy).toStdString();
+        },
+        kWaitLimitMs))
+        << "this copy's record names the restored files";
+
+    // Save Scenario writes to the restored file without a dialog: nothing
+    // is unsaved, and the recovery file goes.
+    QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(m_prompter.m_saveSpecs.empty());
+    EXPECT_FALSE(saved.HasUnsavedWork());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(own); }, kWaitLimitMs));
 }
 } // namespace

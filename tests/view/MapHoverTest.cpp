@@ -314,7 +314,11 @@ TEST_F(MapHover, AMarkedCellIsScrolledIntoViewAndRingedForAMoment)
     // ended it yet, however slow the machine.
     EXPECT_EQ(OnScreen(ring), mark);
     EXPECT_EQ(View().MarkedCell(), 374);
-    QTRY_COMPARE_WITH_TIMEOUT(View().MarkedCell(), -1, CZovraneView::kMarkMilliseconds + kWaitLimitMs);
+    // (Qt Test's QTRY_ macros report to Qt Test, not to this test: a wait
+    // that ran out would pass unseen.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View().MarkedCell() == -1; },
+                                CZovraneView::kMarkMilliseconds + kWaitLimitMs))
+        << "the ring goes";
     HandlePostedEvents();
     EXPECT_NE(OnScreen(ring), mark);
 

@@ -38,7 +38,7 @@ TEST(MapKeyPressAsMouse, SpaceAndEnterPressTheCursorsCellAsTheMouseDoes)
             rig.TabIntoView();
         const auto press = [&](int cell) {
             if (way == Way::kMouse) {
-                rig.View().ScrollIntoView(KeyedView::CellRect(cell), true);
+                rig.View().ShowMapRect(KeyedView::CellRect(cell));
                 const QPoint inCell = KeyedView::CellRect(cell).topLeft() + QPoint(30, 30) - rig.Scroll();
                 QTest::mouseClick(rig.View().viewport(), Qt::LeftButton, {}, inCell);
                 return;

@@ -104,6 +104,31 @@ TEST_F(MapKeys, KeysMoveTheCursorAndTheViewKeepsItsCellInView)
     EXPECT_EQ(View().CursorCell(), 0);
 }
 
+// Zoomed, the keys move by the same cells: the view keeps the zoomed cell
+// whole in view, the highlight lies inside it, and Enter presses it.
+TEST_F(MapKeys, TheCursorFollowsTheZoom)
+{
+    ShowAt(QSize(400, 300));
+    for (const double factor : {0.5, 2.0, 4.0}) {
+        SCOPED_TRACE(factor);
+        View().SetZoomFactor(factor);
+        View().horizontalScrollBar()->setValue(0);
+        View().verticalScrollBar()->setValue(0);
+        m_pEdit->setFocus(Qt::TabFocusReason);
+        TabIntoView();
+        ASSERT_EQ(View().CursorCell(), 0);
+        KeysTo(GridCellIndex(3, 6));
+        const int size = int(60 * factor);
+        const QRect cell = QRect(6 * size, 3 * size, size, size).translated(-Scroll());
+        EXPECT_TRUE(View().viewport()->rect().contains(cell));
+        HandlePostedEvents();
+        EXPECT_EQ(OnScreen().pixelColor(cell.left() + 2, cell.center().y()), QColor(Qt::white));
+        m_events.clear();
+        Key(Qt::Key_Return);
+        EXPECT_EQ(m_events, (std::vector<std::string>{"activated", "tile 81 at 390,210"}));
+    }
+}
+
 // Focus by Tab keeps the cursor's cell while it is in view; scrolled out
 // of view, the cursor starts again on the first cell in view.
 TEST_F(MapKeys, TheCursorComesBackWhereItWasOrOnTheFirstCellInView)

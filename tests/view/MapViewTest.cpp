@@ -2,6 +2,7 @@
 #include "EventWaits.h"
 #include "PaintCounter.h"
 #include "ScriptedPrompter.h"
+#include "ShownView.h"
 #include "doc/ZEditMode.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/qt/ZDocument.h"
@@ -41,14 +42,7 @@ protected:
         QObject::connect(&view, &CZovraneView::activated, [this] { m_events.push_back("activated"); });
     }
 
-    void ShowAt(QSize size)
-    {
-        view.resize(size);
-        view.OnInitialUpdate();
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        HandlePostedEvents();
-    }
+    void ShowAt(QSize size) { ShowViewAt(view, size); }
 
     void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -45,7 +45,12 @@ QString ZRecovery::FilePath() const
 
 void ZRecovery::SetPaths(const ZRecoveryPaths& paths)
 {
+    if (paths == m_paths)
+        return;
     m_paths = paths;
+    // The record kept names the files too: it follows them.
+    if (m_bWritten)
+        WriteRecord();
 }
 
 void ZRecovery::NothingUnsaved()
@@ -67,7 +72,12 @@ void ZRecovery::OnChanged()
         m_bWritten = false;
         return;
     }
-    m_pWriter->Write(ZRecoveryFormat::Write(doc, m_paths, QDateTime::currentSecsSinceEpoch()));
+    WriteRecord();
+}
+
+void ZRecovery::WriteRecord()
+{
+    m_pWriter->Write(ZRecoveryFormat::Write(m_document.Doc(), m_paths, QDateTime::currentSecsSinceEpoch()));
     m_bWritten = true;
 }
 

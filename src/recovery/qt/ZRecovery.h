@@ -33,7 +33,8 @@ public:
     /// taken: then nothing is written, and the first change says so.
     bool Active() const { return m_bActive; }
 
-    /// The files the work concerns, kept in the next records.
+    /// The files the work concerns, kept in the records (a record already
+    /// written is written again with them).
     void SetPaths(const ZRecoveryPaths& paths);
     const ZRecoveryPaths& Paths() const { return m_paths; }
 
@@ -52,6 +53,8 @@ signals:
 
 private:
     void OnChanged();
+    /// Hands the document as it is now to the writer.
+    void WriteRecord();
     void OnWriteFailed(const QString& reason);
     void OnDone(quint64 serial, bool ok);
     void Tell(const QString& reason);

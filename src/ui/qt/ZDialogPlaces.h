@@ -16,6 +16,8 @@ public:
 
     /// A file of kind at path (bytes) was read or written.
     void NoteUsed(Kind kind, const std::string& path);
+    /// The last file of kind read or written (bytes); empty when none.
+    const std::string& LastPath(Kind kind) const { return m_lastPaths[kind]; }
     /// spec with its folder and proposed name for kind.
     ZFileDialogSpec Place(Kind kind, ZFileDialogSpec spec) const;
 

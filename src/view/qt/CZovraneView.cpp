@@ -77,7 +77,7 @@ CZovraneView::CZovraneView(ZDocument& document, ZPrompter& prompter, QWidget* pa
     viewport()->setMouseTracking(true);
     m_markTimer.setSingleShot(true);
     connect(&m_markTimer, &QTimer::timeout, this, [this] {
-        m_nMarkedCell = -1;
+        m_markedCells.clear();
         viewport()->update();
     });
     connect(&m_document, &ZDocument::changed, this, &CZovraneView::OnDocumentChanged);
@@ -94,13 +94,18 @@ void CZovraneView::OnInitialUpdate()
 void CZovraneView::Repaint()
 {
     // update() posts at most one paint for any number of calls before it runs.
+    m_picture.Invalidate();
     viewport()->update();
 }
 
 void CZovraneView::OnDocumentChanged(ZDocument::Parts parts)
 {
     if (parts & ZDocument::kMap)
-        m_terrain.MapChanged();
+        m_picture.MapChanged();
+    // Drawn anew at the next paint after any change: a failed map read
+    // blanks the map and announces only its texts, and the next paint,
+    // whatever its cause, shows the blank map.
+    m_picture.Invalidate();
     // The labels also name what the roster holds: a slot freed loses its number.
     ZDocument::Parts drawn = ZDocument::kDrawn;
     if (m_bLabelMarkers)
@@ -138,7 +143,7 @@ QPoint CZovraneView::ScrollPosition() const
 
 void CZovraneView::OnLButtonDown(const QPoint& point)
 {
-    PressMap(point + ScrollPosition());
+    PressMap(MapPointAt(point));
 }
 
 void CZovraneView::PressMap(const QPoint& map)
@@ -194,13 +199,16 @@ void CZovraneView::ResetDeployForm()
 
 void CZovraneView::UpdateScrollBars()
 {
-    // A shaft click scrolls by the whole map, an arrow click by one pixel.
+    // A shaft click scrolls by the whole map, an arrow click by one pixel;
+    // the wheel has its own step (wheelEvent).
     const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, kMapWidth - view.width()));
-    horizontalScrollBar()->setPageStep(kMapWidth);
+    const int width = m_zoom.ScaledWidth();
+    const int height = m_zoom.ScaledHeight();
+    horizontalScrollBar()->setRange(0, std::max(0, width - view.width()));
+    horizontalScrollBar()->setPageStep(width);
     horizontalScrollBar()->setSingleStep(1);
-    verticalScrollBar()->setRange(0, std::max(0, kMapHeight - view.height()));
-    verticalScrollBar()->setPageStep(kMapHeight);
+    verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
+    verticalScrollBar()->setPageStep(height);
     verticalScrollBar()->setSingleStep(1);
 }
 
@@ -208,16 +216,14 @@ void CZovraneView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     const QPoint scroll = ScrollPosition();
-    const QRegion surround = QRegion(viewport()->rect()) - QRect(-scroll, QSize(kMapWidth, kMapHeight));
-    for (const QRect& rect : surround)
-        painter.fillRect(rect, QColor(64, 64, 64));
-    painter.translate(-scroll.x(), -scroll.y());
-    ZMapPainter::Draw(painter, m_doc, m_terrain, ZDrawOptions::Screen(m_bLabelMarkers));
+    m_picture.Paint(painter, m_doc, ZDrawOptions::Screen(m_bLabelMarkers), m_zoom, scroll, viewport()->size());
     // What exists on screen only, over the map.
-    ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell));
-    ZMapOverlay::DrawMark(painter, m_nMarkedCell);
+    painter.translate(-scroll.x(), -scroll.y());
+    ZMapOverlay::DrawZoneBands(painter, PendingZoneBands(m_doc, m_nHoverCell), m_zoom.Factor());
+    for (const int cell : m_markedCells)
+        ZMapOverlay::DrawMark(painter, cell, m_zoom.Factor());
     if (ShowsCursor())
-        ZMapOverlay::DrawCursor(painter, m_cursor.Cell());
+        ZMapOverlay::DrawCursor(painter, m_cursor.Cell(), m_zoom.Factor());
 }
 
 void CZovraneView::mousePressEvent(QMouseEvent* event)
@@ -268,7 +274,7 @@ bool CZovraneView::viewportEvent(QEvent* event)
 
 int CZovraneView::CellAt(const QPoint& point) const
 {
-    const QPoint map = point + ScrollPosition();
+    const QPoint map = MapPointAt(point);
     if (map.x() < 0 || map.y() < 0 || map.x() >= kMapWidth || map.y() >= kMapHeight)
         return -1;
     return GridCellIndex(map.y() / kGridCellSize, map.x() / kGridCellSize);
@@ -311,7 +317,7 @@ void CZovraneView::SyncWithDocument()
             // A tooltip left open over the cell (after an undo by key, say)
             // tells what stands there now.
             if (QToolTip::isVisible() && m_bMouseInside) {
-                const QRect stay = ZMapOverlay::CellRect(m_nHoverCell).translated(-ScrollPosition());
+                const QRect stay = OnViewport(ZMapOverlay::CellRect(m_nHoverCell));
                 QToolTip::showText(viewport()->mapToGlobal(m_mousePoint), text, viewport(), stay);
             }
         }
@@ -346,17 +352,35 @@ bool CZovraneView::ShowsToolTip(QEvent* event)
         event->ignore();
         return true;
     }
-    const QRect stay = ZMapOverlay::CellRect(cell).translated(-ScrollPosition());
+    const QRect stay = OnViewport(ZMapOverlay::CellRect(cell));
     QToolTip::showText(help->globalPos(), HoverText(cell), viewport(), stay);
     return true;
 }
 
 void CZovraneView::MarkCell(int cell)
 {
-    if (cell < 0 || cell >= kGridCellCount)
+    MarkCells({cell});
+}
+
+void CZovraneView::MarkCells(const std::vector<int>& cells)
+{
+    std::vector<int> marked;
+    QRect bounds;
+    for (const int cell : cells) {
+        if (cell < 0 || cell >= kGridCellCount)
+            continue;
+        marked.push_back(cell);
+        bounds |= ZMapOverlay::CellRect(cell);
+    }
+    if (marked.empty())
         return;
-    ScrollIntoView(ZMapOverlay::CellRect(cell), true);
-    m_nMarkedCell = cell;
+    // Cells too far apart to show together at this zoom: the first one shows.
+    const QSize shown = OnViewport(bounds).size();
+    const QSize view = viewport()->size();
+    ShowMapRect(shown.width() <= view.width() && shown.height() <= view.height()
+                    ? bounds
+                    : ZMapOverlay::CellRect(marked.front()));
+    m_markedCells = std::move(marked);
     m_markTimer.start(kMarkMilliseconds);
     viewport()->update();
 }
@@ -364,7 +388,10 @@ void CZovraneView::MarkCell(int cell)
 void CZovraneView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+    if (m_zoom.Fits())
+        Refit(m_zoom);
+    else
+        UpdateScrollBars();
 }
 
 void CZovraneView::scrollContentsBy(int, int)

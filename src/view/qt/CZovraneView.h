@@ -4,16 +4,20 @@
 #include "ui/qt/ZDocument.h"
 #include "view/core/ZCellCursor.h"
 #include "view/core/ZMapClickHost.h"
-#include "view/render/ZTerrainCache.h"
+#include "view/core/ZViewZoom.h"
+#include "view/render/ZMapPicture.h"
 
 #include <QAbstractScrollArea>
 #include <QTimer>
+
+#include <vector>
 
 class CZovraneDoc;
 class ZPrompter;
 
 /// The map pane: a scrolling view of the 1500 x 900 map, drawn from the
-/// document on every paint. A left press completes the armed edit modes
+/// document once per change (ZMapPicture) and copied on every paint. A left
+/// press completes the armed edit modes
 /// (OnMapPress, with the view as its host); the frame learns of it through
 /// the signals. Under the mouse it tells what stands on the hovered cell
 /// (status text and tooltip), and it shows on screen only what a press
@@ -29,6 +33,8 @@ class ZPrompter;
 /// mouse press moves the cursor to the pressed cell without showing it.
 /// It follows the document's change signal: a change repaints the map once
 /// and brings the hover text, the cursor and the prompt up to date.
+/// The map is shown at a zoom of 25 % to 400 % (ZViewZoom), or fitted to
+/// the pane; presses, hover, the band and the ring follow the zoom.
 class CZovraneView : public QAbstractScrollArea, private ZMapClickHost {
     Q_OBJECT
 
@@ -42,10 +48,31 @@ public:
     /// tile picture); requests before it runs merge.
     void Repaint();
     /// A left press at client point point (viewport pixels): adds the
-    /// scroll position and hands the map point to the click handling.
+    /// scroll position, undoes the zoom and hands the map point to the
+    /// click handling.
     void OnLButtonDown(const QPoint& point);
-    /// The scroll position in map pixels (the two scroll bar values).
+    /// The scroll position in screen pixels (the two scroll bar values);
+    /// map pixels at 100 %.
     QPoint ScrollPosition() const;
+
+    /// The zoom shown; zoomChanged tells of every change.
+    const ZViewZoom& Zoom() const { return m_zoom; }
+    /// Zoom In and Zoom Out (the next step), Actual Size (100 %) and a
+    /// factor of the caller's: each leaves Fit and keeps the map point at
+    /// the viewport's centre where it is.
+    void ZoomIn();
+    void ZoomOut();
+    void SetZoomFactor(double factor);
+    /// Fit to Window: the whole map in the pane from its top-left corner,
+    /// refitted whenever the pane's size changes. Off keeps the factor.
+    void SetFit(bool fit);
+    /// Scrolls so that rect (map pixels) is in view unless it already is
+    /// whole in view: centred on it, or without centre as little as it
+    /// takes (the keyboard's cell).
+    void ShowMapRect(const QRect& rect, bool centre = true);
+    /// Screen pixels the wheel scrolls per notch at the shown zoom: a third
+    /// of a cell, and never less than at 100 %.
+    int WheelStep() const;
 
     /// Whether the map labels its markers (ZDrawOptions::labels); on
     /// screen only. Setting it repaints.
@@ -58,12 +85,13 @@ public:
     /// Scrolls grid cell cell into view (centred, unless it is already
     /// whole in view) and rings it on screen for kMarkMilliseconds.
     void MarkCell(int cell);
-    /// The cell ringed now, -1 when none.
-    int MarkedCell() const { return m_nMarkedCell; }
+    /// The same for several cells (a zone's corners, a unit's positions):
+    /// all of them scrolled into view where they fit, each ringed.
+    void MarkCells(const std::vector<int>& cells);
+    /// The cell ringed now (the first of several), -1 when none.
+    int MarkedCell() const { return m_markedCells.empty() ? -1 : m_markedCells.front(); }
+    const std::vector<int>& MarkedCells() const { return m_markedCells; }
     static constexpr int kMarkMilliseconds = 1500;
-    /// Scrolls as little as needed for mapRect (map pixels) to be whole in
-    /// view, or centred on it with centre; nothing when it already is.
-    void ScrollIntoView(const QRect& mapRect, bool centre);
     /// The keyboard's cell, -1 before one was placed.
     int CursorCell() const { return m_cursor.Cell(); }
     /// True while the highlight of the keyboard's cell is drawn.
@@ -92,6 +120,8 @@ signals:
     /// flag placed or cleared, a placement), named for the Edit menu; sent
     /// once the press has been handled in full. mergeKey is always empty.
     void stepDone(const QString& name, const QString& mergeKey = QString());
+    /// The zoom factor or Fit changed.
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,6 +130,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -132,12 +163,18 @@ private:
     int FirstCellInView() const;
     /// The accessible description: what stands on the cursor's cell.
     void UpdateCursorText();
-    /// The part of the map in view, in map pixels.
-    QRect VisibleMapRect() const;
 
     void UpdateScrollBars();
+    /// The map point (possibly beside the map) a viewport pixel shows.
+    QPoint MapPointAt(const QPoint& point) const;
     /// The grid cell at a viewport point, -1 beside the map.
     int CellAt(const QPoint& point) const;
+    /// A map rectangle in viewport pixels.
+    QRect OnViewport(const QRect& rect) const;
+    /// Shows zoom, keeping the map point under viewport point anchor there.
+    void ApplyZoom(const ZViewZoom& zoom, const QPointF& anchor);
+    /// Shows zoom with Fit's factor for the pane's size without scroll bars.
+    void Refit(ZViewZoom zoom);
     /// The hovered cell from the last mouse point, unless the keys moved
     /// the hover to the cursor's cell since the mouse last moved.
     void UpdateHover();
@@ -153,7 +190,10 @@ private:
     ZDocument& m_document;
     CZovraneDoc& m_doc;
     ZPrompter& m_prompter;
-    ZTerrainCache m_terrain;
+    ZMapPicture m_picture;
+    ZViewZoom m_zoom;
+    // Ctrl+wheel turns not yet made a zoom step (high-resolution wheels).
+    int m_nZoomAngle = 0;
     // The parts the press being handled may change, and whether it asked
     // for a repaint since they were last announced.
     ZDocument::Parts m_pressParts;
@@ -164,7 +204,7 @@ private:
     QString m_strHoverText;
     QString m_strPressPrompt;
     int m_nCursorFlagMode = -1;
-    int m_nMarkedCell = -1;
+    std::vector<int> m_markedCells;
     QTimer m_markTimer;
     ZCellCursor m_cursor;
     bool m_bCursorShown = false;

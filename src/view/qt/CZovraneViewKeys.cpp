@@ -1,5 +1,5 @@
 // The map view's keyboard: the cell cursor, its keys, the focus that shows
-// it; and scrolling a part of the map into view.
+// it.
 #include "CZovraneView.h"
 
 #include "doc/ZGeometry.h"
@@ -7,9 +7,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace ZGeometry;
@@ -42,37 +42,7 @@ bool IsPressKey(int key)
 {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
-
-// Where the view starts on one axis so that [from, from + length) shows,
-// moving as little as it can; the start of the range when it is the longer.
-int ScrolledTo(int shownFrom, int shownLength, int from, int length)
-{
-    if (from < shownFrom || length > shownLength)
-        return from;
-    if (from + length > shownFrom + shownLength)
-        return from + length - shownLength;
-    return shownFrom;
-}
 } // namespace
-
-QRect CZovraneView::VisibleMapRect() const
-{
-    return QRect(ScrollPosition(), viewport()->size());
-}
-
-void CZovraneView::ScrollIntoView(const QRect& mapRect, bool centre)
-{
-    const QRect visible = VisibleMapRect();
-    if (visible.contains(mapRect))
-        return;
-    if (centre) {
-        horizontalScrollBar()->setValue(mapRect.x() + mapRect.width() / 2 - visible.width() / 2);
-        verticalScrollBar()->setValue(mapRect.y() + mapRect.height() / 2 - visible.height() / 2);
-        return;
-    }
-    horizontalScrollBar()->setValue(ScrolledTo(visible.x(), visible.width(), mapRect.x(), mapRect.width()));
-    verticalScrollBar()->setValue(ScrolledTo(visible.y(), visible.height(), mapRect.y(), mapRect.height()));
-}
 
 bool CZovraneView::ShowsCursor() const
 {
@@ -81,9 +51,14 @@ bool CZovraneView::ShowsCursor() const
 
 int CZovraneView::FirstCellInView() const
 {
-    const QPoint from = VisibleMapRect().topLeft();
-    const int col = (std::max(from.x(), 0) + kGridCellSize - 1) / kGridCellSize;
-    const int row = (std::max(from.y(), 0) + kGridCellSize - 1) / kGridCellSize;
+    // From the viewport's top-left edge (not its first pixel's middle),
+    // so that at a zoom below 100 % the cell starting there counts.
+    const QPoint scroll = ScrollPosition();
+    const auto first = [](double map) {
+        return int(std::ceil(std::max(map, 0.0) / kGridCellSize - 1e-9));
+    };
+    const int col = first(m_zoom.ToMap(0, scroll.x()));
+    const int row = first(m_zoom.ToMap(0, scroll.y()));
     return GridCellIndex(std::min(row, kGridRows - 1), std::min(col, kGridColumns - 1));
 }
 
@@ -110,7 +85,7 @@ void CZovraneView::ShowCursor()
 {
     m_bCursorShown = true;
     m_bHoverFromKeys = true;
-    ScrollIntoView(ZMapOverlay::CellRect(m_cursor.Cell()), false);
+    ShowMapRect(ZMapOverlay::CellRect(m_cursor.Cell()), false);
     SetHoverCell(m_cursor.Cell());
     UpdateCursorText();
     viewport()->update();
@@ -165,7 +140,7 @@ void CZovraneView::focusInEvent(QFocusEvent* event)
     default:
         // Reached with Tab, F6 or the program: the cursor shows on its
         // cell while that is in view, else on the first cell in view.
-        if (!m_cursor.IsPlaced() || !VisibleMapRect().contains(ZMapOverlay::CellRect(m_cursor.Cell())))
+        if (!m_cursor.IsPlaced() || !viewport()->rect().contains(OnViewport(ZMapOverlay::CellRect(m_cursor.Cell()))))
             m_cursor.Place(FirstCellInView());
         ShowCursor();
         break;

@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ZGeometry;
 
@@ -16,7 +17,18 @@ QRect Pixels(const ZRect& rect)
 {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
+
+int Scaled(int map, double factor)
+{
+    return int(std::lround(map * factor));
+}
 } // namespace
+
+ZRect ZMapOverlay::OnScreen(const ZRect& rect, double factor)
+{
+    return ZRect{Scaled(rect.left, factor), Scaled(rect.top, factor), Scaled(rect.right, factor),
+                 Scaled(rect.bottom, factor)};
+}
 
 QRect ZMapOverlay::CellRect(int cell)
 {
@@ -24,7 +36,7 @@ QRect ZMapOverlay::CellRect(int cell)
                  kGridCellSize);
 }
 
-void ZMapOverlay::DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>& bands)
+void ZMapOverlay::DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>& bands, double factor)
 {
     // Every repaint asks; only while a zone waits for its corner is there work.
     if (bands.empty())
@@ -34,8 +46,9 @@ void ZMapOverlay::DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>&
     for (const ZZoneBand& band : bands) {
         const QColor colour
             = QColor::fromRgb(band.zone < 4 ? ZMapPainter::kUsZoneColour : ZMapPainter::kGeZoneColour);
-        if (band.band.right > band.band.left) {
-            const QRect rect = Pixels(band.band);
+        const ZRect screenBand = OnScreen(band.band, factor);
+        if (screenBand.right > screenBand.left) {
+            const QRect rect = Pixels(screenBand);
             QColor fill = colour;
             fill.setAlpha(40);
             painter.fillRect(rect, fill);
@@ -46,36 +59,39 @@ void ZMapOverlay::DrawZoneBands(QPainter& painter, const std::vector<ZZoneBand>&
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(rect.adjusted(1, 1, -1, -1));
             } else {
-                ZMapPainter::FrameRect(painter, band.band, colour, 2);
+                ZMapPainter::FrameRect(painter, screenBand, colour, 2);
             }
         }
-        ZMapPainter::FrameRect(painter, band.firstCell, colour, 4);
+        ZMapPainter::FrameRect(painter, OnScreen(band.firstCell, factor), colour, 4);
     }
     painter.restore();
 }
 
-void ZMapOverlay::DrawMark(QPainter& painter, int cell)
+void ZMapOverlay::DrawMark(QPainter& painter, int cell, double factor)
 {
     if (cell < 0 || cell >= kGridCellCount)
         return;
-    const QRect rect = CellRect(cell);
-    // Kept on the map, so that the ring of a cell at the edge shows whole.
+    const QRect map = CellRect(cell);
+    const ZRect rect = OnScreen(ZRect{map.left(), map.top(), map.left() + kGridCellSize, map.top() + kGridCellSize},
+                                factor);
+    // Kept on the map, so that the ring of a cell at the edge shows whole;
+    // its gap and width are screen pixels at every zoom.
     const int out = kMarkGap + kMarkWidth;
-    const ZRect ring { std::max(rect.left() - out, 0), std::max(rect.top() - out, 0),
-                       std::min(rect.left() + kGridCellSize + out, kMapWidth),
-                       std::min(rect.top() + kGridCellSize + out, kMapHeight) };
+    const ZRect ring{std::max(rect.left - out, 0), std::max(rect.top - out, 0),
+                     std::min(rect.right + out, Scaled(kMapWidth, factor)),
+                     std::min(rect.bottom + out, Scaled(kMapHeight, factor))};
     ZMapPainter::FrameRect(painter, ring, QColor::fromRgb(kMarkColour), kMarkWidth);
 }
 
-void ZMapOverlay::DrawCursor(QPainter& painter, int cell)
+void ZMapOverlay::DrawCursor(QPainter& painter, int cell, double factor)
 {
     if (cell < 0 || cell >= kGridCellCount)
         return;
-    const QRect rect = CellRect(cell);
-    const auto inset = [&](int by) {
-        return ZRect{rect.left() + by, rect.top() + by, rect.left() + kGridCellSize - by,
-                     rect.top() + kGridCellSize - by};
-    };
+    const QRect map = CellRect(cell);
+    const ZRect rect = OnScreen(ZRect{map.left(), map.top(), map.left() + kGridCellSize, map.top() + kGridCellSize},
+                                factor);
+    // Screen pixels inside the cell's edge, at every zoom.
+    const auto inset = [&](int by) { return ZRect{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; };
     ZMapPainter::FrameRect(painter, inset(1), Qt::black, 1);
     ZMapPainter::FrameRect(painter, inset(2), Qt::white, 2);
     ZMapPainter::FrameRect(painter, inset(4), Qt::black, 1);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "view/render/ZDrawOptions.h"
+#include "view/render/ZTerrainCache.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include <unordered_map>
+
+class CZovraneDoc;
+class QPainter;
+class ZViewZoom;
+
+/// The map as the view shows it: drawn from the document once per change
+/// into a 1500 x 900 picture (ZMapPainter with a terrain cache); below
+/// 100 % also scaled down smoothly, once per change or zoom; above it
+/// scaled up in tiles of the screen, each map pixel a square of screen
+/// pixels (nearest pixel, crisp), a tile once it is first shown. A paint
+/// then only copies, 1:1, the part the viewport shows.
+class ZMapPicture {
+public:
+    /// What the map shows changed: the next paint draws it anew.
+    void Invalidate() { m_bStale = true; }
+    /// The document's map cells changed too (a new map was read).
+    void MapChanged();
+
+    /// Paints a viewport of size viewport scrolled by scroll screen pixels
+    /// at zoom: the shown part of the map drawn with options, and a neutral
+    /// surround where the viewport is larger than the map.
+    void Paint(QPainter& painter, const CZovraneDoc& doc, const ZDrawOptions& options, const ZViewZoom& zoom,
+               const QPoint& scroll, const QSize& viewport);
+
+    /// The 1500 x 900 picture of doc with options, drawn anew if it is
+    /// stale or was drawn with other options.
+    const QImage& Map(const CZovraneDoc& doc, const ZDrawOptions& options);
+
+    static constexpr QRgb kSurroundColour = 0xFF404040; // (64, 64, 64)
+    static constexpr int kTileSize = 128; ///< screen pixels a side
+    /// At most this many tiles (64 MB) are kept; beyond, they start anew.
+    static constexpr std::size_t kMaxTiles = 1024;
+
+private:
+    /// The map scaled down to zoom's size, drawn anew when the map or the
+    /// factor changed.
+    const QImage& Scaled(const QImage& map, const ZViewZoom& zoom);
+    /// Above 100 %: the shown tiles, made where missing, copied.
+    void PaintTiles(QPainter& painter, const QImage& map, const ZViewZoom& zoom, const QPoint& scroll,
+                    const QSize& viewport);
+
+    ZTerrainCache m_terrain;
+    QImage m_map;
+    bool m_bStale = true;
+    ZDrawOptions m_options;
+    QImage m_scaled;
+    QSize m_scaledSize;
+    bool m_bScaledStale = true;
+    // The tiles above 100 %, keyed by row * 65536 + column, at m_dTileFactor.
+    std::unordered_map<int, QImage> m_tiles;
+    double m_dTileFactor = 0;
+};
