@@ -234,12 +234,22 @@ TEST(ScenarioReader, FlagsAndCounts)
         int left;
     };
     const std::vector<Row> rows = {
-        {"no points, no flag", {"A\t\t\t10\t5\t0"}, {}, 15},
+        // A location worth no points has no flag, but it is placed all the
+        // same: the next flag placed must not take its place in the file.
+        {"no points: no flag, one count", {"A\t\t\t10\t5\t0"}, {}, 14},
         {"row 0 column 0 with points: cell 0", {"A\t\t\t0\t0\t5"}, {0}, 14},
         {"column first, then row", {"A\t\t\t10\t5\t20"}, {5 * 25 + 10}, 14},
-        {"off the grid", {"A\t\t\t25\t0\t5", "B\t\t\t0\t15\t5", "C\t\t\t-1\t0\t5"}, {}, 15},
+        {"off the grid: counted, no flag", {"A\t\t\t25\t0\t5", "B\t\t\t0\t15\t5", "C\t\t\t-1\t0\t5"}, {}, 12},
         {"same cell twice: one mark, two counts", {"A\t\t\t3\t4\t5", "B\t\t\t3\t4\t7"}, {4 * 25 + 3}, 13},
-        {"non-numeric points", {"A\t\t\t3\t4\tlots"}, {}, 15},
+        {"non-numeric points", {"A\t\t\t3\t4\tlots"}, {}, 14},
+        {"one worth points after one worth none",
+         {"Church\t\t\t10\t5\t20", "Mill\t\t\t4\t4\t0", "Farm\t\t\t3\t2\t100"},
+         {2 * 25 + 3, 5 * 25 + 10},
+         12},
+        {"an empty location between two: counted, no flag",
+         {"A\t\t\t3\t4\t5", "None\t\t\t0\t0\t0", "B\t\t\t5\t6\t7"},
+         {4 * 25 + 3, 6 * 25 + 5},
+         12},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -257,6 +267,9 @@ TEST(ScenarioReader, FlagsAndCounts)
         EXPECT_EQ(doc->m_nFlagsPlaced, 15 - row.left);
         EXPECT_EQ(doc->m_szFlagsLeft, std::to_string(row.left));
         EXPECT_EQ(doc->m_szFlagsPlaced, std::to_string(15 - row.left));
+        // The next flag placed fills an empty location.
+        for (int v = doc->m_nFlagsPlaced; v < kVictoryCount; ++v)
+            EXPECT_TRUE(IsEmptyLocation(doc->m_victory[v])) << v;
     }
 }
 

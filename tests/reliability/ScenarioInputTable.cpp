@@ -31,10 +31,12 @@ std::function<std::string(const std::string&)> FileOf(std::string bytes, std::st
     };
 }
 
-void ExpectNoFlags(const CZovraneDoc& doc)
+// No flag on the map, and placed victory locations up to the last one the
+// file holds (0 when it holds none).
+void ExpectNoFlags(const CZovraneDoc& doc, int placed = 0)
 {
-    EXPECT_EQ(doc.m_nFlagsLeft, 15);
-    EXPECT_EQ(doc.m_nFlagsPlaced, 0);
+    EXPECT_EQ(doc.m_nFlagsLeft, 15 - placed);
+    EXPECT_EQ(doc.m_nFlagsPlaced, placed);
     for (const FlagCell& flag : doc.m_flagCells)
         ASSERT_EQ(flag.hasFlag, 0);
 }
@@ -90,7 +92,7 @@ std::vector<Row> ScenarioRows()
                         EXPECT_EQ(doc.m_szScenarioMap, "AAAAAA");
                         ExpectZoneTexts(doc, 7, "-1", "AA", "-1", "-1");
                         EXPECT_EQ(doc.m_victory[14].name, std::string(25, 'A'));
-                        ExpectNoFlags(doc);
+                        ExpectNoFlags(doc, 15);
                     },
                     std::vector<std::string>{Mismatch("AAAAAA")}});
     rows.push_back({"million_lines",
@@ -105,7 +107,7 @@ std::vector<Row> ScenarioRows()
                         for (int z = 0; z < kZoneCount; ++z)
                             ExpectZoneTexts(doc, z, "-1", "-1", "-1", "-1");
                         EXPECT_EQ(doc.m_victory[3].name, "-1");
-                        ExpectNoFlags(doc);
+                        ExpectNoFlags(doc, 15);
                     },
                     std::vector<std::string>{Mismatch("-1")}});
     // A lone CR is an ordinary character: the whole file is one line.
@@ -137,8 +139,9 @@ std::vector<Row> ScenarioRows()
                         ExpectZoneTexts(doc, 0, "99", "99", "-5", "-5");
                         EXPECT_EQ(doc.m_victory[2].pointsText, "214");
                         EXPECT_EQ(doc.m_victory[5].colText, "-2");
-                        EXPECT_EQ(doc.m_nFlagsPlaced, 1);
-                        EXPECT_EQ(doc.m_nFlagsLeft, 14);
+                        // The six locations the file holds are placed.
+                        EXPECT_EQ(doc.m_nFlagsPlaced, 6);
+                        EXPECT_EQ(doc.m_nFlagsLeft, 9);
                         for (int k = 0; k < kGridCellCount; ++k)
                             ASSERT_EQ(doc.m_flagCells[k].hasFlag, k == GridCellIndex(14, 24) ? 1 : 0) << k;
                     }});
@@ -170,7 +173,7 @@ std::vector<Row> ScenarioRows()
                         EXPECT_EQ(doc.m_victory[0].colText, "12");
                         EXPECT_EQ(doc.m_victory[0].rowText, "45");
                         EXPECT_EQ(doc.m_victory[0].pointsText, "123");
-                        ExpectNoFlags(doc);
+                        ExpectNoFlags(doc, 1);
                     },
                     std::vector<std::string>{Mismatch("LongMa")}});
     return rows;

@@ -207,11 +207,13 @@ TEST_F(FileCommands, OpenScenarioBringsRecordMapAndFormInLine)
     EXPECT_EQ(Edit("nameEdit")->text(), "Bridge at Arnhem");
     EXPECT_EQ(Edit("numberEdit")->text(), "42");
     EXPECT_EQ(Edit("mapNameEdit")->text(), "Map???");
-    EXPECT_EQ(Edit("flagsLeftEdit")->text(), "13");
-    EXPECT_EQ(Edit("flagsPlacedEdit")->text(), "2");
+    // Mill, worth no points, has no flag but is placed too: the next flag
+    // goes after Farm.
+    EXPECT_EQ(Edit("flagsLeftEdit")->text(), "12");
+    EXPECT_EQ(Edit("flagsPlacedEdit")->text(), "3");
     EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(5, 10)].hasFlag, 1);
     EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(2, 3)].hasFlag, 1);
-    EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(4, 4)].hasFlag, 0); // worth no points
+    EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(4, 4)].hasFlag, 0);
     EXPECT_EQ(m_doc.m_flagCells[ZGeometry::GridCellIndex(7, 7)].hasFlag, 0) << "the earlier flag is gone";
     EXPECT_EQ(m_doc.m_victory[0].name.View(), "Church");
 

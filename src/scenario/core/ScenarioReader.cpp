@@ -77,23 +77,23 @@ void ReadVictory(VictoryLocation& loc, std::string_view line)
 }
 
 /// Marks the flag of every victory location worth points whose row and
-/// column name a grid cell, counting one flag per location.
+/// column name a grid cell. The locations are a stack: the placed ones are
+/// 0 to placed - 1, and the next flag fills location placed; every location
+/// up to the last one the file holds counts as placed, worth points or not,
+/// so that no flag placed later takes the place of one the file holds.
 void PlaceFlags(CZovraneDoc& doc)
 {
-    int left = doc.m_nFlagsLeft;
-    int placed = doc.m_nFlagsPlaced;
-    for (const VictoryLocation& loc : doc.m_victory) {
+    int placed = 0;
+    for (int v = 0; v < kVictoryCount; ++v) {
+        const VictoryLocation& loc = doc.m_victory[v];
+        if (!IsEmptyLocation(loc))
+            placed = v + 1;
         const int row = ParseDecimal(loc.rowText.View());
         const int col = ParseDecimal(loc.colText.View());
-        if (ParseDecimal(loc.pointsText.View()) <= 0)
-            continue;
-        if (IsGridCell(row, col)) {
+        if (ParseDecimal(loc.pointsText.View()) > 0 && IsGridCell(row, col))
             doc.m_flagCells[GridCellIndex(row, col)].hasFlag = 1;
-            --left;
-            ++placed;
-        }
     }
-    doc.SetFlagCounts(left, placed);
+    doc.SetFlagCounts(kVictoryCount - placed, placed);
 }
 } // namespace
 
