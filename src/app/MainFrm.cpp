@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "ZCheckRunner.h"
+#include "ZDialogPlacesProfile.h"
 #include "ZEditHistory.h"
 #include "ZFileDrop.h"
 #include "ZFrameActions.h"
@@ -167,6 +168,7 @@ void CMainFrame::readSettings()
         m_pActions->m_pLabelMarkers->setChecked(profile->value(kLabelMarkersKey, false).toBool());
         m_pZoom->Read(*profile);
         m_pPlacedItems->Read(*profile);
+        ZDialogPlacesProfile::Read(*profile, m_pDocument->DialogPlaces());
     }
     if (m_pTilePictures->Restore())
         writeSettings();
@@ -183,5 +185,6 @@ void CMainFrame::writeSettings()
     profile->setValue(kLabelMarkersKey, m_pActions->m_pLabelMarkers->isChecked());
     m_pZoom->Write(*profile);
     m_pPlacedItems->Write(*profile);
+    ZDialogPlacesProfile::Write(*profile, m_pDocument->DialogPlaces());
     profile->sync();
 }

@@ -71,7 +71,8 @@ public:
 
     /// Writes the recent-file list, "Settings"/"PreviewPages",
     /// "Settings"/"TilePicture", "Settings"/"LabelMarkers",
-    /// "Settings"/"PlacedItems" and the zoom back to the profile.
+    /// "Settings"/"PlacedItems", the zoom and where the file dialogs open
+    /// back to the profile.
     void writeSettings();
     /// The profile file: "zovrane.ini" in the user's configuration folder.
     static QString ProfilePath();

@@ -92,6 +92,13 @@ ZEditHistory::ZEditHistory(ZDocument& document, ZDeployForm& deployForm, ZScenar
     UpdateActions();
 }
 
+// The stack empties itself as it goes, after the members it would bring the
+// actions up to date from: it tells this history no more.
+ZEditHistory::~ZEditHistory()
+{
+    m_stack.disconnect(this);
+}
+
 void ZEditHistory::Restart()
 {
     m_stack.clear();

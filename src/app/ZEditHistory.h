@@ -42,6 +42,7 @@ public:
     /// The three must outlive the history; document's change signal
     /// announces each state put back.
     ZEditHistory(ZDocument& document, ZDeployForm& deployForm, ZScenarioForm& scenarioForm, QObject* parent = nullptr);
+    ~ZEditHistory() override;
 
     /// True once a first state has been taken.
     bool Started() const { return m_pBase != nullptr; }

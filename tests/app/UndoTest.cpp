@@ -264,3 +264,17 @@ TEST_F(UndoTest, TwoHundredStepsAreKeptInLittleMemory)
     EXPECT_LT(mapSteps, 16u << 20);
     EXPECT_LT(boxSteps, 2u << 20);
 }
+
+// The editor ending with an edit armed over earlier steps: the history's
+// steps go with it, and the Edit menu's texts are not brought up to date
+// from a history half gone (a use after free, which the address-sanitizing
+// build reports).
+TEST_F(UndoTest, TheEditorEndsCleanlyWithAnEditArmed)
+{
+    InsertRifle(0);
+    ArmPlacement(0);
+    PressCell(9, 9);
+    ASSERT_GT(History().Stack().count(), 0);
+    ASSERT_TRUE(History().HasUnfinishedEdit());
+    m_app.reset();
+}

@@ -382,6 +382,11 @@ void CZovraneView::MarkCells(const std::vector<int>& cells)
                     : ZMapOverlay::CellRect(marked.front()));
     m_markedCells = std::move(marked);
     m_markTimer.start(kMarkMilliseconds);
+    // The keys go on from what the user chose, as after a mouse press: the
+    // highlight waits until the keys bring the focus to the map.
+    m_cursor.Place(m_markedCells.front());
+    m_bCursorShown = false;
+    UpdateCursorText();
     viewport()->update();
 }
 

@@ -30,7 +30,8 @@ class ZPrompter;
 /// does. The hover text follows the cursor's cell, and the view's
 /// accessible description is that cell's text. The highlight shows only
 /// while the view has the focus and the keys brought or moved it there; a
-/// mouse press moves the cursor to the pressed cell without showing it.
+/// mouse press moves the cursor to the pressed cell without showing it,
+/// and so does a ring of cells chosen elsewhere (MarkCells).
 /// It follows the document's change signal: a change repaints the map once
 /// and brings the hover text, the cursor and the prompt up to date.
 /// The map is shown at a zoom of 25 % to 400 % (ZViewZoom), or fitted to
@@ -83,10 +84,12 @@ public:
     /// the keyboard's cell after a key until the mouse moves; -1 for none.
     int HoverCell() const { return m_nHoverCell; }
     /// Scrolls grid cell cell into view (centred, unless it is already
-    /// whole in view) and rings it on screen for kMarkMilliseconds.
+    /// whole in view) and rings it on screen for kMarkMilliseconds. The
+    /// keyboard's cell moves to it, unshown, as with a mouse press.
     void MarkCell(int cell);
     /// The same for several cells (a zone's corners, a unit's positions):
-    /// all of them scrolled into view where they fit, each ringed.
+    /// all of them scrolled into view where they fit, each ringed; the
+    /// keyboard's cell moves to the first.
     void MarkCells(const std::vector<int>& cells);
     /// The cell ringed now (the first of several), -1 when none.
     int MarkedCell() const { return m_markedCells.empty() ? -1 : m_markedCells.front(); }
