@@ -205,9 +205,10 @@ BENCHMARK(BM_ShownCopyFloor)->Apply([](benchmark::internal::Benchmark* bench) {
 // The view's paint with nothing changed since the last one (a scroll, an
 // expose, the zone band following the mouse): the shown part of the drawn
 // map copied, scaled at other zooms than 100 %, and the surround.
-// With press 1, each paint follows a press that changed a dot, so the map
-// is drawn anew first (and shrunk again below 100 %).
-void RepaintZoomed(benchmark::State& state, bool afterPress)
+// After a press, each paint follows a press that changed a dot, so the map
+// is drawn anew first (and shrunk again below 100 %). Labelled: with View >
+// Label Markers on.
+void RepaintZoomed(benchmark::State& state, bool afterPress, bool labelled = false)
 {
     auto doc = LoadedBusyDocument();
     if (!FixtureReady(state, *doc))
@@ -220,7 +221,7 @@ void RepaintZoomed(benchmark::State& state, bool afterPress)
     int press = 0;
     const auto paint = [&] {
         QPainter painter(&target);
-        picture.Paint(painter, *doc, ZDrawOptions::Screen(false), zoom, scroll, pane);
+        picture.Paint(painter, *doc, ZDrawOptions::Screen(labelled), zoom, scroll, pane);
         painter.end();
         benchmark::DoNotOptimize(target.constBits());
         benchmark::ClobberMemory();
@@ -249,6 +250,18 @@ void BM_RepaintZoomedAfterPress(benchmark::State& state)
     RepaintZoomed(state, true);
 }
 BENCHMARK(BM_RepaintZoomedAfterPress)->Apply(ZoomArgs);
+
+void BM_RepaintZoomedLabelled(benchmark::State& state)
+{
+    RepaintZoomed(state, false, true);
+}
+BENCHMARK(BM_RepaintZoomedLabelled)->Apply(ZoomArgs);
+
+void BM_RepaintZoomedLabelledAfterPress(benchmark::State& state)
+{
+    RepaintZoomed(state, true, true);
+}
+BENCHMARK(BM_RepaintZoomedLabelledAfterPress)->Apply(ZoomArgs);
 
 // The same before any map was loaded: the empty map is drawn without the
 // terrain cache (see ZTerrainCache::IsEmptyMap).

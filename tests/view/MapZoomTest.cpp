@@ -1,7 +1,10 @@
 // The map view at other zooms than 100 %: what it shows, against the map's
-// own picture scaled the same way; that a press takes the cell under the
-// mouse; the wheel, Ctrl+wheel and Fit to Window.
+// own picture scaled the same way (the labelled map: ZoomedLabelsTest);
+// that a press takes the cell under the mouse; the wheel, Ctrl+wheel and
+// Fit to Window.
 #include "EventWaits.h"
+#include "ExampleMapView.h"
+#include "ScaledMap.h"
 #include "ScriptedPrompter.h"
 #include "ShownView.h"
 #include "doc/ZEditMode.h"
@@ -30,58 +33,23 @@ using namespace ZEditMode;
 using namespace ZGeometry;
 
 namespace {
-constexpr double kFit = -1; // in a table of factors: Fit to Window
-const QColor kSurround(64, 64, 64);
-
-// The map pixels a viewport pixel may show on one axis: the one under its
-// centre, or either of two when the centre lies on the edge between them.
-std::pair<int, int> Sources(int viewport, int scroll, double factor)
-{
-    const double map = (viewport + scroll + 0.5) / factor;
-    const double edge = std::round(map);
-    if (std::abs(map - edge) < 1e-9)
-        return {int(edge) - 1, int(edge)};
-    return {int(std::floor(map)), int(std::floor(map))};
-}
 
 // Where the viewport shown at factor, scrolled by scroll, differs from what
-// it is to show: below 100 % the map shrunk smoothly to its size on screen,
-// from 100 % on each viewport pixel the map pixel under its centre; the
-// surround beside the map. Empty when it does not.
+// it is to show (ScaledMap). Empty when it does not.
 std::string Difference(const QImage& shown, const QImage& map, double factor, QPoint scroll)
 {
-    const QSize scaledSize(int(std::lround(kMapWidth * factor)), int(std::lround(kMapHeight * factor)));
-    const QImage scaled =
-        factor < 1 ? map.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : QImage();
-    const auto accepts = [&](int x, int y, QRgb pixel) {
-        if (x + scroll.x() >= scaledSize.width() || y + scroll.y() >= scaledSize.height())
-            return pixel == kSurround.rgb();
-        if (factor < 1)
-            return pixel == scaled.pixel(x + scroll.x(), y + scroll.y());
-        const auto [left, right] = Sources(x, scroll.x(), factor);
-        const auto [top, bottom] = Sources(y, scroll.y(), factor);
-        for (const int mx : {left, right})
-            for (const int my : {top, bottom})
-                if (mx >= 0 && my >= 0 && pixel == map.pixel(mx, my))
-                    return true;
-        return false;
-    };
+    const ScaledMap expected(map, factor, scroll);
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            if (!accepts(x, y, shown.pixel(x, y)))
+            if (!expected.Shows(x, y, shown.pixel(x, y)))
                 return QStringLiteral("first at %1,%2: %3").arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).toStdString();
     return {};
 }
 
-class MapZoom : public ::testing::Test {
+class MapZoom : public ExampleMapView {
 protected:
-    MapZoom() : m_doc(std::make_unique<CZovraneDoc>()), doc(*m_doc), document(doc), view(document, prompter)
+    MapZoom()
     {
-        doc.OnNewDocument();
-        const ZMapReadResult read = LoadMapFile(ZOVRANE_EXAMPLE_MAP);
-        m_bMapRead = read.outcome == ZReadOutcome::kRead;
-        ApplyMapFile(doc, read);
-        doc.ApplyDeployDefaults();
         doc.ApplyScenarioDefaults();
         // A zone, a flag and dots over the varied terrain of the example map.
         doc.m_zoneRect[0] = ZRect{60, 60, 300, 240};
@@ -90,20 +58,7 @@ protected:
         doc.m_hypoMarkers[GridCellIndex(14, 24)].shown = 1;
     }
 
-    void SetUp() override { ASSERT_TRUE(m_bMapRead) << ZOVRANE_EXAMPLE_MAP; }
-
     void ShowAt(QSize size) { ShowViewAt(view, size); }
-
-    void ZoomTo(double factor)
-    {
-        if (factor == kFit)
-            view.SetFit(true);
-        else
-            view.SetZoomFactor(factor);
-        HandlePostedEvents();
-    }
-
-    QImage Shown() const { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     void Wheel(QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -112,49 +67,35 @@ protected:
         QApplication::sendEvent(view.viewport(), &event);
         HandlePostedEvents();
     }
-
-    std::unique_ptr<CZovraneDoc> m_doc;
-    CZovraneDoc& doc;
-    ZDocument document;
-    ScriptedPrompter prompter;
-    CZovraneView view;
-    bool m_bMapRead = false;
 };
 
 TEST_F(MapZoom, ShowsTheMapScaledAtEveryZoom)
 {
     ShowAt(QSize(900, 700));
     const QImage screen = ZMapPainter::Render(doc, ZDrawOptions::Screen(false));
-    const QImage labelled = ZMapPainter::Render(doc, ZDrawOptions::Screen(true));
     const struct {
         const char* name;
         double factor;
         QPoint scroll;
-        bool labels;
     } rows[] = {
-        {"25 %", 0.25, QPoint(0, 0), false},
-        {"Fit", kFit, QPoint(0, 0), false},
-        {"50 %, scrolled", 0.5, QPoint(30, 17), false},
-        {"100 %, scrolled", 1.0, QPoint(301, 123), false},
-        {"150 %, scrolled", 1.5, QPoint(777, 401), false},
-        {"400 %, scrolled", 4.0, QPoint(4711, 2999), false},
-        {"400 %, at the far corner", 4.0, QPoint(99999, 99999), false},
-        {"200 %, labelled", 2.0, QPoint(500, 300), true},
-        {"Fit, labelled", kFit, QPoint(0, 0), true},
+        {"25 %", 0.25, QPoint(0, 0)},
+        {"Fit", kFit, QPoint(0, 0)},
+        {"50 %, scrolled", 0.5, QPoint(30, 17)},
+        {"100 %, scrolled", 1.0, QPoint(301, 123)},
+        {"150 %, scrolled", 1.5, QPoint(777, 401)},
+        {"400 %, scrolled", 4.0, QPoint(4711, 2999)},
+        {"400 %, at the far corner", 4.0, QPoint(99999, 99999)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        view.SetLabelMarkers(row.labels);
         ZoomTo(row.factor);
         view.horizontalScrollBar()->setValue(row.scroll.x());
         view.verticalScrollBar()->setValue(row.scroll.y());
         HandlePostedEvents();
-        EXPECT_EQ(Difference(Shown(), row.labels ? labelled : screen, view.Zoom().Factor(), view.ScrollPosition()),
-                  "");
+        EXPECT_EQ(Difference(Shown(), screen, view.Zoom().Factor(), view.ScrollPosition()), "");
     }
 
     // At 100 % the view is today's drawing, pixel for pixel.
-    view.SetLabelMarkers(false);
     ZoomTo(1.0);
     view.horizontalScrollBar()->setValue(301);
     view.verticalScrollBar()->setValue(123);
@@ -238,7 +179,7 @@ TEST_F(MapZoom, FitShowsTheWholeMapFromTheTopLeftAndRefitsOnResize)
         EXPECT_TRUE(view.Zoom().ScaledWidth() == port.width() || view.Zoom().ScaledHeight() == port.height());
         // The map's last pixel is in view, next to the surround.
         const QImage shown = Shown();
-        EXPECT_NE(shown.pixelColor(view.Zoom().ScaledWidth() - 1, view.Zoom().ScaledHeight() - 1), kSurround);
+        EXPECT_NE(shown.pixelColor(view.Zoom().ScaledWidth() - 1, view.Zoom().ScaledHeight() - 1), ScaledMap::kSurround);
     };
     wholeMapShows();
     const double first = view.Zoom().Factor();

@@ -20,3 +20,11 @@ ZShownZone ZShownZone::Of(const CZovraneDoc& doc, int z, bool withFile)
     shown.fromFile = true;
     return shown;
 }
+
+ZShownZone::Zones ZShownZone::All(const CZovraneDoc& doc, bool withFile)
+{
+    Zones zones;
+    for (int z = 0; z < kZoneCount; ++z)
+        zones[std::size_t(z)] = Of(doc, z, withFile);
+    return zones;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "doc/ZGeometry.h"
 #include "doc/ZRect.h"
+
+#include <array>
 
 class CZovraneDoc;
 
@@ -19,4 +22,8 @@ struct ZShownZone {
 
     /// Zone z (0..7) of doc; the corner texts are used only when withFile.
     static ZShownZone Of(const CZovraneDoc& doc, int z, bool withFile);
+
+    using Zones = std::array<ZShownZone, ZGeometry::kZoneCount>;
+    /// The eight zones of doc, US 1 to 4 then GE 1 to 4, as Of shows them.
+    static Zones All(const CZovraneDoc& doc, bool withFile);
 };

@@ -11,6 +11,12 @@ struct ZDrawOptions {
     /// with their victory locations' names, dots in their side's colour
     /// with their slot numbers.
     bool labels = false;
+    /// With labels: their texts too. Off, the tints and the side's dots
+    /// only: the zoomed view draws the texts itself, after scaling, at their
+    /// size on screen (ZMapPicture).
+    bool labelTexts = true;
+
+    bool operator==(const ZDrawOptions&) const = default;
 
     /// The map view's drawing, with or without the labels.
     static constexpr ZDrawOptions Screen(bool labels) { return ZDrawOptions{true, labels}; }

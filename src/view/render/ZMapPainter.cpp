@@ -165,17 +165,16 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache&
     // is tinted under its frame.
     const QColor blue = QColor::fromRgb(kUsZoneColour);
     const QColor red = QColor::fromRgb(kGeZoneColour);
-    ZShownZone zones[kZoneCount];
-    for (int z = 0; z < kZoneCount; ++z)
-        zones[z] = ZShownZone::Of(doc, z, options.fileZones);
+    const ZShownZone::Zones zones = ZShownZone::All(doc, options.fileZones);
     if (options.labels)
         ZLabelPainter::TintZones(painter, zones);
     for (int z = 0; z < kZoneCount; ++z) {
         const QColor& colour = z < 4 ? blue : red;
-        if (zones[z].fromFile)
-            DashRect(painter, zones[z].rect, colour);
+        const ZShownZone& zone = zones[std::size_t(z)];
+        if (zone.fromFile)
+            DashRect(painter, zone.rect, colour);
         else
-            FrameRect(painter, zones[z].rect, colour);
+            FrameRect(painter, zone.rect, colour);
     }
 
     // Step 6: flags, copied with their background. The flag picture is
@@ -187,8 +186,10 @@ void ZMapPainter::Draw(QPainter& painter, const CZovraneDoc& doc, ZTerrainCache&
     // Steps 7 to 9: the dots, each kind over the ones before.
     DrawMarkerDots(painter, doc, options.labels);
     // The labels' texts over everything they name.
-    if (options.labels)
-        ZLabelPainter::DrawTexts(painter, doc, zones);
+    if (options.labels && options.labelTexts) {
+        const std::vector<ZMapLabel> labels = ZLabelPainter::Labels(doc, zones);
+        ZLabelPainter::DrawTexts(painter, labels, ZLabelPainter::Boxes(labels, 1.0));
+    }
     painter.restore();
 }
 

@@ -1,7 +1,9 @@
 #include "ZMapPicture.h"
 
 #include "doc/ZGeometry.h"
+#include "view/core/ZShownZone.h"
 #include "view/core/ZViewZoom.h"
+#include "view/render/ZLabelPainter.h"
 #include "view/render/ZMapPainter.h"
 
 #include <QPainter>
@@ -48,21 +50,51 @@ void ZMapPicture::MapChanged()
 
 const QImage& ZMapPicture::Map(const CZovraneDoc& doc, const ZDrawOptions& options)
 {
-    if (options.fileZones != m_options.fileZones || options.labels != m_options.labels) {
+    return Map(doc, options, false);
+}
+
+const QImage& ZMapPicture::Map(const CZovraneDoc& doc, const ZDrawOptions& options, bool textsOver)
+{
+    if (options != m_options || textsOver != m_bTextsOver) {
         m_options = options;
+        m_bTextsOver = textsOver;
         m_bStale = true;
     }
     if (m_bStale || m_map.isNull()) {
         if (m_map.isNull())
             m_map = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
+        ZDrawOptions drawn = m_options;
+        drawn.labelTexts = m_options.labelTexts && !m_bTextsOver;
         QPainter painter(&m_map);
-        ZMapPainter::Draw(painter, doc, m_terrain, m_options);
+        ZMapPainter::Draw(painter, doc, m_terrain, drawn);
         painter.end();
+        m_labels.clear();
+        if (m_bTextsOver)
+            m_labels = ZLabelPainter::Labels(doc, ZShownZone::All(doc, m_options.fileZones));
+        m_dBoxFactor = 0;
         m_bStale = false;
         m_bScaledStale = true;
         m_tiles.clear();
     }
     return m_map;
+}
+
+const std::vector<QRect>& ZMapPicture::LabelBoxes(double factor)
+{
+    if (factor != m_dBoxFactor) {
+        m_labelBoxes = ZLabelPainter::Boxes(m_labels, factor);
+        m_dBoxFactor = factor;
+    }
+    return m_labelBoxes;
+}
+
+void ZMapPicture::DrawTextsOver(QImage& image, const QRect& place)
+{
+    if (m_labels.empty())
+        return;
+    QPainter painter(&image);
+    painter.translate(-place.topLeft());
+    ZLabelPainter::DrawTexts(painter, m_labels, m_labelBoxes, place);
 }
 
 const QImage& ZMapPicture::Scaled(const QImage& map, const ZViewZoom& zoom)
@@ -74,12 +106,14 @@ const QImage& ZMapPicture::Scaled(const QImage& map, const ZViewZoom& zoom)
         m_scaled = map.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_scaledSize = size;
         m_bScaledStale = false;
+        LabelBoxes(zoom.Factor());
+        DrawTextsOver(m_scaled, m_scaled.rect());
     }
     return m_scaled;
 }
 
-void ZMapPicture::PaintTiles(QPainter& painter, const QImage& map, const ZViewZoom& zoom, const QPoint& scroll,
-                             const QSize& viewport)
+void ZMapPicture::PaintTiles(
+    QPainter& painter, const QImage& map, const ZViewZoom& zoom, const QPoint& scroll, const QSize& viewport)
 {
     if (zoom.Factor() != m_dTileFactor || m_tiles.size() > kMaxTiles) {
         m_tiles.clear();
@@ -89,6 +123,7 @@ void ZMapPicture::PaintTiles(QPainter& painter, const QImage& map, const ZViewZo
     const QRect shown = QRect(scroll, viewport) & scaledMap;
     if (shown.isEmpty())
         return;
+    LabelBoxes(zoom.Factor());
     for (int row = shown.top() / kTileSize; row <= shown.bottom() / kTileSize; ++row)
         for (int column = shown.left() / kTileSize; column <= shown.right() / kTileSize; ++column) {
             const QRect place = QRect(column * kTileSize, row * kTileSize, kTileSize, kTileSize) & scaledMap;
@@ -96,13 +131,14 @@ void ZMapPicture::PaintTiles(QPainter& painter, const QImage& map, const ZViewZo
             if (tile.isNull()) {
                 tile = QImage(place.size(), QImage::Format_RGB32);
                 Enlarge(map, zoom, place.topLeft(), tile);
+                DrawTextsOver(tile, place);
             }
             painter.drawImage(place.topLeft() - scroll, tile);
         }
 }
 
 void ZMapPicture::Paint(QPainter& painter, const CZovraneDoc& doc, const ZDrawOptions& options,
-                        const ZViewZoom& zoom, const QPoint& scroll, const QSize& viewport)
+    const ZViewZoom& zoom, const QPoint& scroll, const QSize& viewport)
 {
     const QRect shown(QPoint(0, 0), viewport);
     const QRect mapOnScreen(-scroll, QSize(zoom.ScaledWidth(), zoom.ScaledHeight()));
@@ -111,8 +147,8 @@ void ZMapPicture::Paint(QPainter& painter, const CZovraneDoc& doc, const ZDrawOp
 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage& map = Map(doc, options);
     const double factor = zoom.Factor();
+    const QImage& map = Map(doc, options, options.labels && options.labelTexts && factor != 1.0);
     if (factor == 1.0) {
         const QRect source = QRect(scroll, viewport) & map.rect();
         painter.drawImage(source.topLeft() - scroll, map, source);
