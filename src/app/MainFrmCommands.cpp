@@ -40,6 +40,8 @@ void CMainFrame::WirePanes()
     connect(m_pScenarioForm, &ZScenarioForm::editArmed, m_pHistory, &ZEditHistory::NoteArmed);
     connect(m_pDeployForm, &ZDeployForm::unrecordedChange, m_pHistory, &ZEditHistory::NoteUnrecordedChange);
     connect(m_pScenarioForm, &ZScenarioForm::unrecordedChange, m_pHistory, &ZEditHistory::NoteUnrecordedChange);
+    // Typing on after a save starts a step of its own.
+    connect(&m_pDocument->SavedFiles(), &ZSavedFiles::cleanPointSet, m_pHistory, &ZEditHistory::BreakMerge);
 
     connect(m_pPaneFocus.get(), &ZPaneFocus::activePaneChanged, this, &CMainFrame::UpdateCommandAvailability);
 }

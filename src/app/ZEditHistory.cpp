@@ -127,7 +127,9 @@ void ZEditHistory::RecordStep(const QString& name, const QString& mergeKey)
         std::shared_ptr<const CZovraneDoc> now = Capture();
         m_strArmed.clear();
         if (*now != *m_pBase) {
-            auto* step = new Step(*this, name.isEmpty() ? QStringLiteral("Edit") : name, mergeKey, m_pBase, now);
+            const QString key =
+                mergeKey.isEmpty() ? mergeKey : mergeKey + QLatin1Char('#') + QString::number(m_nMergeRound);
+            auto* step = new Step(*this, name.isEmpty() ? QStringLiteral("Edit") : name, key, m_pBase, now);
             m_pBase = std::move(now);
             m_stack.push(step);
         }

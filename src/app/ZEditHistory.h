@@ -56,6 +56,9 @@ public:
     /// The user armed an edit named name: until a step is recorded, Undo
     /// cancels it.
     void NoteArmed(const QString& name);
+    /// A file was saved or read: steps recorded from now on merge only with
+    /// one another, so that an undo comes back to this point.
+    void BreakMerge() { ++m_nMergeRound; }
     /// The user changed something that is no step (typed a name, saved):
     /// it becomes part of the state recorded last, so no undo takes it back.
     void NoteUnrecordedChange();
@@ -92,6 +95,8 @@ private:
     QUndoStack m_stack;
     /// The state recorded last: the next step's state before.
     std::shared_ptr<const CZovraneDoc> m_pBase;
+    /// Counts the breaks of merging: steps merge only within one round.
+    int m_nMergeRound = 0;
     /// The name of the armed edit, empty when none.
     QString m_strArmed;
     QAction* m_pUndoAct = nullptr;

@@ -223,6 +223,26 @@ TEST_F(UnsavedWorkTest, UndoBackToTheSavedStateIsNoUnsavedWork)
     EXPECT_FALSE(Frame().isVisible());
 }
 
+// Keystrokes in the value field make one step, but not across a save: the
+// first undo after saving and typing on goes back to what was saved.
+TEST_F(UnsavedWorkTest, TypingOnAfterASaveUndoesBackToTheSavedText)
+{
+    Edit(kDeploy); // "50" -> "5"
+    m_prompter.AnswerSave(Bytes(Path("Saved")));
+    Click(Control<QAbstractButton>(Deploy(), "saveButton"));
+    ASSERT_FALSE(Saved().IsModified(kDeploy));
+    QTest::keyClick(ValueEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(ValueEdit(), QStringLiteral("7"));
+    ASSERT_EQ(ValueEdit()->text(), QStringLiteral("7"));
+    ASSERT_TRUE(Saved().IsModified(kDeploy));
+
+    Frame().History().UndoAction()->trigger();
+    EXPECT_EQ(ValueEdit()->text(), QStringLiteral("5"));
+    EXPECT_FALSE(Saved().IsModified(kDeploy));
+    Frame().History().UndoAction()->trigger();
+    EXPECT_EQ(ValueEdit()->text(), QStringLiteral("50"));
+}
+
 // Loading a map changes no work of the scenario's: the scenario Open after it
 // asks nothing.
 TEST_F(UnsavedWorkTest, LoadingAMapLeavesTheScenarioUnchanged)

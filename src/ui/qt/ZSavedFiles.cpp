@@ -75,5 +75,6 @@ void ZSavedFiles::Set(File file, const QString& path, std::optional<std::string>
     state.path = path;
     state.clean = std::move(clean);
     state.modified = Differs(file);
+    emit cleanPointSet();
     emit fileStateChanged();
 }

@@ -55,6 +55,9 @@ public:
 signals:
     /// A file's path or modified state changed.
     void fileStateChanged();
+    /// A file's clean point was set: it was saved or read, or work brought
+    /// back was given to it (sent before fileStateChanged).
+    void cleanPointSet();
 
 private:
     struct State {
