@@ -40,11 +40,12 @@ source "$root/scripts/xvfb.sh"
 start_xvfb 1920x1080x24 "$work/xvfb.log" || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# waitmapped TITLE PID: polls until a viewable window with exactly that
-# title exists (xdotool's own --sync polls only twice a second).
+# waitmapped TITLE PID: polls until a viewable window whose title is TITLE,
+# or ends in a word TITLE ("Untitled — Untitled — Zovrane"), exists
+# (xdotool's own --sync polls only twice a second).
 waitmapped() {
   local deadline=$((SECONDS + 30))
-  until xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+  until xdotool search --onlyvisible --name "^(.* )?$1\$" >/dev/null 2>&1; do
     kill -0 "$2" 2>/dev/null || { echo "$1 ended before showing a window" >&2; return 1; }
     ((SECONDS < deadline)) || { echo "no window $1 within 30 s" >&2; return 1; }
     sleep 0.005
