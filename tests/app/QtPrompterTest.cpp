@@ -297,7 +297,7 @@ TEST(QtPrompterTest, QuestionGivesTheAnswerChosen)
     }
 }
 
-// The dialogs open in the spec's folder with its name in the name field.
+// The dialogs open in the folder they are given, with the proposed name in the name field.
 TEST(QtPrompterTest, DialogsOpenInTheFolderGivenWithTheNameProposed)
 {
     QTemporaryDir dir;
