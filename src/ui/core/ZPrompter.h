@@ -50,6 +50,6 @@ public:
     /// on Cancel with both left as they were.
     virtual bool EditVictory(std::string& name, unsigned& points) = 0;
     /// A modal question captioned "Zovrane" (text is UTF-8) with one button
-    /// for each of spec's answers: the answer chosen.
+    /// for each answer the question offers: the answer chosen.
     virtual ZAnswer Ask(const ZQuestionSpec& spec) = 0;
 };
