@@ -8,7 +8,6 @@
 #include "doc/ZRosterTexts.h"
 #include "doc/ZovraneDoc.h"
 #include "ui/qt/ZDocument.h"
-#include "ui/qt/ZPathText.h"
 #include "ui/qt/ZStepNames.h"
 #include "ui/qt/ZWindows1252Text.h"
 
@@ -317,19 +316,13 @@ bool ZDeployForm::SaveDeployAs()
 
 bool ZDeployForm::Save(bool askName)
 {
-    ZSavedFiles& saved = m_document.SavedFiles();
-    const QString known = saved.FilePath(ZSavedFiles::kDeployFile);
     const std::optional<std::string> path =
-        askName || known.isEmpty()
-            ? m_prompter.SaveFileName(
-                  m_document.DialogPlaces().Place(ZDialogPlaces::kDeploy, {"Save As", "Deploy files", ""}))
-            : std::optional<std::string>(ZPathText::ToBytes(known));
+        m_document.SaveTarget(ZSavedFiles::kDeployFile, askName, m_prompter, {"Save As", "Deploy files", ""});
     if (!path)
         return false;
     const bool written = SaveAtomically(*path, WriteDeployFile(m_doc));
     if (written) {
-        saved.SetFileSaved(ZSavedFiles::kDeployFile, ZPathText::ToQString(*path));
-        m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kDeploy, *path);
+        m_document.FileUsed(ZSavedFiles::kDeployFile, *path);
         m_prompter.ShowMessage("Deploy file created.", kMessageOk);
     } else {
         m_prompter.ShowMessage("Deploy file can not be written!", kMessageStop);

@@ -65,8 +65,7 @@ void ZDeployForm::LoadDeploy(const std::string& path)
     m_doc.m_nPlaceCount = 0;
     ReturnToRest();
     m_document.Changed(ZDocument::kRoster | ZDocument::kDots | ZDocument::kModes);
-    m_document.SavedFiles().SetFileSaved(ZSavedFiles::kDeployFile, ZPathText::ToQString(path));
-    m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kDeploy, path);
+    m_document.FileUsed(ZSavedFiles::kDeployFile, path);
     if (!result.m_notes.empty())
         m_prompter.ShowMessage(ZWindows1252::ToUtf8(Lines(result.m_notes)), kMessageInfo);
     emit stepDone(ZStepNames::LoadDeployFile(ZPathText::FileName(path)));

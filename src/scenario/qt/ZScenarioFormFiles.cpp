@@ -122,20 +122,15 @@ bool ZScenarioForm::Save(bool askName)
     m_doc.m_strScenarioName = *name;
     m_doc.m_szScenarioNumber = number->substr(0, 3);
     m_document.Changed(ZDocument::kTexts);
-    ZSavedFiles& saved = m_document.SavedFiles();
-    const QString known = saved.FilePath(ZSavedFiles::kScenarioFile);
     const std::optional<std::string> path =
-        askName || known.isEmpty()
-            ? m_prompter.SaveFileName(m_document.DialogPlaces().Place(ZDialogPlaces::kScenario, ScenarioSaveDialog()))
-            : std::optional<std::string>(ZPathText::ToBytes(known));
+        m_document.SaveTarget(ZSavedFiles::kScenarioFile, askName, m_prompter, ScenarioSaveDialog());
     bool written = false;
     if (path) {
         const std::string bytes =
             WriteScenarioFile(m_doc, m_doc.m_strScenarioName, m_doc.m_szScenarioNumber.View(), mapName);
         written = SaveAtomically(*path, bytes);
         if (written) {
-            saved.SetFileSaved(ZSavedFiles::kScenarioFile, ZPathText::ToQString(*path));
-            m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kScenario, *path);
+            m_document.FileUsed(ZSavedFiles::kScenarioFile, *path);
         } else {
             ShowMessage(kCannotWrite, kMessageStop);
         }
@@ -179,8 +174,7 @@ void ZScenarioForm::OpenScenario(const std::string& path)
         ShowDocument();
         m_document.Changed(ZDocument::kAll);
     }
-    m_document.SavedFiles().SetFileSaved(ZSavedFiles::kScenarioFile, ZPathText::ToQString(path));
-    m_document.DialogPlaces().NoteUsed(ZDialogPlaces::kScenario, path);
+    m_document.FileUsed(ZSavedFiles::kScenarioFile, path);
     if (!mismatch.empty())
         ShowMessage(mismatch, kMessageInfo);
     emit stepDone(ZStepNames::OpenScenario(ZPathText::FileName(path)));

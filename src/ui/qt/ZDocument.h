@@ -6,6 +6,9 @@
 #include <QFlags>
 #include <QObject>
 
+#include <optional>
+#include <string>
+
 class CZovraneDoc;
 
 /// The editor's one document as the widgets see it: the plain document and
@@ -45,6 +48,15 @@ public:
     const ZSavedFiles& SavedFiles() const { return m_savedFiles; }
     /// Where the file dialogs open and the names they propose.
     ZDialogPlaces& DialogPlaces() { return m_dialogPlaces; }
+
+    /// file was saved to or read from path (bytes): its clean point, and the
+    /// place its dialogs open next.
+    void FileUsed(ZSavedFiles::File file, const std::string& path);
+    /// Where a save of file writes: the file last saved or read, or, with
+    /// askName or when there is none, the path prompter's save dialog
+    /// (dialog, opened at file's place) gives; nothing on Cancel.
+    std::optional<std::string> SaveTarget(ZSavedFiles::File file, bool askName, ZPrompter& prompter,
+                                          const ZFileDialogSpec& dialog);
 
     /// Announces that parts changed: emits changed(parts) now, or, inside
     /// a Batch, once when the outermost batch ends. Nothing for no parts.
