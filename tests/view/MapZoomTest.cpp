@@ -121,6 +121,30 @@ TEST_F(MapZoom, ShrunkMapKeepsItsGridLines)
               std::abs(beside.red() - 90) + std::abs(beside.green() - 90) + std::abs(beside.blue() - 90));
 }
 
+
+// Below 100 % the view shows a shrunk copy of the map: each change of the
+// document shrinks it anew, at the same zoom as after a step to another.
+TEST_F(MapZoom, ShrunkMapFollowsEachChange)
+{
+    ShowAt(QSize(900, 700));
+    const auto showsTheDocument = [this] {
+        const QImage map = ZMapPainter::Render(doc, ZDrawOptions::Screen(false));
+        return Difference(Shown(), map, view.Zoom().Factor(), view.ScrollPosition());
+    };
+    ZoomTo(0.5);
+    ASSERT_EQ(showsTheDocument(), "");
+
+    doc.m_unitMarkers[GridCellIndex(2, 3)].shown = 1;
+    document.Changed(ZDocument::kDots);
+    HandlePostedEvents();
+    EXPECT_EQ(showsTheDocument(), "") << "a dot placed at the same zoom";
+
+    ZoomTo(0.25);
+    doc.m_unitMarkers[GridCellIndex(2, 3)].shown = 0;
+    document.Changed(ZDocument::kDots);
+    ZoomTo(0.5);
+    EXPECT_EQ(showsTheDocument(), "") << "a dot taken away at another zoom";
+}
 // A press anywhere inside a cell, centre or one pixel in from its corners,
 // places the flag on that cell, and the mouse there hovers it, at every zoom.
 TEST_F(MapZoom, PressesPlaceTheFlagOnTheCellUnderTheMouse)

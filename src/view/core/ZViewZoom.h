@@ -43,8 +43,6 @@ public:
     /// viewport shows with the view scrolled by scroll screen pixels, on
     /// one axis.
     int MapPixel(int viewport, int scroll) const;
-    /// The viewport coordinate of map coordinate map, on one axis.
-    double ToViewport(double map, int scroll) const { return map * m_dFactor - scroll; }
     /// The map coordinate under viewport coordinate viewport, on one axis.
     double ToMap(double viewport, int scroll) const { return (viewport + scroll) / m_dFactor; }
 

@@ -233,9 +233,7 @@ void CZovraneView::mousePressEvent(QMouseEvent* event)
     emit activated();
     if (event->button() == Qt::LeftButton) {
         // The keys go on from the pressed cell; the mouse needs no highlight.
-        m_cursor.Place(CellAt(event->position().toPoint()));
-        m_bCursorShown = false;
-        UpdateCursorText();
+        PlaceCursorUnshown(CellAt(event->position().toPoint()));
         OnLButtonDown(event->position().toPoint());
     }
     event->accept();
@@ -384,9 +382,7 @@ void CZovraneView::MarkCells(const std::vector<int>& cells)
     m_markTimer.start(kMarkMilliseconds);
     // The keys go on from what the user chose, as after a mouse press: the
     // highlight waits until the keys bring the focus to the map.
-    m_cursor.Place(m_markedCells.front());
-    m_bCursorShown = false;
-    UpdateCursorText();
+    PlaceCursorUnshown(m_markedCells.front());
     viewport()->update();
 }
 

@@ -160,6 +160,9 @@ private:
     /// The keyboard's cursor: moved by a key, shown (kept in view, the
     /// hover text on its cell), pressed.
     void MoveCursor(ZCellMove move);
+    /// Moves the keyboard's cell to cell without the highlight, as after a
+    /// mouse press: the keys go on from there.
+    void PlaceCursorUnshown(int cell);
     void ShowCursor();
     void PressCursor();
     /// The first grid cell whole in view, from the top-left of what is shown.

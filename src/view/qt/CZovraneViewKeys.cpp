@@ -81,6 +81,13 @@ void CZovraneView::MoveCursor(ZCellMove move)
     ShowCursor();
 }
 
+void CZovraneView::PlaceCursorUnshown(int cell)
+{
+    m_cursor.Place(cell);
+    m_bCursorShown = false;
+    UpdateCursorText();
+}
+
 void CZovraneView::ShowCursor()
 {
     m_bCursorShown = true;

@@ -22,6 +22,13 @@ int Scaled(int map, double factor)
 {
     return int(std::lround(map * factor));
 }
+
+// Grid cell cell (0..374) in screen pixels at factor, from the map's corner.
+ZRect CellOnScreen(int cell, double factor)
+{
+    const GridCell& grid = kGridCells[std::size_t(cell)];
+    return ZMapOverlay::OnScreen(ZRect{grid.left, grid.top, grid.right, grid.bottom}, factor);
+}
 } // namespace
 
 ZRect ZMapOverlay::OnScreen(const ZRect& rect, double factor)
@@ -71,9 +78,7 @@ void ZMapOverlay::DrawMark(QPainter& painter, int cell, double factor)
 {
     if (cell < 0 || cell >= kGridCellCount)
         return;
-    const QRect map = CellRect(cell);
-    const ZRect rect = OnScreen(ZRect{map.left(), map.top(), map.left() + kGridCellSize, map.top() + kGridCellSize},
-                                factor);
+    const ZRect rect = CellOnScreen(cell, factor);
     // Kept on the map, so that the ring of a cell at the edge shows whole;
     // its gap and width are screen pixels at every zoom.
     const int out = kMarkGap + kMarkWidth;
@@ -87,9 +92,7 @@ void ZMapOverlay::DrawCursor(QPainter& painter, int cell, double factor)
 {
     if (cell < 0 || cell >= kGridCellCount)
         return;
-    const QRect map = CellRect(cell);
-    const ZRect rect = OnScreen(ZRect{map.left(), map.top(), map.left() + kGridCellSize, map.top() + kGridCellSize},
-                                factor);
+    const ZRect rect = CellOnScreen(cell, factor);
     // Screen pixels inside the cell's edge, at every zoom.
     const auto inset = [&](int by) { return ZRect{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; };
     ZMapPainter::FrameRect(painter, inset(1), Qt::black, 1);

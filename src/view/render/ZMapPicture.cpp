@@ -48,11 +48,6 @@ void ZMapPicture::MapChanged()
     m_bStale = true;
 }
 
-const QImage& ZMapPicture::Map(const CZovraneDoc& doc, const ZDrawOptions& options)
-{
-    return Map(doc, options, false);
-}
-
 const QImage& ZMapPicture::Map(const CZovraneDoc& doc, const ZDrawOptions& options, bool textsOver)
 {
     if (options != m_options || textsOver != m_bTextsOver) {
@@ -73,7 +68,7 @@ const QImage& ZMapPicture::Map(const CZovraneDoc& doc, const ZDrawOptions& optio
             m_labels = ZLabelPainter::Labels(doc, ZShownZone::All(doc, m_options.fileZones));
         m_dBoxFactor = 0;
         m_bStale = false;
-        m_bScaledStale = true;
+        m_scaled = QImage();
         m_tiles.clear();
     }
     return m_map;
@@ -100,12 +95,10 @@ void ZMapPicture::DrawTextsOver(QImage& image, const QRect& place)
 const QImage& ZMapPicture::Scaled(const QImage& map, const ZViewZoom& zoom)
 {
     const QSize size(zoom.ScaledWidth(), zoom.ScaledHeight());
-    if (m_bScaledStale || size != m_scaledSize) {
+    if (size != m_scaled.size()) {
         // Area-averaging: every map pixel counts, so that thin grid lines
         // and dots stay visible however far the map is shrunk.
         m_scaled = map.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaledSize = size;
-        m_bScaledStale = false;
         LabelBoxes(zoom.Factor());
         DrawTextsOver(m_scaled, m_scaled.rect());
     }

@@ -39,18 +39,15 @@ public:
     void Paint(QPainter& painter, const CZovraneDoc& doc, const ZDrawOptions& options, const ZViewZoom& zoom,
                const QPoint& scroll, const QSize& viewport);
 
-    /// The 1500 x 900 picture of doc with options, drawn anew if it is
-    /// stale or was drawn with other options.
-    const QImage& Map(const CZovraneDoc& doc, const ZDrawOptions& options);
-
     static constexpr QRgb kSurroundColour = 0xFF404040; // (64, 64, 64)
     static constexpr int kTileSize = 128; ///< screen pixels a side
     /// At most this many tiles (64 MB) are kept; beyond, they start anew.
     static constexpr std::size_t kMaxTiles = 1024;
 
 private:
-    /// The 1500 x 900 picture with options; textsOver: the labels' texts
-    /// are left out of it, to be drawn over the scaled map (m_labels).
+    /// The 1500 x 900 picture of doc with options, drawn anew if it is
+    /// stale or was drawn otherwise; textsOver: the labels' texts are left
+    /// out of it, to be drawn over the scaled map (m_labels).
     const QImage& Map(const CZovraneDoc& doc, const ZDrawOptions& options, bool textsOver);
     /// The boxes of m_labels at factor, placed anew when it changed.
     const std::vector<QRect>& LabelBoxes(double factor);
@@ -74,9 +71,8 @@ private:
     std::vector<ZMapLabel> m_labels;
     std::vector<QRect> m_labelBoxes;
     double m_dBoxFactor = 0;
+    // Below 100 %: the map scaled down, null until shown after a new drawing.
     QImage m_scaled;
-    QSize m_scaledSize;
-    bool m_bScaledStale = true;
     // The tiles above 100 %, keyed by row * 65536 + column, at m_dTileFactor.
     std::unordered_map<int, QImage> m_tiles;
     double m_dTileFactor = 0;
