@@ -20,6 +20,9 @@ void ZRecoveryLink::Connect(ZDocument& document, ZRecovery& recovery)
         if (!saved.HasUnsavedWork())
             recovery.NothingUnsaved();
     };
+    // Sent before fileStateChanged, which names the new clean state when
+    // nothing stays unsaved.
+    QObject::connect(&saved, &ZSavedFiles::cleanPointSet, &recovery, &ZRecovery::CleanPointMoved);
     QObject::connect(&saved, &ZSavedFiles::fileStateChanged, &recovery, follow);
     follow();
 }

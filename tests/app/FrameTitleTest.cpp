@@ -10,48 +10,45 @@
 #include <QLineEdit>
 #include <QWindow>
 
-#include <functional>
-
 TEST(FrameTitleTest, NamesTheFilesAndMarksTheModifiedOnes)
 {
+    // A file as the case leaves it: saved to or modified under path.
+    struct File {
+        QString path;
+        bool modified = false;
+    };
     struct Case {
         const char* name;
-        std::function<void(ZSavedFiles&)> state;
+        File scenario;
+        File deploy;
         QString title;
         bool unsaved;
     };
     const Case cases[] = {
-        {"both untitled, nothing unsaved", [](ZSavedFiles&) {}, QStringLiteral("Untitled \u2014 Untitled \u2014 Zovrane"), false},
-        {"both saved",
-         [](ZSavedFiles& s) {
-             s.SetFileSaved(ZSavedFiles::kScenarioFile, QStringLiteral("/maps/Scenario01"));
-             s.SetFileSaved(ZSavedFiles::kDeployFile, QStringLiteral("/maps/Deploy01"));
-         },
+        {"both untitled, nothing unsaved", {}, {}, QStringLiteral("Untitled \u2014 Untitled \u2014 Zovrane"), false},
+        {"both saved", {QStringLiteral("/maps/Scenario01")}, {QStringLiteral("/maps/Deploy01")},
          QStringLiteral("Scenario01 \u2014 Deploy01 \u2014 Zovrane"), false},
-        {"scenario modified",
-         [](ZSavedFiles& s) {
-             s.SetFileModified(ZSavedFiles::kScenarioFile, QStringLiteral("/maps/Scenario01"));
-             s.SetFileSaved(ZSavedFiles::kDeployFile, QStringLiteral("/maps/Deploy01"));
-         },
+        {"scenario modified", {QStringLiteral("/maps/Scenario01"), true}, {QStringLiteral("/maps/Deploy01")},
          QStringLiteral("Scenario01[*] \u2014 Deploy01 \u2014 Zovrane"), true},
-        {"untitled deploy modified",
-         [](ZSavedFiles& s) { s.SetFileModified(ZSavedFiles::kDeployFile, QString()); },
+        {"untitled deploy modified", {}, {QString(), true},
          QStringLiteral("Untitled \u2014 Untitled[*] \u2014 Zovrane"), true},
-        {"both modified",
-         [](ZSavedFiles& s) {
-             s.SetFileModified(ZSavedFiles::kScenarioFile, QStringLiteral("/a/Scenario01"));
-             s.SetFileModified(ZSavedFiles::kDeployFile, QStringLiteral("/b/Deploy01"));
-         },
+        {"both modified", {QStringLiteral("/a/Scenario01"), true}, {QStringLiteral("/b/Deploy01"), true},
          QStringLiteral("Scenario01[*] \u2014 Deploy01[*] \u2014 Zovrane"), true},
-        {"a name holding the placeholder",
-         [](ZSavedFiles& s) { s.SetFileSaved(ZSavedFiles::kScenarioFile, QStringLiteral("/a/Odd[*]%1")); },
+        {"a name holding the placeholder", {QStringLiteral("/a/Odd[*]%1")}, {},
          QStringLiteral("Odd[*][*]%1 \u2014 Untitled \u2014 Zovrane"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CZovraneDoc doc;
         ZSavedFiles saved(doc);
-        c.state(saved);
+        const auto put = [&saved](ZSavedFiles::File file, const File& state) {
+            if (state.modified)
+                saved.SetFileModified(file, state.path);
+            else
+                saved.SetFileSaved(file, state.path);
+        };
+        put(ZSavedFiles::kScenarioFile, c.scenario);
+        put(ZSavedFiles::kDeployFile, c.deploy);
         EXPECT_EQ(ZFrameTitle::Text(saved), c.title);
         EXPECT_EQ(saved.HasUnsavedWork(), c.unsaved);
     }

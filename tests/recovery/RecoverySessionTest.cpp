@@ -5,6 +5,7 @@
 #include "FileText.h"
 #include "TempDir.h"
 
+#include "app/ZRecoveryLink.h"
 #include "doc/ZovraneDoc.h"
 #include "recovery/core/ZRecoveryFile.h"
 #include "recovery/qt/ZAbandonedRecovery.h"
@@ -12,6 +13,7 @@
 #include "recovery/qt/ZRecoveryFolder.h"
 #include "recovery/qt/ZRecoveryWriter.h"
 #include "ui/qt/ZDocument.h"
+#include "ui/qt/ZSavedFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,6 +96,31 @@ TEST_F(RecoverySessionTest, TheFileHoldsTheLatestStateWhileSomethingIsUnsaved)
     m_document.Changed(ZDocument::kAll);
     PlaceFlag(20, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return HoldsTheDocument(path); }, kWaitLimitMs));
+}
+
+// Saving one file while the other holds unsaved work moves the saved file's
+// clean point: the document taken back to where it started then differs
+// from that file, and the recovery file keeps the work.
+TEST_F(RecoverySessionTest, WorkBackAtTheStartAfterOneFileIsSavedIsKept)
+{
+    ZRecovery recovery(m_document, Folder());
+    ZRecoveryLink::Connect(m_document, recovery);
+    const ZSavedFiles& saved = m_document.SavedFiles();
+    const QString path = recovery.FilePath();
+    const ZYesNo yesNo = m_doc.m_deploySections[0].yesNo;
+    m_doc.m_strNameText = "Crossing";
+    m_document.Changed(ZDocument::kTexts);
+    m_doc.m_deploySections[0].yesNo = yesNo == kSectionYes ? kSectionNo : kSectionYes;
+    m_document.Changed(ZDocument::kRoster);
+    m_document.SavedFiles().SetFileSaved(ZSavedFiles::kDeployFile, QStringLiteral("/work/Deploy09"));
+    ASSERT_TRUE(saved.IsModified(ZSavedFiles::kScenarioFile));
+
+    m_doc.m_strNameText.clear();
+    m_doc.m_deploySections[0].yesNo = yesNo;
+    m_document.Changed(ZDocument::kTexts | ZDocument::kRoster);
+    ASSERT_FALSE(saved.IsModified(ZSavedFiles::kScenarioFile));
+    ASSERT_TRUE(saved.IsModified(ZSavedFiles::kDeployFile));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HoldsTheDocument(path); }, kWaitLimitMs));
 }
 
 TEST_F(RecoverySessionTest, TheFileIsLockedWhileItsCopyRunsAndGoesAtACleanEnd)

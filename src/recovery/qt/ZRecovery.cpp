@@ -61,12 +61,17 @@ void ZRecovery::NothingUnsaved()
     m_bWritten = false;
 }
 
+void ZRecovery::CleanPointMoved()
+{
+    m_pClean.reset();
+}
+
 void ZRecovery::OnChanged()
 {
     if (!m_bActive)
         return Tell(m_strProblem);
     const CZovraneDoc& doc = m_document.Doc();
-    if (doc == *m_pClean) {
+    if (m_pClean && doc == *m_pClean) {
         if (m_bWritten)
             m_pWriter->Remove();
         m_bWritten = false;

@@ -45,6 +45,10 @@ public slots:
     /// the start): the file goes, and the document as it is now is the
     /// state with nothing unsaved.
     void NothingUnsaved();
+    /// A file's clean point moved (it was saved or read) while other work
+    /// may stay unsaved: the state kept as having nothing unsaved is no
+    /// longer known to be so, until NothingUnsaved names one again.
+    void CleanPointMoved();
 
 signals:
     /// A text for the status bar: the work cannot be kept for recovery.
@@ -67,6 +71,8 @@ private:
     ZRecoveryPaths m_paths;
     std::unique_ptr<QLockFile> m_pLock;
     ZRecoveryWriter* m_pWriter = nullptr;
+    /// The document when nothing was unsaved; null while no state is known
+    /// to be so.
     std::shared_ptr<const CZovraneDoc> m_pClean;
     bool m_bActive = false;
     bool m_bWritten = false;
