@@ -102,6 +102,26 @@ TEST_F(UndoTest, ATextFieldKeepsItsOwnUndoKeysWhileTheMenuStillUndoes)
     EXPECT_EQ(RedoAct()->isEnabled(), false) << "the typing replaced the step that could be redone";
 }
 
+// What is typed into the name field is no step and stays through the undo
+// of a later step, to its last key, in the field and in the document.
+TEST_F(UndoTest, TheNameTypedStaysToItsLastKeyThroughAnUndo)
+{
+    auto* name = Control<QLineEdit>(Scenario(), "nameEdit");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, QStringLiteral(" X"));
+    auto* value = Control<QLineEdit>(Deploy(), "valueEdit");
+    value->setFocus();
+    QTest::keyClick(value, Qt::Key_End);
+    QTest::keyClick(value, Qt::Key_Backspace);
+    ASSERT_EQ(History().Stack().count(), 1);
+
+    UndoAct()->trigger();
+    EXPECT_EQ(value->text(), QStringLiteral("50"));
+    EXPECT_EQ(name->text(), QStringLiteral("Empty Name X"));
+    EXPECT_EQ(Doc().m_strNameText, "Empty Name X");
+}
+
 TEST_F(UndoTest, UndoingAClearFlagBringsBackTheLocationAndTheFlag)
 {
     PlaceFlag("Crossroads", 20, 2, 2);

@@ -109,8 +109,17 @@ void ZScenarioForm::Connect()
     keep(m_ui.m_pNameEdit, &CZovraneDoc::m_strNameText);
     keep(m_ui.m_pNumberEdit, &CZovraneDoc::m_strNumberText);
     keep(m_ui.m_pMapNameEdit, &CZovraneDoc::m_strMapNameText);
-    connect(m_ui.m_pNameEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
-    connect(m_ui.m_pNumberEdit, &QLineEdit::textEdited, this, &ZScenarioForm::unrecordedChange);
+    // What the user types joins the state recorded last. A field tells of
+    // an edit before it tells of the new text, so the document takes the
+    // typed text first: otherwise the state recorded would miss the last key.
+    const auto typed = [this](QLineEdit* edit, std::string CZovraneDoc::*text) {
+        connect(edit, &QLineEdit::textEdited, this, [this, text](const QString& shown) {
+            m_doc.*text = shown.toStdString();
+            emit unrecordedChange();
+        });
+    };
+    typed(m_ui.m_pNameEdit, &CZovraneDoc::m_strNameText);
+    typed(m_ui.m_pNumberEdit, &CZovraneDoc::m_strNumberText);
     // The flag counts only show the document: they follow its changes,
     // whoever made them.
     connect(&m_document, &ZDocument::changed, this, [this](ZDocument::Parts parts) {
