@@ -71,14 +71,8 @@ bool ZItemEdits::DeleteVictory(CZovraneDoc& doc, int v)
     doc.ClearVictory(kVictoryCount - 1);
     if (v < doc.m_nFlagsPlaced)
         doc.SetFlagCounts(doc.m_nFlagsLeft + 1, doc.m_nFlagsPlaced - 1);
-    if (cell) {
-        const bool held = std::any_of(
-            std::begin(doc.m_victory), std::end(doc.m_victory), [&](const VictoryLocation& loc) {
-                return !IsEmptyLocation(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell;
-            });
-        if (!held)
-            doc.m_flagCells[*cell].hasFlag = 0;
-    }
+    if (cell)
+        doc.DropFlagMark(*cell);
     return true;
 }
 
