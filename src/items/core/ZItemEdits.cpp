@@ -12,9 +12,6 @@
 using namespace ZGeometry;
 
 namespace {
-constexpr std::size_t kNameLimit = 25;
-constexpr unsigned kPointsLimit = 100;
-
 bool IsListedVictory(const CZovraneDoc& doc, int v)
 {
     return v >= 0 && v < kVictoryCount && !IsEmptyLocation(doc.m_victory[v]);
@@ -112,7 +109,7 @@ bool ZItemEdits::SetVictoryName(CZovraneDoc& doc, int v, std::string_view name)
         const char32_t decoded = ZWindows1252::DecodeByte(static_cast<unsigned char>(c));
         return decoded < 0x20 || (decoded >= 0x7F && decoded <= 0x9F);
     });
-    if (!IsListedVictory(doc, v) || name.size() > kNameLimit || control)
+    if (!IsListedVictory(doc, v) || name.size() > std::size_t(kVictoryNameLimit) || control)
         return false;
     doc.m_victory[v].name = name;
     return true;
@@ -120,7 +117,7 @@ bool ZItemEdits::SetVictoryName(CZovraneDoc& doc, int v, std::string_view name)
 
 bool ZItemEdits::SetVictoryPoints(CZovraneDoc& doc, int v, unsigned points)
 {
-    if (!IsListedVictory(doc, v) || points > kPointsLimit)
+    if (!IsListedVictory(doc, v) || points > kVictoryPointsLimit)
         return false;
     doc.m_victory[v].pointsText = ToDecimal(points);
     return true;
