@@ -8,6 +8,7 @@
 #include "doc/ZovraneDoc.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace ZGeometry;
 
@@ -36,7 +37,7 @@ bool UnitStandsOn(const CZovraneDoc& doc, bool hypothetical, int cell)
             continue;
         for (int i = 0; i < kSlotCount; ++i)
             for (int p = 0; IsUnit(doc, s, i) && p < CountedPositions(s); ++p)
-                if (ZItemEdits::PlacedCell(doc.m_slotPositions[s][i][p]) == cell)
+                if (PlacedCell(doc.m_slotPositions[s][i][p]) == cell)
                     return true;
     }
     return false;
@@ -49,13 +50,6 @@ bool IsPlacing(const CZovraneDoc& doc, int s, int i)
     return armed && doc.m_nPlaceSection == s && doc.m_nPlaceSlot == i;
 }
 } // namespace
-
-std::optional<int> ZItemEdits::PlacedCell(const SlotPosition& pos)
-{
-    if (pos.rowText == "-2" || pos.colText == "-2" || pos.cell < 0 || pos.cell >= kGridCellCount)
-        return std::nullopt;
-    return pos.cell;
-}
 
 bool ZItemEdits::DeleteVictory(CZovraneDoc& doc, int v)
 {
