@@ -42,19 +42,23 @@ bool UnitStandsOn(const CZovraneDoc& doc, bool hypothetical, int cell)
     }
     return false;
 }
+} // namespace
 
-bool IsPlacing(const CZovraneDoc& doc, int s, int i)
+bool ZItemEdits::IsFlagArmed(const CZovraneDoc& doc)
+{
+    return doc.m_nFlagMode == ZEditMode::kFlagPlace || doc.m_nFlagMode == ZEditMode::kFlagClear;
+}
+
+bool ZItemEdits::IsPlacing(const CZovraneDoc& doc, int section, int slot)
 {
     const bool armed
         = doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed || doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed;
-    return armed && doc.m_nPlaceSection == s && doc.m_nPlaceSlot == i;
+    return armed && doc.m_nPlaceSection == section && doc.m_nPlaceSlot == slot;
 }
-} // namespace
 
 bool ZItemEdits::DeleteVictory(CZovraneDoc& doc, int v)
 {
-    if (!IsListedVictory(doc, v) || doc.m_nFlagMode == ZEditMode::kFlagPlace
-        || doc.m_nFlagMode == ZEditMode::kFlagClear)
+    if (!IsListedVictory(doc, v) || IsFlagArmed(doc))
         return false;
     const VictoryLocation& gone = doc.m_victory[v];
     const std::optional<int> cell = GridCellOf(gone.rowText.View(), gone.colText.View());
