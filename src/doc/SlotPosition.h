@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ZFixedText.h"
+#include "ZGeometry.h"
+
+#include <optional>
 
 /// One map position of a unit slot; "-2", "-2", 0 until placed.
 struct SlotPosition {
@@ -18,4 +21,13 @@ inline SlotPosition UnplacedPosition()
     pos.rowText = "-2";
     pos.colText = "-2";
     return pos;
+}
+
+/// The grid cell a placed position stands on, as the deploy file and the
+/// dots take it: neither text "-2" and a cell on the grid; none otherwise.
+inline std::optional<int> PlacedCell(const SlotPosition& pos)
+{
+    if (pos.rowText == "-2" || pos.colText == "-2" || pos.cell < 0 || pos.cell >= ZGeometry::kGridCellCount)
+        return std::nullopt;
+    return pos.cell;
 }

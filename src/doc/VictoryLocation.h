@@ -2,6 +2,11 @@
 
 #include "ZFixedText.h"
 
+/// The most characters (Windows-1252 bytes) a victory location's name holds.
+inline constexpr int kVictoryNameLimit = 25;
+/// The most points a victory location is worth.
+inline constexpr unsigned kVictoryPointsLimit = 100;
+
 /// One victory location; an empty one holds "None", "0", "0", "0".
 struct VictoryLocation {
     ZFixedText<26> name;

@@ -1,7 +1,8 @@
 #include "ZovraneDoc.h"
 
-#include "ZTextNumber.h"
 #include "ZEditMode.h"
+#include "ZGridPlace.h"
+#include "ZTextNumber.h"
 #include "ZRosterTexts.h"
 
 #include <algorithm>
@@ -166,6 +167,15 @@ void CZovraneDoc::ClearVictory(int v)
     loc.rowText = "0";
     loc.colText = "0";
     loc.pointsText = "0";
+}
+
+void CZovraneDoc::DropFlagMark(int cell)
+{
+    const bool held = std::any_of(std::begin(m_victory), std::end(m_victory), [&](const VictoryLocation& loc) {
+        return !IsEmptyLocation(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell;
+    });
+    if (!held)
+        m_flagCells[cell].hasFlag = 0;
 }
 
 void CZovraneDoc::ZoneRectFromTexts(int z)

@@ -78,6 +78,11 @@ public:
     /// Empties victory location v: "None", "0", "0", "0".
     void ClearVictory(int v);
 
+    /// Takes down the flag mark of grid cell (0..374) unless a victory
+    /// location still stands on it: after a location goes, the marks stay
+    /// those of the locations the file will hold.
+    void DropFlagMark(int cell);
+
     /// Rebuilds m_zoneRect[z] from its corner texts: a corner naming no grid
     /// cell leaves its two coordinates as they were.
     void ZoneRectFromTexts(int z);

@@ -7,13 +7,6 @@
 
 using namespace ZGeometry;
 
-namespace {
-bool IsPlaced(const SlotPosition& pos)
-{
-    return pos.colText != "-2" && pos.rowText != "-2" && pos.cell >= 0 && pos.cell < kGridCellCount;
-}
-} // namespace
-
 bool ApplyDeployFile(CZovraneDoc& doc, const ZDeployReadResult& result)
 {
     if (!result.Accepted())
@@ -46,13 +39,13 @@ void ShowDeployMarkers(CZovraneDoc& doc)
             if (doc.m_deploySlots[s][i].unitType == ZRosterTexts::kFreeSlot)
                 continue;
             for (int p = 0; p < (hypothetical ? 1 : kPositionCount); ++p) {
-                const SlotPosition& pos = doc.m_slotPositions[s][i][p];
-                if (!IsPlaced(pos))
+                const std::optional<int> cell = PlacedCell(doc.m_slotPositions[s][i][p]);
+                if (!cell)
                     continue;
                 if (hypothetical)
-                    doc.m_hypoMarkers[pos.cell].shown = 1;
+                    doc.m_hypoMarkers[*cell].shown = 1;
                 else
-                    doc.m_unitMarkers[pos.cell].shown = 1;
+                    doc.m_unitMarkers[*cell].shown = 1;
             }
         }
     }

@@ -8,13 +8,11 @@
 #include "doc/ZovraneDoc.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace ZGeometry;
 
 namespace {
-constexpr std::size_t kNameLimit = 25;
-constexpr unsigned kPointsLimit = 100;
-
 bool IsListedVictory(const CZovraneDoc& doc, int v)
 {
     return v >= 0 && v < kVictoryCount && !IsEmptyLocation(doc.m_victory[v]);
@@ -39,31 +37,28 @@ bool UnitStandsOn(const CZovraneDoc& doc, bool hypothetical, int cell)
             continue;
         for (int i = 0; i < kSlotCount; ++i)
             for (int p = 0; IsUnit(doc, s, i) && p < CountedPositions(s); ++p)
-                if (ZItemEdits::PlacedCell(doc.m_slotPositions[s][i][p]) == cell)
+                if (PlacedCell(doc.m_slotPositions[s][i][p]) == cell)
                     return true;
     }
     return false;
 }
+} // namespace
 
-bool IsPlacing(const CZovraneDoc& doc, int s, int i)
+bool ZItemEdits::IsFlagArmed(const CZovraneDoc& doc)
+{
+    return doc.m_nFlagMode == ZEditMode::kFlagPlace || doc.m_nFlagMode == ZEditMode::kFlagClear;
+}
+
+bool ZItemEdits::IsPlacing(const CZovraneDoc& doc, int section, int slot)
 {
     const bool armed
         = doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed || doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed;
-    return armed && doc.m_nPlaceSection == s && doc.m_nPlaceSlot == i;
-}
-} // namespace
-
-std::optional<int> ZItemEdits::PlacedCell(const SlotPosition& pos)
-{
-    if (pos.rowText == "-2" || pos.colText == "-2" || pos.cell < 0 || pos.cell >= kGridCellCount)
-        return std::nullopt;
-    return pos.cell;
+    return armed && doc.m_nPlaceSection == section && doc.m_nPlaceSlot == slot;
 }
 
 bool ZItemEdits::DeleteVictory(CZovraneDoc& doc, int v)
 {
-    if (!IsListedVictory(doc, v) || doc.m_nFlagMode == ZEditMode::kFlagPlace
-        || doc.m_nFlagMode == ZEditMode::kFlagClear)
+    if (!IsListedVictory(doc, v) || IsFlagArmed(doc))
         return false;
     const VictoryLocation& gone = doc.m_victory[v];
     const std::optional<int> cell = GridCellOf(gone.rowText.View(), gone.colText.View());
@@ -71,14 +66,8 @@ bool ZItemEdits::DeleteVictory(CZovraneDoc& doc, int v)
     doc.ClearVictory(kVictoryCount - 1);
     if (v < doc.m_nFlagsPlaced)
         doc.SetFlagCounts(doc.m_nFlagsLeft + 1, doc.m_nFlagsPlaced - 1);
-    if (cell) {
-        const bool held = std::any_of(
-            std::begin(doc.m_victory), std::end(doc.m_victory), [&](const VictoryLocation& loc) {
-                return !IsEmptyLocation(loc) && GridCellOf(loc.rowText.View(), loc.colText.View()) == cell;
-            });
-        if (!held)
-            doc.m_flagCells[*cell].hasFlag = 0;
-    }
+    if (cell)
+        doc.DropFlagMark(*cell);
     return true;
 }
 
@@ -118,7 +107,7 @@ bool ZItemEdits::SetVictoryName(CZovraneDoc& doc, int v, std::string_view name)
         const char32_t decoded = ZWindows1252::DecodeByte(static_cast<unsigned char>(c));
         return decoded < 0x20 || (decoded >= 0x7F && decoded <= 0x9F);
     });
-    if (!IsListedVictory(doc, v) || name.size() > kNameLimit || control)
+    if (!IsListedVictory(doc, v) || name.size() > std::size_t(kVictoryNameLimit) || control)
         return false;
     doc.m_victory[v].name = name;
     return true;
@@ -126,7 +115,7 @@ bool ZItemEdits::SetVictoryName(CZovraneDoc& doc, int v, std::string_view name)
 
 bool ZItemEdits::SetVictoryPoints(CZovraneDoc& doc, int v, unsigned points)
 {
-    if (!IsListedVictory(doc, v) || points > kPointsLimit)
+    if (!IsListedVictory(doc, v) || points > kVictoryPointsLimit)
         return false;
     doc.m_victory[v].pointsText = ToDecimal(points);
     return true;

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 class CZovraneDoc;
-struct SlotPosition;
 
 /// The edits the Placed Items list makes, each on the document alone. Each
 /// returns false and changes nothing when it does not apply.
 namespace ZItemEdits {
-/// The grid cell a slot position stands on: texts other than "-2" and a
-/// cell on the grid, as the deploy file and the dots take it.
-std::optional<int> PlacedCell(const SlotPosition& pos);
+/// Whether a flag is being placed or cleared: the map's next press fills
+/// or empties a victory location.
+bool IsFlagArmed(const CZovraneDoc& doc);
+
+/// Whether slot (0..29) of section (0..5) is being placed on the map.
+bool IsPlacing(const CZovraneDoc& doc, int section, int slot);
 
 /// Deletes victory location v (0..14), which must not be empty: the later
 /// ones move up one, the last becomes empty ("None", "0", "0", "0"), and a

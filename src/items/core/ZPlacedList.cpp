@@ -1,7 +1,5 @@
 #include "ZPlacedList.h"
 
-#include "ZItemEdits.h"
-
 #include "check/core/ZCheckLabels.h"
 #include "check/core/ZZoneCorners.h"
 #include "doc/ZGridPlace.h"
@@ -75,7 +73,7 @@ ZPlacedItem UnitItem(const CZovraneDoc& doc, int s, int i)
     item.label = (i < 9 ? "0" : "") + std::to_string(i + 1) + " " + type;
     const bool hypothetical = ZRosterTexts::IsHypothetical(s);
     for (int p = 0; p < (hypothetical ? 1 : kPositionCount); ++p) {
-        const std::optional<int> cell = ZItemEdits::PlacedCell(doc.m_slotPositions[s][i][p]);
+        const std::optional<int> cell = PlacedCell(doc.m_slotPositions[s][i][p]);
         if (p > 0)
             item.where += "; ";
         item.where += hypothetical ? "hypothetical position " : "";

@@ -17,18 +17,6 @@
 #include <algorithm>
 
 namespace {
-bool IsFlagArmed(const CZovraneDoc& doc)
-{
-    return doc.m_nFlagMode == ZEditMode::kFlagPlace || doc.m_nFlagMode == ZEditMode::kFlagClear;
-}
-
-bool IsPlacingSlot(const CZovraneDoc& doc, const ZPlacedItem& entry)
-{
-    const bool armed
-        = doc.m_nUnitPlaceMode == ZEditMode::kPlaceArmed || doc.m_nHypoPlaceMode == ZEditMode::kPlaceArmed;
-    return armed && doc.m_nPlaceSection == entry.index && doc.m_nPlaceSlot == entry.slot;
-}
-
 bool IsDeletable(const ZPlacedItem& entry)
 {
     return entry.kind == ZPlacedItem::Kind::kVictory
@@ -182,12 +170,12 @@ bool ZPlacedItemsDock::DeleteChosen()
         return false;
     const CZovraneDoc& doc = m_document.Doc();
     if (entry->kind == ZPlacedItem::Kind::kVictory) {
-        if (IsFlagArmed(doc))
+        if (ZItemEdits::IsFlagArmed(doc))
             emit armedEditCancelRequested();
         ApplyEdit(ZDocument::kFlags, ZItemStepNames::DeleteVictory(entry->index, entry->label),
             [&](CZovraneDoc& d) { return ZItemEdits::DeleteVictory(d, entry->index); });
     } else {
-        if (IsPlacingSlot(doc, *entry))
+        if (ZItemEdits::IsPlacing(doc, entry->index, entry->slot))
             emit armedEditCancelRequested();
         const std::string type = doc.m_deploySlots[entry->index][entry->slot].unitType.Str();
         ApplyEdit(ZDocument::kDots, ZItemStepNames::ClearPositions(entry->slot, type),

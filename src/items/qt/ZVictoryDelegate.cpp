@@ -2,16 +2,12 @@
 
 #include "ZPlacedItemsModel.h"
 
+#include "doc/VictoryLocation.h"
 #include "form/qt/ZNameValidator.h"
 #include "scenario/qt/ZDialogExchange.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
-
-namespace {
-constexpr int kNameLimit = 25;
-constexpr unsigned kPointsLimit = 100;
-} // namespace
 
 ZVictoryDelegate::ZVictoryDelegate(ZPrompter& prompter, QAbstractItemView& view)
     : QStyledItemDelegate(&view)
@@ -52,13 +48,13 @@ void ZVictoryDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
     bool accepted = false;
     if (index.column() == ZPlacedItemsModel::kItemColumn) {
         std::optional<std::string> name;
-        if (exchange.Text(edit, kNameLimit))
+        if (exchange.Text(edit, kVictoryNameLimit))
             name = exchange.GameText(edit);
         if (name) {
             accepted = true;
             emit nameEdited(index, QByteArray::fromStdString(*name));
         }
-    } else if (const std::optional<unsigned> points = exchange.UnsignedIn(edit, 0, kPointsLimit)) {
+    } else if (const std::optional<unsigned> points = exchange.UnsignedIn(edit, 0, kVictoryPointsLimit)) {
         accepted = true;
         emit pointsEdited(index, *points);
     }

@@ -68,13 +68,13 @@ void ZPointsDlg::accept()
     QString names[kRows];
     unsigned points[kRows] = {};
     for (int row : kExchangeOrder) {
-        const std::optional<QString> name = exchange.Text(m_pNameEdit[row - 1], 25);
+        const std::optional<QString> name = exchange.Text(m_pNameEdit[row - 1], kVictoryNameLimit);
         if (!name)
             return;
         names[row - 1] = *name;
     }
     for (int row : kExchangeOrder) {
-        const std::optional<unsigned> value = exchange.UnsignedIn(m_pPointsEdit[row - 1], 0, 100);
+        const std::optional<unsigned> value = exchange.UnsignedIn(m_pPointsEdit[row - 1], 0, kVictoryPointsLimit);
         if (!value)
             return;
         points[row - 1] = *value;

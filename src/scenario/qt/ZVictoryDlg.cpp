@@ -1,5 +1,6 @@
 #include "ZVictoryDlg.h"
 
+#include "doc/VictoryLocation.h"
 #include "form/qt/ZDialogTemplate.h"
 #include "form/qt/ZNameValidator.h"
 #include "scenario/qt/ZDialogExchange.h"
@@ -41,10 +42,10 @@ void ZVictoryDlg::showEvent(QShowEvent* event)
 void ZVictoryDlg::accept()
 {
     ZDialogExchange exchange(m_prompter);
-    const std::optional<QString> name = exchange.Text(m_pNameEdit, 25);
+    const std::optional<QString> name = exchange.Text(m_pNameEdit, kVictoryNameLimit);
     if (!name || !exchange.GameText(m_pNameEdit))
         return;
-    const std::optional<unsigned> points = exchange.UnsignedIn(m_pPointsEdit, 0, 100);
+    const std::optional<unsigned> points = exchange.UnsignedIn(m_pPointsEdit, 0, kVictoryPointsLimit);
     if (!points)
         return;
     m_strName = *name;

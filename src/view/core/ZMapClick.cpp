@@ -69,13 +69,8 @@ void ClearFlag(CZovraneDoc& doc, ZMapClickHost& host, ZPressOutcome& outcome)
     outcome.flagCleared = true;
     outcome.flagName = cleared.name.Str();
     doc.ClearVictory(v);
-    if (cell) {
-        bool held = false;
-        for (const VictoryLocation& other : doc.m_victory)
-            held = held || (!IsEmptyLocation(other) && GridCellOf(other.rowText.View(), other.colText.View()) == cell);
-        if (!held)
-            doc.m_flagCells[*cell].hasFlag = 0;
-    }
+    if (cell)
+        doc.DropFlagMark(*cell);
     host.RequestRepaint();
 }
 
