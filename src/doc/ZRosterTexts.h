@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZGeometry.h"
 #include "ZYesNo.h"
 
 #include <array>
@@ -53,4 +54,8 @@ inline constexpr std::array<ZYesNo, 6> kDefaultYesNo = {kSectionYes, kSectionYes
 
 /// Sections 4 and 5 hold hypothetical positions.
 constexpr bool IsHypothetical(int section) { return section == 4 || section == 5; }
+
+/// The positions a unit of section is placed on: one hypothetical position,
+/// or the three of a unit.
+constexpr int PositionsOf(int section) { return IsHypothetical(section) ? 1 : ZGeometry::kPositionCount; }
 } // namespace ZRosterTexts

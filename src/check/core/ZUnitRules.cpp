@@ -49,7 +49,7 @@ std::vector<int> CheckUnit(
     const CZovraneDoc& doc, const ZCheckInput& input, int s, int i, std::vector<ZFinding>& findings)
 {
     const bool hypothetical = ZRosterTexts::IsHypothetical(s);
-    const int positions = hypothetical ? 1 : kPositionCount;
+    const int positions = ZRosterTexts::PositionsOf(s);
     std::vector<int> cells;
     std::vector<int> unplaced;
     for (int p = 0; p < positions; ++p) {

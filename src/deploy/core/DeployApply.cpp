@@ -38,7 +38,7 @@ void ShowDeployMarkers(CZovraneDoc& doc)
         for (int i = 0; i < kSlotCount; ++i) {
             if (doc.m_deploySlots[s][i].unitType == ZRosterTexts::kFreeSlot)
                 continue;
-            for (int p = 0; p < (hypothetical ? 1 : kPositionCount); ++p) {
+            for (int p = 0; p < ZRosterTexts::PositionsOf(s); ++p) {
                 const std::optional<int> cell = PlacedCell(doc.m_slotPositions[s][i][p]);
                 if (!cell)
                     continue;

@@ -24,11 +24,6 @@ bool IsUnit(const CZovraneDoc& doc, int s, int i)
         && doc.m_deploySlots[s][i].unitType != ZRosterTexts::kFreeSlot;
 }
 
-int CountedPositions(int section)
-{
-    return ZRosterTexts::IsHypothetical(section) ? 1 : kPositionCount;
-}
-
 // Whether a unit of the same kind (unit or hypothetical) as section stands on cell.
 bool UnitStandsOn(const CZovraneDoc& doc, bool hypothetical, int cell)
 {
@@ -36,7 +31,7 @@ bool UnitStandsOn(const CZovraneDoc& doc, bool hypothetical, int cell)
         if (ZRosterTexts::IsHypothetical(s) != hypothetical)
             continue;
         for (int i = 0; i < kSlotCount; ++i)
-            for (int p = 0; IsUnit(doc, s, i) && p < CountedPositions(s); ++p)
+            for (int p = 0; IsUnit(doc, s, i) && p < ZRosterTexts::PositionsOf(s); ++p)
                 if (PlacedCell(doc.m_slotPositions[s][i][p]) == cell)
                     return true;
     }
@@ -80,7 +75,7 @@ bool ZItemEdits::ClearUnitPositions(CZovraneDoc& doc, int section, int slot)
     bool any = false;
     for (int p = 0; p < kPositionCount; ++p) {
         SlotPosition& pos = doc.m_slotPositions[section][slot][p];
-        if (p < CountedPositions(section))
+        if (p < ZRosterTexts::PositionsOf(section))
             cells[p] = PlacedCell(pos);
         any = any || PlacedCell(pos).has_value();
         pos = UnplacedPosition();

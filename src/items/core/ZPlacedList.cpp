@@ -72,7 +72,7 @@ ZPlacedItem UnitItem(const CZovraneDoc& doc, int s, int i)
     type.erase(type.find_last_not_of(' ') + 1);
     item.label = (i < 9 ? "0" : "") + std::to_string(i + 1) + " " + type;
     const bool hypothetical = ZRosterTexts::IsHypothetical(s);
-    for (int p = 0; p < (hypothetical ? 1 : kPositionCount); ++p) {
+    for (int p = 0; p < ZRosterTexts::PositionsOf(s); ++p) {
         const std::optional<int> cell = PlacedCell(doc.m_slotPositions[s][i][p]);
         if (p > 0)
             item.where += "; ";

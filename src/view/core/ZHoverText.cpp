@@ -43,7 +43,7 @@ std::string DescribeCell(const CZovraneDoc& doc, const ZZoneSwitches& zonesOn, i
             parts.push_back(loc.name.Str() + ", " + loc.pointsText.Str()
                 + (loc.pointsText == "1" ? " point" : " points"));
     for (int s = 0; s < kSectionCount; ++s) {
-        const int positions = ZRosterTexts::IsHypothetical(s) ? 1 : kPositionCount;
+        const int positions = ZRosterTexts::PositionsOf(s);
         for (int i = 0; i < kSlotCount; ++i) {
             if (doc.m_deploySlots[s][i].unitType == ZRosterTexts::kFreeSlot)
                 continue;

@@ -21,7 +21,7 @@ ZMarkerLabels::Cells ZMarkerLabels::Units(const CZovraneDoc& doc, bool hypotheti
 {
     Cells cells;
     for (int s = hypothetical ? 4 : 0; s < (hypothetical ? kSectionCount : 4); ++s) {
-        const int positions = hypothetical ? 1 : kPositionCount;
+        const int positions = ZRosterTexts::PositionsOf(s);
         for (int i = 0; i < kSlotCount; ++i) {
             if (doc.m_deploySlots[s][i].unitType == ZRosterTexts::kFreeSlot)
                 continue;
